@@ -26,10 +26,25 @@ set(CPACK_PACKAGE_NAME vistrel)
 set(CPACK_PACKAGE_VENDOR "Pellamar")
 set(CPACK_PACKAGE_CONTACT "Pellamar <vistrel@pellamar.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Imaging calculator for a camera behind a telescope")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DESCRIPTION "Pick a telescope and a camera from an editable catalogue, or type their
+figures, and see at once the chip size, the effective focal length and focal
+ratio, the image scale, the field of view, the critical focus zone and an
+exposure target. A second window lays the field of view over a sky picture
+at true scale.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pellamar.org/vistrel")
+# The program and its launcher carry the data folder's full path, so the
+# package installs exactly where the build was configured to (scripts/package
+# configures /usr).
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
+# The decimal library is linked in statically; the Qt libraries come from
+# dpkg-shlibdeps. libqt6gui6 also holds the X11 platform plugin and the JPEG
+# reader that Qt loads at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Fonts for the captions; OpenSSL for the https download of sky pictures.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libssl3")
+# xdg-open shows the help page in the browser outside GNOME and KDE.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
