@@ -2,6 +2,7 @@
 // calculation pass, the menu items, closing and re-opening the window,
 // minimising the main window, the focus hand-back, and the measurement box
 // drawn with the mouse.
+#include "app/picture_decoding.h"
 #include "app/twips.h"
 #include "app/widgets.h"
 #include "support/app_fixture.h"
@@ -392,7 +393,9 @@ void FovWindowTest::closedWindowComesBackFresh()
     Form2 *fresh = form.form2();
     QVERIFY(fresh->isHidden());
     QCOMPARE(fresh->Image1->pixmap().toImage(),
-             QPixmap::fromImage(QImage(QStringLiteral(":/pictures/builtin_sky.jpg"))).toImage());
+             QPixmap::fromImage(
+                 pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"), fresh->Image1->size()))
+                 .toImage());
     QCOMPARE(fresh->FOV->pos(), twips::point(0, 30));
     QCOMPARE(fresh->FOV->size(), twips::size(2700, 1800)); // laid out by that pass
     QVERIFY(fresh->Label14->isHidden());

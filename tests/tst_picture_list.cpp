@@ -1,6 +1,7 @@
 // The sky picture list: which files of the working folder it holds and in
 // what order, loading the chosen picture into the field-of-view window, and
 // a picture that cannot be loaded.
+#include "app/picture_decoding.h"
 #include "app/widgets.h"
 #include "support/app_fixture.h"
 #include "ui/fov/form2.h"
@@ -165,7 +166,9 @@ void PictureListTest::startUpStaysSilentAboutBadPicture()
     QCOMPARE(form.Combo5->currentText(), QStringLiteral("bad.jpg"));
     QVERIFY(app.platform().messages.isEmpty());
     QCOMPARE(form.form2()->Image1->pixmap().toImage(),
-             QPixmap::fromImage(QImage(QStringLiteral(":/pictures/builtin_sky.jpg"))).toImage());
+             QPixmap::fromImage(pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"),
+                                                  form.form2()->Image1->size()))
+                 .toImage());
 }
 
 QTEST_MAIN(PictureListTest)

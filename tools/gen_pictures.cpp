@@ -40,6 +40,21 @@ bool save(const Drawing &draw, const QString &path, const QString &filter, int q
     return ok;
 }
 
+// A window drawing, made at twice its shown size: saved as "<name>@2x.png" for
+// high-density screens and, smoothly halved, as "<name>.png" for the others.
+bool saveBothDensities(const Drawing &draw, const QString &path, const QString &filter)
+{
+    const QString sharp = QString(path).replace(QLatin1String(".png"), QLatin1String("@2x.png"));
+    bool ok = save(draw, sharp, filter);
+    ok &= save(
+        [&] {
+            const QImage image(sharp);
+            return image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        },
+        path, filter);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,10 +68,10 @@ int main(int argc, char **argv)
 
     bool ok = true;
     ok &= save(drawSplash, resources + "/splash.jpg", filter, jpegQuality);
-    ok &= save(drawLogo, resources + "/logo.png", filter);
-    ok &= save(drawFilmStrip, resources + "/filmstrip.png", filter);
-    ok &= save(drawFilmFrame, resources + "/filmframe.png", filter);
-    ok &= save(drawLinkMark, resources + "/linkmark.png", filter);
+    ok &= saveBothDensities(drawLogo, resources + "/logo.png", filter);
+    ok &= saveBothDensities(drawFilmStrip, resources + "/filmstrip.png", filter);
+    ok &= saveBothDensities(drawFilmFrame, resources + "/filmframe.png", filter);
+    ok &= saveBothDensities(drawLinkMark, resources + "/linkmark.png", filter);
     ok &= save(drawBuiltinSky, resources + "/builtin_sky.jpg", filter, jpegQuality);
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/apps").arg(resources).arg(size);

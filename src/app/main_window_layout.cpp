@@ -1,6 +1,7 @@
 // The main window's controls and menus: captions, states, fonts and places
 // as designed, in twips.
 #include "app/fonts.h"
+#include "app/picture_decoding.h"
 #include "app/twips.h"
 #include "app/widgets.h"
 #include "ui/main/form1.h"
@@ -126,7 +127,7 @@ void Form1::buildLayout()
     };
     auto picture = [&](const char *name, const QString &resource, int l, int t, int w, int h) {
         auto *p = place(new PictureBox(client), name, l, t, w, h);
-        p->setImage(QImage(resource));
+        p->setImage(pictures::bundled(resource, p->size()));
         return p;
     };
 

@@ -1,5 +1,8 @@
 #include "app/platform_common.h"
 
+#include "app/picture_decoding.h"
+#include "app/twips.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QImageReader>
@@ -30,15 +33,8 @@ QStringList listFiles(const QString &folder, const QStringList &nameFilters)
 QImage loadPicture(const QString &path, QString *error)
 {
     QImageReader reader(path);
-    reader.setAutoTransform(true);
-    // Pictures are shown at most in a 5400-twip square; decoding them at twice
-    // that (sharp on high-density screens) instead of at full size saves most
-    // of the decoding time of a large JPEG.
-    constexpr int largestShownSide = 720;
-    const QSize full = reader.size();
-    if (full.width() > largestShownSide || full.height() > largestShownSide)
-        reader.setScaledSize(full.scaled(largestShownSide, largestShownSide, Qt::KeepAspectRatio));
-    QImage image = reader.read();
+    // Sky pictures are shown in a 5400-twip square.
+    QImage image = pictures::read(reader, twips::size(5400, 5400));
     if (image.isNull() && error) *error = reader.errorString();
     return image;
 }

@@ -1,4 +1,5 @@
 #include "app/splash_window.h"
+#include "app/picture_decoding.h"
 
 #include "app/fonts.h"
 #include "app/twips.h"
@@ -48,7 +49,7 @@ SplashWindow::SplashWindow(Form1 *mainWindow)
     Image1 = new PictureBox(Frame1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips::rect(0, 0, 5400, 5400));
-    Image1->setImage(QImage(QStringLiteral(":/pictures/splash.jpg")));
+    Image1->setImage(pictures::bundled(QStringLiteral(":/pictures/splash.jpg"), Image1->size()));
 
     const QColor cyan(0xC0, 0xFF, 0xFF);
     lblCompanyProduct =
@@ -67,7 +68,7 @@ SplashWindow::SplashWindow(Form1 *mainWindow)
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(twips::rect(60, 3690, 960, 960));
     imgLogo->setFrameShape(QFrame::Box);
-    imgLogo->setImage(QImage(QStringLiteral(":/pictures/logo.png")));
+    imgLogo->setImage(pictures::bundled(QStringLiteral(":/pictures/logo.png"), imgLogo->size()));
 
     const QFont makerFont = fonts::arial(8.25);
     lblMaker1 =

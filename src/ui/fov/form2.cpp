@@ -1,6 +1,7 @@
 #include "ui/fov/form2.h"
 
 #include "app/fonts.h"
+#include "app/picture_decoding.h"
 #include "app/twips.h"
 #include "app/widgets.h"
 #include "ui/main/form1.h"
@@ -54,7 +55,7 @@ Form2::Form2(Form1 *mainWindow) : QWidget(mainWindow, Qt::Window), m_main(mainWi
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips::rect(0, 0, 5400, 5400));
-    Image1->setImage(QImage(QStringLiteral(":/pictures/builtin_sky.jpg")));
+    Image1->setImage(pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"), Image1->size()));
 
     FOV = makeLabel(this, "FOV", QString(), twips::rect(0, 30, 1335, 1095));
     FOV->setFrameShape(QFrame::Box);

@@ -1,0 +1,26 @@
+#pragma once
+// Pictures decoded for the size they are shown at: a JPEG is decoded at a
+// reduced scale (libjpeg does that for a fraction of the full cost), and a
+// bundled drawing comes in a plain and an "@2x" file for high-density screens.
+#include <QImage>
+#include <QSize>
+
+class QImageReader;
+
+namespace pictures {
+
+// The device pixel ratio of the sharpest screen attached.
+qreal displayDensity();
+
+// The size to decode a picture of `full` pixels at so that both sides still
+// cover `shown` device pixels: for a JPEG the smallest eighth-step reduction
+// that does, for other formats the reduction to just that. Never larger than `full`.
+QSize decodeSize(QSize full, QSize shown, bool jpeg);
+
+// Reads the reader's picture decoded for a box of `shown` logical pixels.
+QImage read(QImageReader &reader, QSize shown);
+
+// A picture bundled with the program, for a box of `shown` logical pixels.
+QImage bundled(const QString &resource, QSize shown);
+
+} // namespace pictures
