@@ -392,16 +392,16 @@ void FovWindowTest::closedWindowComesBackFresh()
     QVERIFY(form.hasForm2());
     Form2 *fresh = form.form2();
     QVERIFY(fresh->isHidden());
-    QCOMPARE(fresh->Image1->pixmap().toImage(),
-             QPixmap::fromImage(
-                 pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"), fresh->Image1->size()))
-                 .toImage());
     QCOMPARE(fresh->FOV->pos(), twips::point(0, 30));
     QCOMPARE(fresh->FOV->size(), twips::size(2700, 1800)); // laid out by that pass
     QVERIFY(fresh->Label14->isHidden());
 
     form.view_showFOV->trigger();
     QVERIFY(fresh->isVisible());
+    QCOMPARE(fresh->Image1->pixmap().toImage(),
+             QPixmap::fromImage(
+                 pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"), fresh->Image1->size()))
+                 .toImage());
     QVERIFY(form.view_showFOV->isChecked());
     QVERIFY(form.Combo5->isEnabled());
     QCOMPARE(fresh->pos(), besideMainWindow(form));

@@ -88,6 +88,7 @@ void PictureListTest::folderWithoutPicturesLeavesListEmpty()
     Form1 &form = app.start();
     QCOMPARE(form.Combo5->count(), 0);
     QCOMPARE(form.Combo5->currentIndex(), -1);
+    form.form2()->show();
     QVERIFY(!form.form2()->Image1->pixmap().isNull()); // the built-in picture
     QVERIFY(app.platform().messages.isEmpty());
 }
@@ -165,6 +166,7 @@ void PictureListTest::startUpStaysSilentAboutBadPicture()
     Form1 &form = app.start();
     QCOMPARE(form.Combo5->currentText(), QStringLiteral("bad.jpg"));
     QVERIFY(app.platform().messages.isEmpty());
+    form.form2()->show();
     QCOMPARE(form.form2()->Image1->pixmap().toImage(),
              QPixmap::fromImage(pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"),
                                                   form.form2()->Image1->size()))

@@ -2,6 +2,7 @@
 // as designed, in twips.
 #include "app/fonts.h"
 #include "app/picture_decoding.h"
+#include "app/text_box.h"
 #include "app/twips.h"
 #include "app/widgets.h"
 #include "ui/main/form1.h"
@@ -89,13 +90,10 @@ void Form1::buildLayout()
         return lbl;
     };
     auto textBox = [&](const char *name, const QString &text, int l, int t, int w, int h, bool right) {
-        auto *box = place(new QLineEdit(text, client), name, l, t, w, h);
+        // The classic boxes are 19 pixels high; a plain border keeps the text inside them.
+        QLineEdit *box = place(new TextBox(text, client), name, l, t, w, h);
         box->setFont(small);
         box->setAlignment(right ? Qt::AlignRight : Qt::AlignLeft);
-        // The classic boxes are 19 pixels high; a plain border keeps the text inside them.
-        box->setStyleSheet(
-            QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid #808080;"
-                           " padding: 0px 2px; }"));
         return box;
     };
     auto button = [&](const char *name, const QString &text, int l, int t, int w, int h) {

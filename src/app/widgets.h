@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <functional>
+
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -32,13 +34,25 @@ public:
         setScaledContents(true);
         setTextFormat(Qt::PlainText);
     }
-    void setImage(const QImage &image) { setPixmap(QPixmap::fromImage(image)); }
+    void setImage(const QImage &image)
+    {
+        m_pending = nullptr;
+        setPixmap(QPixmap::fromImage(image));
+    }
+    // A picture decoded only when the box is first shown, and not at all if
+    // another one is set before then.
+    void setImageWhenShown(std::function<QImage()> decode) { m_pending = std::move(decode); }
 Q_SIGNALS:
     void pressed(QPointF position);
     void released(QPointF position);
     void clicked();
 
 protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (m_pending) setImage(m_pending());
+        QLabel::showEvent(event);
+    }
     void mousePressEvent(QMouseEvent *event) override
     {
         Q_EMIT pressed(event->position());
@@ -50,4 +64,7 @@ protected:
         if (rect().contains(event->position().toPoint())) Q_EMIT clicked();
         event->accept();
     }
+
+private:
+    std::function<QImage()> m_pending;
 };

@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "app/platform.h"
+#include "app/text_box.h"
 #include "app/twips.h"
 #include "catalogue/catalogue.h"
 #include "optics/failure.h"
@@ -44,12 +45,9 @@ QLabel *EntryDialog::addLabel(const char *name, const QString &text, int left, i
 
 QLineEdit *EntryDialog::addBox(const char *name, int left, int top, int width, int height)
 {
-    auto *box = new QLineEdit(this);
+    QLineEdit *box = new TextBox(QString(), this);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(twips::rect(left, top, width, height));
-    box->setStyleSheet(
-        QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid #808080;"
-                       " padding: 0px 2px; }"));
     selectAllOnFocus(box);
     return box;
 }

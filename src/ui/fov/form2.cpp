@@ -55,7 +55,10 @@ Form2::Form2(Form1 *mainWindow) : QWidget(mainWindow, Qt::Window), m_main(mainWi
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twips::rect(0, 0, 5400, 5400));
-    Image1->setImage(pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"), Image1->size()));
+    // The built-in picture is decoded only if no sky picture replaces it first.
+    Image1->setImageWhenShown([box = Image1] {
+        return pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"), box->size());
+    });
 
     FOV = makeLabel(this, "FOV", QString(), twips::rect(0, 30, 1335, 1095));
     FOV->setFrameShape(QFrame::Box);
