@@ -9,6 +9,8 @@
 #include "ui/main/form1.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,13 +18,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -50,33 +56,61 @@ void pumpUntil(const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-// A bare program: a main window with as many plain widgets as the real one,
-// and a second window showing a JPEG.
+// A bare program: a main window and a second window holding as many stock
+// widgets of the same kinds as the real program (lists, buttons, boxes,
+// labels, a menu bar), the second window showing a sky picture decoded at
+// start like any program's would. No settings, catalogue or calculation.
 struct BareProgram {
     std::unique_ptr<QMainWindow> main;
-    std::unique_ptr<QLabel> second;
+    std::unique_ptr<QWidget> second;
     QLineEdit *box = nullptr;
     QList<QLabel *> labels;
 
-    BareProgram()
+    explicit BareProgram(int widgetCount)
     {
+        const int before = QApplication::allWidgets().size();
         main = std::make_unique<QMainWindow>();
+        for (const char *title : {"File", "Settings", "View", "Help", "Popup"})
+            main->menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
         auto *client = new QWidget(main.get());
-        for (int i = 0; i < 90; ++i) {
-            QWidget *w =
-                i % 6 == 0 ? static_cast<QWidget *>(new QLineEdit(client)) : new QLabel("Label", client);
-            w->setGeometry((i % 6) * 70, (i / 6) * 30, 66, 22);
-            if (auto *l = qobject_cast<QLabel *>(w))
-                labels << l;
-            else if (!box)
-                box = static_cast<QLineEdit *>(w);
+        int place = 0;
+        auto put = [&](QWidget *w) {
+            w->setGeometry((place % 6) * 70, (place / 6) * 26, 66, 22);
+            ++place;
+            return w;
+        };
+        for (int i = 0; i < 6; ++i) {
+            auto *list = static_cast<QComboBox *>(put(new QComboBox(client)));
+            list->addItems({QStringLiteral("First entry"), QStringLiteral("Second entry")});
+        }
+        for (int i = 0; i < 15; ++i)
+            put(new QPushButton(QStringLiteral("Button"), client));
+        for (int i = 0; i < 10; ++i) {
+            auto *edit = static_cast<QLineEdit *>(put(new QLineEdit(QStringLiteral("12.5"), client)));
+            if (!box) box = edit;
+        }
+        for (int i = 0; i < 2; ++i) {
+            put(new QCheckBox(client));
+            put(new QRadioButton(QStringLiteral("Option"), client));
         }
         main->setCentralWidget(client);
-        main->resize(440, 500);
-        second = std::make_unique<QLabel>();
-        second->setScaledContents(true);
-        second->setPixmap(QPixmap(sourceDir() + "/data/M51 Whirlpool Galaxy.jpg"));
+        main->resize(440, 560);
+        second = std::make_unique<QWidget>();
         second->resize(360, 360);
+        auto *picture = new QLabel(second.get());
+        picture->setGeometry(0, 0, 360, 360);
+        picture->setScaledContents(true);
+        picture->setPixmap(QPixmap::fromImage(QImage(sourceDir() + "/data/M51 Whirlpool Galaxy.jpg")));
+        // Plain labels make up the rest of the count.
+        while (QApplication::allWidgets().size() - before < widgetCount) {
+            const bool onMain = labels.size() % 8 != 7;
+            auto *label = new QLabel(QStringLiteral("Label"), onMain ? client : second.get());
+            if (onMain)
+                put(label);
+            else
+                label->setGeometry(10, 10 + labels.size() * 2, 120, 16);
+            labels << label;
+        }
     }
 };
 
@@ -101,11 +135,25 @@ struct RealProgram {
 
 double g_bareStartup = 0, g_bareKeystroke = 0;
 
-double startBare()
+// The number of widgets the real program makes, counted once.
+int realWidgetCount()
+{
+    static const int count = [] {
+        const int before = QApplication::allWidgets().size();
+        RealProgram real;
+        real.form->show();
+        real.form->form2()->show();
+        pumpUntil([] { return false; });
+        return int(QApplication::allWidgets().size()) - before;
+    }();
+    return count;
+}
+
+double startBare(int widgets)
 {
     QElapsedTimer timer;
     timer.start();
-    BareProgram bare;
+    BareProgram bare(widgets);
     PaintWatch watch;
     watch.watch(bare.main.get());
     watch.watch(bare.second.get());
@@ -131,13 +179,15 @@ double startReal()
 
 void BM_StartupBare(benchmark::State &state)
 {
+    const int widgets = realWidgetCount();
     double total = 0;
     for (auto _ : state)
-        total += startBare();
+        total += startBare(widgets);
     g_bareStartup = total / state.iterations();
     state.counters["ms"] = g_bareStartup;
+    state.counters["widgets"] = realWidgetCount();
 }
-BENCHMARK(BM_StartupBare)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupBare)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_StartupVistrel(benchmark::State &state)
 {
@@ -148,7 +198,7 @@ void BM_StartupVistrel(benchmark::State &state)
     state.counters["ms"] = ms;
     if (g_bareStartup > 0) state.counters["ratio_to_bare"] = ms / g_bareStartup;
 }
-BENCHMARK(BM_StartupVistrel)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupVistrel)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // One key into a box, then the program's own updates and the repaint of both windows.
 void typeKey(QWidget *box, int key, const QString &text)
@@ -161,7 +211,7 @@ void typeKey(QWidget *box, int key, const QString &text)
 
 void BM_KeystrokeBare(benchmark::State &state)
 {
-    BareProgram bare;
+    BareProgram bare(realWidgetCount());
     bare.main->show();
     bare.second->show();
     pumpUntil([] { return false; });
@@ -214,7 +264,7 @@ void BM_KeystrokeVistrel(benchmark::State &state)
 }
 BENCHMARK(BM_KeystrokeVistrel)->Iterations(300);
 
-long childPeakKib(const char *which)
+long childPeakKib(const QString &which)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child=") + which});
@@ -226,8 +276,9 @@ void BM_PeakMemory(benchmark::State &state)
 {
     long bare = 0, real = 0;
     for (auto _ : state) {
-        bare = childPeakKib("bare");
-        real = childPeakKib("vistrel");
+        // The bare child is told the widget count, so it never builds the real program.
+        bare = childPeakKib(QStringLiteral("bare:") + QString::number(realWidgetCount()));
+        real = childPeakKib(QStringLiteral("vistrel"));
     }
     state.counters["bare_MiB"] = bare / 1024.0;
     state.counters["vistrel_MiB"] = real / 1024.0;
@@ -237,8 +288,8 @@ BENCHMARK(BM_PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int runChild(const char *which)
 {
-    if (std::strcmp(which, "bare") == 0) {
-        startBare();
+    if (std::strncmp(which, "bare:", 5) == 0) {
+        startBare(std::atoi(which + 5));
     } else {
         RealProgram real;
         real.form->show();

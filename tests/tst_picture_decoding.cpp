@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QTest>
+#include <QtEndian>
 
 class PictureDecodingTest : public QObject {
     Q_OBJECT
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void decodeSize();
     void jpegDecodedAtReducedScale();
     void bundledDrawingsFillTheirBoxes();
+    void readyToShowPictures_data();
+    void readyToShowPictures();
 };
 
 void PictureDecodingTest::decodeSize_data()
@@ -73,11 +76,50 @@ void PictureDecodingTest::jpegDecodedAtReducedScale()
 void PictureDecodingTest::bundledDrawingsFillTheirBoxes()
 {
     // The plain drawings are made for the box sizes the windows show them in.
+    for (const QString &name :
+         {QStringLiteral("filmstrip.png"), QStringLiteral("filmframe.png"), QStringLiteral("linkmark.png"),
+          QStringLiteral("logo.png"), QStringLiteral("splash.jpg")}) {
+        const QImage image = pictures::bundled(QStringLiteral(":/pictures/") + name, QSize(1, 1));
+        QVERIFY2(!image.isNull(), qPrintable(name));
+    }
     QCOMPARE(pictures::bundled(QStringLiteral(":/pictures/filmstrip.png"), QSize(165, 144)).size(),
              QSize(165, 144));
     QCOMPARE(pictures::bundled(QStringLiteral(":/pictures/splash.jpg"), QSize(360, 360)).size(),
              QSize(360, 360));
+    QCOMPARE(pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"), QSize(360, 360)).size(),
+             QSize(360, 360));
     QVERIFY(pictures::bundled(QStringLiteral(":/pictures/missing.png"), QSize(10, 10)).isNull());
+}
+
+void PictureDecodingTest::readyToShowPictures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("expected");
+    auto raw = [](quint32 width, quint32 height, qsizetype pixelBytes) {
+        QByteArray bytes("VRAW");
+        char number[4];
+        qToLittleEndian<quint32>(width, number);
+        bytes.append(number, 4);
+        qToLittleEndian<quint32>(height, number);
+        bytes.append(number, 4);
+        return bytes + QByteArray(pixelBytes, char(0x7f));
+    };
+    QTest::newRow("two by three") << raw(2, 3, 24) << QSize(2, 3);
+    QTest::newRow("rows cut short") << raw(2, 3, 23) << QSize();
+    QTest::newRow("extra bytes") << raw(2, 3, 25) << QSize();
+    QTest::newRow("no pixels") << raw(0, 3, 0) << QSize();
+    QTest::newRow("absurd size") << raw(0xFFFFFFFF, 0xFFFFFFFF, 16) << QSize();
+    QTest::newRow("header cut short") << QByteArray("VRAW\x02") << QSize();
+    QTest::newRow("not the format") << QByteArray("\x89PNG\r\n\x1a\n....") << QSize();
+}
+
+void PictureDecodingTest::readyToShowPictures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, expected);
+    const QImage image = pictures::readRaw(bytes);
+    QCOMPARE(image.size(), expected.isValid() ? expected : QSize(0, 0));
+    if (!image.isNull()) QCOMPARE(image.pixel(1, 2), qRgba(0x7f, 0x7f, 0x7f, 0x7f));
 }
 
 QTEST_MAIN(PictureDecodingTest)

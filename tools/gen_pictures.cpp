@@ -13,10 +13,12 @@
 #include "pictures/window_pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <QtEndian>
 
 #include <cstdio>
 #include <functional>
@@ -40,18 +42,38 @@ bool save(const Drawing &draw, const QString &path, const QString &filter, int q
     return ok;
 }
 
-// A window drawing, made at twice its shown size: saved as "<name>@2x.png" for
-// high-density screens and, smoothly halved, as "<name>.png" for the others.
-bool saveBothDensities(const Drawing &draw, const QString &path, const QString &filter)
+// A picture ready to show without decoding: "VRAW", width and height as
+// little-endian 32-bit numbers, then premultiplied RGBA rows.
+bool saveRaw(const QImage &image, const QString &path, const QString &filter)
 {
-    const QString sharp = QString(path).replace(QLatin1String(".png"), QLatin1String("@2x.png"));
-    bool ok = save(draw, sharp, filter);
-    ok &= save(
-        [&] {
-            const QImage image(sharp);
-            return image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        },
-        path, filter);
+    if (!filter.isEmpty() && !QFileInfo(path).fileName().contains(filter, Qt::CaseInsensitive)) return true;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QByteArray bytes("VRAW");
+    for (const int side : {pixels.width(), pixels.height()}) {
+        char number[4];
+        qToLittleEndian<quint32>(quint32(side), number);
+        bytes.append(number, 4);
+    }
+    for (int y = 0; y < pixels.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(pixels.constScanLine(y)), pixels.width() * 4);
+    QFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    std::printf("%s %-60s %4d x %-4d %8lld bytes\n", ok ? "wrote " : "FAILED", qPrintable(path),
+                pixels.width(), pixels.height(), static_cast<long long>(bytes.size()));
+    return ok;
+}
+
+// A window picture, made at twice its shown size: saved as it is for
+// high-density screens and, smoothly halved, ready to show for the others.
+bool saveBothDensities(const Drawing &draw, const QString &sharpPath, const QString &plainPath,
+                       const QString &filter)
+{
+    bool ok = save(draw, sharpPath, filter, sharpPath.endsWith(QLatin1String(".jpg")) ? 90 : -1);
+    if (!filter.isEmpty() && !QFileInfo(plainPath).fileName().contains(filter, Qt::CaseInsensitive))
+        return ok;
+    const QImage sharp(sharpPath);
+    ok &= saveRaw(sharp.scaled(sharp.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), plainPath,
+                  filter);
     return ok;
 }
 
@@ -67,11 +89,14 @@ int main(int argc, char **argv)
     constexpr int jpegQuality = 90;
 
     bool ok = true;
-    ok &= save(drawSplash, resources + "/splash.jpg", filter, jpegQuality);
-    ok &= saveBothDensities(drawLogo, resources + "/logo.png", filter);
-    ok &= saveBothDensities(drawFilmStrip, resources + "/filmstrip.png", filter);
-    ok &= saveBothDensities(drawFilmFrame, resources + "/filmframe.png", filter);
-    ok &= saveBothDensities(drawLinkMark, resources + "/linkmark.png", filter);
+    ok &= saveBothDensities(drawSplash, resources + "/splash.jpg", resources + "/splash.rgba", filter);
+    ok &= saveBothDensities(drawLogo, resources + "/logo@2x.png", resources + "/logo.rgba", filter);
+    ok &= saveBothDensities(drawFilmStrip, resources + "/filmstrip@2x.png", resources + "/filmstrip.rgba",
+                            filter);
+    ok &= saveBothDensities(drawFilmFrame, resources + "/filmframe@2x.png", resources + "/filmframe.rgba",
+                            filter);
+    ok &=
+        saveBothDensities(drawLinkMark, resources + "/linkmark@2x.png", resources + "/linkmark.rgba", filter);
     ok &= save(drawBuiltinSky, resources + "/builtin_sky.jpg", filter, jpegQuality);
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString folder = QStringLiteral("%1/icons/hicolor/%2x%2/apps").arg(resources).arg(size);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QResource>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -35,15 +37,40 @@ QImage read(QImageReader &reader, QSize shown)
     return reader.read();
 }
 
+QImage readRaw(const QByteArray &bytes)
+{
+    constexpr qsizetype headerSize = 12;
+    constexpr quint32 largestSide = 4096;
+    if (bytes.size() < headerSize || !bytes.startsWith(QByteArrayLiteral("VRAW"))) return {};
+    const quint32 width = qFromLittleEndian<quint32>(bytes.constData() + 4);
+    const quint32 height = qFromLittleEndian<quint32>(bytes.constData() + 8);
+    if (width == 0 || height == 0 || width > largestSide || height > largestSide) return {};
+    if (bytes.size() != headerSize + qsizetype(width) * height * 4) return {};
+    const QImage pixels(reinterpret_cast<const uchar *>(bytes.constData()) + headerSize, int(width),
+                        int(height), int(width) * 4, QImage::Format_RGBA8888_Premultiplied);
+    // The conversion also copies, so the picture does not depend on `bytes`.
+    return pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage bundled(const QString &resource, QSize shown)
 {
-    QString path = resource;
+    const int dot = resource.lastIndexOf(QLatin1Char('.'));
     if (displayDensity() > 1.0) {
-        const int dot = resource.lastIndexOf(QLatin1Char('.'));
+        // A sharper drawing if there is one, else the full picture decoded for the size.
         const QString sharp = resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
-        if (QFile::exists(sharp)) path = sharp;
+        QImageReader reader(QFile::exists(sharp) ? sharp : resource);
+        return read(reader, shown);
     }
-    QImageReader reader(path);
+    const QResource raw(resource.left(dot) + QStringLiteral(".rgba"));
+    if (raw.isValid()) {
+        const QByteArray bytes =
+            raw.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char *>(raw.data()), raw.size())
+                : raw.uncompressedData();
+        const QImage image = readRaw(bytes);
+        if (!image.isNull()) return image;
+    }
+    QImageReader reader(resource);
     return read(reader, shown);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures decoded for the size they are shown at: a JPEG is decoded at a
 // reduced scale (libjpeg does that for a fraction of the full cost), and a
-// bundled drawing comes in a plain and an "@2x" file for high-density screens.
+// bundled drawing comes ready to show, with an "@2x" file for high-density screens.
 #include <QImage>
 #include <QSize>
 
@@ -21,6 +21,12 @@ QSize decodeSize(QSize full, QSize shown, bool jpeg);
 QImage read(QImageReader &reader, QSize shown);
 
 // A picture bundled with the program, for a box of `shown` logical pixels.
+// On a high-density screen its "@2x" file if there is one; otherwise its
+// ready-to-show ".rgba" file if there is one; else the named file decoded.
 QImage bundled(const QString &resource, QSize shown);
+
+// A ready-to-show picture: "VRAW", width and height as little-endian 32-bit
+// numbers, then the rows as premultiplied RGBA bytes. Null when malformed.
+QImage readRaw(const QByteArray &bytes);
 
 } // namespace pictures

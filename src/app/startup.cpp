@@ -72,6 +72,12 @@ void initApplication(Form1 &form)
     const QString telescope = read(keys::Telescope);
     const QString camera = read(keys::Camera);
     const QString image = read(keys::Image);
+    {
+        // The saved sky picture decodes on another thread while the windows are set up.
+        bool ok = false;
+        const int position = image.trimmed().toInt(&ok);
+        if (ok) form.prefetchPicture(platform.currentDirectory(), position);
+    }
     const QString rotate = read(keys::Rotate);
     const QString resetBarlow = read(keys::ResetBarlow);
     state.decimalSep = establishDecimalSeparator(platform, QLocale());
@@ -124,6 +130,7 @@ void initApplication(Form1 &form)
         const int position = image.trimmed().toInt(&ok);
         if (ok && position >= 0 && position < form.Combo5->count()) form.selectIndex(form.Combo5, position);
     });
+    form.dropPicturePrefetch();
     form.Combo5->setEnabled(true);
     form.view_showFOV->setChecked(true);
     for (QComboBox *recent : {form.Combo6, form.Combo7}) {

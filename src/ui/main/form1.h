@@ -23,9 +23,12 @@
 #include "app/module1.h"
 #include "app/widgets.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <future>
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -158,6 +161,11 @@ public:
 
     // --- Sky pictures -----------------------------------------------------
     void loadImageList(const QString &folder);
+    // Start-up only: begins decoding, on another thread, the picture at
+    // `position` of the folder's list, which start-up is about to show, and
+    // lets go of a decoding nobody took.
+    void prefetchPicture(const QString &folder, int position);
+    void dropPicturePrefetch();
     void Combo5_Click();
 
     // --- Helpers shared by the handlers ----------------------------------
@@ -223,6 +231,8 @@ private:
     int m_programmaticSelection = 0;
     bool m_unloaded = false;
     QPoint m_lastForm2Position{-1, -1}; // twips, kept when the user closes it
+    QString m_prefetchPath;
+    std::future<std::pair<QImage, QString>> m_prefetchedPicture; // the picture and why it failed
 
     friend void initApplication(Form1 &form);
 };

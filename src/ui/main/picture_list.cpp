@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDir>
 
+#include <tuple>
+
 namespace {
 
 bool isJpegName(const QString &name)
@@ -16,17 +18,44 @@ bool isJpegName(const QString &name)
            name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
 }
 
+// Listed by name without regard to case, so that a saved position finds the
+// same picture again; the suffix test is ours, whatever the file system
+// thinks of letter case.
+QStringList pictureNames(Platform &platform, const QString &folder)
+{
+    QStringList names = platform.listFiles(folder, {QStringLiteral("*")});
+    names.removeIf([](const QString &name) { return !isJpegName(name); });
+    return names;
+}
+
 } // namespace
 
 void Form1::loadImageList(const QString &folder)
 {
-    // Listed by name without regard to case, so that a saved position finds
-    // the same picture again; the suffix test is ours, whatever the file
-    // system thinks of letter case.
-    const QStringList names = m_platform.listFiles(folder, {QStringLiteral("*")});
-    for (const QString &name : names) {
-        if (isJpegName(name)) addEntry(Combo5, name);
-    }
+    for (const QString &name : pictureNames(m_platform, folder))
+        addEntry(Combo5, name);
+}
+
+void Form1::prefetchPicture(const QString &folder, int position)
+{
+    const QStringList names = pictureNames(m_platform, folder);
+    if (position < 0 || position >= names.size()) return;
+    m_prefetchPath = QDir(folder).filePath(names.at(position));
+    // Decoding touches no shared state; the platform's picture loading is
+    // safe to call from another thread.
+    Platform *platform = &m_platform;
+    m_prefetchedPicture = std::async(std::launch::async, [platform, path = m_prefetchPath] {
+        QString reason;
+        QImage picture = platform->loadPicture(path, &reason);
+        return std::make_pair(std::move(picture), std::move(reason));
+    });
+}
+
+void Form1::dropPicturePrefetch()
+{
+    if (m_prefetchedPicture.valid()) m_prefetchedPicture.wait();
+    m_prefetchedPicture = {};
+    m_prefetchPath.clear();
 }
 
 void Form1::Combo5_Click()
@@ -36,7 +65,11 @@ void Form1::Combo5_Click()
     if (index < 0) return;
     const QString path = QDir(folder).filePath(Combo5->itemText(index));
     QString reason;
-    const QImage picture = m_platform.loadPicture(path, &reason);
+    QImage picture;
+    if (m_prefetchedPicture.valid() && path == m_prefetchPath)
+        std::tie(picture, reason) = m_prefetchedPicture.get();
+    else
+        picture = m_platform.loadPicture(path, &reason);
     if (picture.isNull()) {
         // At start-up the built-in picture simply stays; later the user
         // learns why the choice did not take, and the previous picture stays.
