@@ -95,11 +95,13 @@ FileError QtFileSystem::writeAll(const QString &path, const QByteArray &bytes)
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) return errorFrom(path, errno, &file);
     errno = 0;
-    if (file.write(bytes) != bytes.size() || !syncToDisk(file)) {
+    if (file.write(bytes) != bytes.size()) {
         const FileError error = errorFrom(path, errno, &file);
         file.cancelWriting();
         return error;
     }
+    // The commit flushes, syncs the data to disk and only then renames the
+    // temporary file over the old one.
     errno = 0;
     if (!file.commit()) return errorFrom(path, errno, &file);
     syncFolderOf(path);
