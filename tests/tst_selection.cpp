@@ -13,14 +13,6 @@
 
 namespace {
 
-QStringList itemsOf(const QComboBox *list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->itemText(i);
-    return items;
-}
-
 const char *const fourScopes = "\"t\",\"Scope A\",200,10,,,,,,\r\n"
                                "\"t\",\"Scope B\",102,5.9,,,,,,\r\n"
                                "\"t\",\"Scope C\",254,4,,,,,,\r\n"

@@ -15,18 +15,6 @@ namespace {
 
 const QString errorLine = QStringLiteral("Error occured; values may be invalid.");
 
-// The standard catalogue with "Scope A" (200 mm, f/10) and "Cam A" (9 um, 1024 x 1024)
-// chosen: the worked example.
-Form1 &startWithWorkedExample(AppFixture &app)
-{
-    app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.selectIndex(form.Combo3, 0);
-    form.selectIndex(form.Combo2, 0);
-    app.platform().takeMessages();
-    return form;
-}
-
 } // namespace
 
 class TelescopeInputsTest : public QObject {
@@ -85,7 +73,7 @@ void TelescopeInputsTest::nativeFocalLengthFollowsEdits()
     QFETCH(QString, native);
     QFETCH(QString, focalLength);
     AppFixture app;
-    Form1 &form = startWithWorkedExample(app);
+    Form1 &form = app.startWithWorkedExample();
     form.selectIndex(form.Combo2, 2); // 254 mm at f/4
     PassCounter passes(form.Label24);
 
@@ -100,7 +88,7 @@ void TelescopeInputsTest::nativeFocalLengthFollowsEdits()
 void TelescopeInputsTest::apertureBelowOneBecomesOne()
 {
     AppFixture app;
-    Form1 &form = startWithWorkedExample(app);
+    Form1 &form = app.startWithWorkedExample();
     PassCounter passes(form.Label24);
 
     paste(form.Text1, QStringLiteral("0.5"));
@@ -115,7 +103,7 @@ void TelescopeInputsTest::apertureBelowOneBecomesOne()
 void TelescopeInputsTest::focalRatioZeroReportsTheDivision()
 {
     AppFixture app;
-    Form1 &form = startWithWorkedExample(app);
+    Form1 &form = app.startWithWorkedExample();
 
     paste(form.Text5, QStringLiteral("0"));
     QCOMPARE(form.Label14->text(), QStringLiteral("0"));
@@ -150,7 +138,7 @@ void TelescopeInputsTest::barlowLimits()
     QFETCH(int, passes);
     QFETCH(QString, ratio);
     AppFixture app;
-    Form1 &form = startWithWorkedExample(app);
+    Form1 &form = app.startWithWorkedExample();
     PassCounter counter(form.Label24);
 
     paste(form.Text2, barlow);
@@ -163,7 +151,7 @@ void TelescopeInputsTest::barlowLimits()
 void TelescopeInputsTest::emptyBarlowLeftBecomesOne()
 {
     AppFixture app;
-    Form1 &form = startWithWorkedExample(app);
+    Form1 &form = app.startWithWorkedExample();
     paste(form.Text2, QStringLiteral("2"));
     QCOMPARE(form.lblFRatio->text(), QStringLiteral("f/20"));
     PassCounter passes(form.Label24);
@@ -198,7 +186,7 @@ void TelescopeInputsTest::focalLengthBox()
     QFETCH(QString, shown);
     QFETCH(int, passesWhenLeft);
     AppFixture app;
-    Form1 &form = startWithWorkedExample(app);
+    Form1 &form = app.startWithWorkedExample();
     PassCounter passes(form.Label24);
 
     paste(form.Text9, typed);
@@ -246,7 +234,7 @@ void TelescopeInputsTest::recalc()
     QFETCH(int, passes);
     QFETCH(QStringList, messages);
     AppFixture app;
-    Form1 &form = startWithWorkedExample(app);
+    Form1 &form = app.startWithWorkedExample();
     if (!ratioBefore.isEmpty()) paste(form.Text5, ratioBefore);
     (adjustAperture ? form.optAperture : form.optRatio)->setChecked(true);
     paste(form.Text9, typed);
@@ -264,7 +252,7 @@ void TelescopeInputsTest::recalc()
 void TelescopeInputsTest::enterPressesRecalc()
 {
     AppFixture app;
-    Form1 &form = startWithWorkedExample(app);
+    Form1 &form = app.startWithWorkedExample();
     QTest::keyClick(form.splash(), Qt::Key_Space); // the splash window gives way to the main window
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -297,7 +285,7 @@ void TelescopeInputsTest::leftBoxesAreRestored()
     QFETCH(QString, typed);
     QFETCH(QString, restored);
     AppFixture app;
-    Form1 &form = startWithWorkedExample(app);
+    Form1 &form = app.startWithWorkedExample();
     auto *edit = form.findChild<QLineEdit *>(box);
     paste(edit, QStringLiteral("7"));
     PassCounter passes(form.Label24);
@@ -340,7 +328,7 @@ void TelescopeInputsTest::commaLocaleReadsAndWritesCommas()
 void TelescopeInputsTest::groupingCommaIsNoNumberInEnglish()
 {
     AppFixture app;
-    Form1 &form = startWithWorkedExample(app);
+    Form1 &form = app.startWithWorkedExample();
     PassCounter passes(form.Label24);
 
     paste(form.Text1, QStringLiteral("1,5"));

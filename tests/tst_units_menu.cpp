@@ -21,17 +21,6 @@ QStringList untouchedBoxes(const Form1 &form)
             form.Text7->text(), form.Text8->text(), form.Text5->text()};
 }
 
-// The standard catalogue with "Scope A" (200 mm, f/10) and "Cam A" chosen.
-Form1 &startWithScopeA(AppFixture &app)
-{
-    app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.selectIndex(form.Combo3, 0);
-    form.selectIndex(form.Combo2, 0);
-    app.platform().takeMessages();
-    return form;
-}
-
 } // namespace
 
 class UnitsMenuTest : public QObject {
@@ -68,7 +57,7 @@ void UnitsMenuTest::roundTrip()
     QFETCH(QStringList, inches);
     QFETCH(QStringList, millimetres);
     AppFixture app;
-    Form1 &form = startWithScopeA(app);
+    Form1 &form = app.startWithWorkedExample();
     paste(form.Text1, aperture);
     const QStringList others = untouchedBoxes(form);
 
@@ -86,7 +75,7 @@ void UnitsMenuTest::roundTrip()
 void UnitsMenuTest::passReadsTheAperture()
 {
     AppFixture app;
-    Form1 &form = startWithScopeA(app);
+    Form1 &form = app.startWithWorkedExample();
     paste(form.Text2, QStringLiteral("2"));
     QCOMPARE(form.Label26->text(), QStringLiteral("fl = 4000"));
 
@@ -111,7 +100,7 @@ void UnitsMenuTest::apertureWithoutNumber()
     QFETCH(QString, aperture);
     QFETCH(bool, inchesBefore);
     AppFixture app;
-    Form1 &form = startWithScopeA(app);
+    Form1 &form = app.startWithWorkedExample();
     if (inchesBefore) form.set_inches->trigger();
     paste(form.Text1, aperture);
     const QStringList texts = focalTexts(form);

@@ -1,5 +1,6 @@
 #include "support/app_fixture.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -74,6 +75,24 @@ Form1 &AppFixture::start()
     create();
     m_form->Form_Load();
     return *m_form;
+}
+
+Form1 &AppFixture::startWithWorkedExample()
+{
+    writeStandardCatalogue();
+    Form1 &form = start();
+    form.selectIndex(form.Combo3, 0);
+    form.selectIndex(form.Combo2, 0);
+    platform().takeMessages();
+    return form;
+}
+
+QStringList itemsOf(const QComboBox *list)
+{
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
 }
 
 void AppFixture::type(QWidget *box, const QString &text)

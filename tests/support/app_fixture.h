@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+class QComboBox;
+
 class AppFixture {
 public:
     AppFixture();
@@ -37,6 +39,9 @@ public:
 
     // Creates the main window and runs its load handling (the start-up sequence).
     Form1 &start();
+    // Starts on the standard catalogue with "Scope A" (200 mm, f/10) and "Cam A"
+    // (9 um, 1024 x 1024) chosen, the worked example, and no messages pending.
+    Form1 &startWithWorkedExample();
     // The window without start-up, for tests of the layout alone.
     Form1 &create();
     Form1 &form() { return *m_form; }
@@ -52,3 +57,6 @@ private:
     Module1 m_state;
     std::unique_ptr<Form1> m_form;
 };
+
+// The entries of a list, top to bottom.
+QStringList itemsOf(const QComboBox *list);
