@@ -3,6 +3,7 @@
 // format, and a catalogue that is missing or holds bad records.
 #include "optics/failure.h"
 #include "support/app_fixture.h"
+#include "support/equipment_inputs.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,28 +14,20 @@
 
 namespace {
 
-struct Inputs {
-    QString aperture, focalRatio, barlow, pixelWidth, pixelHeight, arrayWidth, arrayHeight;
-};
+using Inputs = equipment_inputs::Figures;
 
 // Fills the boxes without running their rules, as a selection does.
-void fill(Form1 &form, const Inputs &in)
+using equipment_inputs::fill;
+
+// The boxes in the order aperture, focal ratio, Barlow, pixel width and
+// height, array width and height.
+Inputs inputs(const char *aperture, const char *focalRatio, const char *barlow, const char *pixelWidth,
+              const char *pixelHeight, const char *arrayWidth, const char *arrayHeight)
 {
-    form.state().suppressCalc = true;
-    form.Text1->setText(in.aperture);
-    form.Text5->setText(in.focalRatio);
-    form.Text2->setText(in.barlow);
-    form.Text3->setText(in.pixelWidth);
-    form.Text4->setText(in.pixelHeight);
-    form.Text7->setText(in.arrayWidth);
-    form.Text8->setText(in.arrayHeight);
-    form.clearEntries(form.Combo4);
-    form.addEntry(form.Combo4, QStringLiteral("1x1"));
-    form.selectIndex(form.Combo4, 0);
-    form.state().suppressCalc = false;
+    return {aperture, focalRatio, barlow, pixelWidth, pixelHeight, arrayWidth, arrayHeight};
 }
 
-const Inputs workedExample{"200", "10", "1", "9", "9", "1024", "1024"};
+const Inputs workedExample = inputs("200", "10", "1", "9", "9", "1024", "1024");
 
 QStringList results(const Form1 &form)
 {
@@ -78,7 +71,7 @@ void CalculationWindowTest::workedExampleOnScreen()
              (QStringList{"9.2mm x 9.2mm", "", "", "0.93 arcsec/pix", "15.8 x 15.8 arcmin", "565", "220"}));
     QCOMPARE(form.Label24->toolTip(), QStringLiteral("((10^2/2) * 9.3) + 100"));
 
-    fill(form, {"200", "10", "2", "9", "9", "1024", "1024"});
+    fill(form, inputs("200", "10", "2", "9", "9", "1024", "1024"));
     form.Command1_Click();
     QCOMPARE(form.Label26->text(), QStringLiteral("fl = 4000"));
     QCOMPARE(form.lblFRatio->text(), QStringLiteral("f/20"));
@@ -112,7 +105,7 @@ void CalculationWindowTest::blankApertureShowsItsMessageOnce()
     AppFixture app;
     app.writeStandardCatalogue();
     Form1 &form = app.start();
-    fill(form, {"", "10", "1", "9", "9", "1024", "1024"});
+    fill(form, inputs("", "10", "1", "9", "9", "1024", "1024"));
     markResults(form);
     app.platform().takeMessages();
     form.Command1_Click();
@@ -148,7 +141,7 @@ void CalculationWindowTest::failureKeepsLaterResults()
     AppFixture app;
     app.writeStandardCatalogue();
     Form1 &form = app.start();
-    fill(form, {"200", "10", "2", "9", "9", "1024", "1024"});
+    fill(form, inputs("200", "10", "2", "9", "9", "1024", "1024"));
     form.state().suppressCalc = true;
     form.findChild<QLineEdit *>(box)->setText(text);
     form.state().suppressCalc = false;
@@ -171,13 +164,13 @@ void CalculationWindowTest::commaLocale()
     app.writeStandardCatalogue();
     Form1 &form = app.start();
     form.selectIndex(form.Combo3, 0);
-    fill(form, {"101,6", "5,4", "0,5", "7,4", "7,4", "1530", "1020"});
+    fill(form, inputs("101,6", "5,4", "0,5", "7,4", "7,4", "1530", "1020"));
     form.Command1_Click();
     QCOMPARE(form.Label16->text(), QStringLiteral("7,5mm x 11,3mm"));
     QCOMPARE(form.lblFRatio->text(), QStringLiteral("f/2,7"));
     QCOMPARE(form.Label26->text(), QStringLiteral("fl = 274"));
     // An English grouping is no number here, and the pass says so.
-    fill(form, {"1.016", "5,4", "1", "7,4", "7,4", "1530", "1020"});
+    fill(form, inputs("1.016", "5,4", "1", "7,4", "7,4", "1530", "1020"));
     QVERIFY_THROWS_EXCEPTION(optics::Failure, form.Command1_Click());
 }
 

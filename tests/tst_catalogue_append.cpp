@@ -2,6 +2,7 @@
 #include "catalogue/append.h"
 #include "catalogue/faulty_file_system.h"
 #include "catalogue/records.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,18 +17,8 @@ namespace {
 
 const QString kLine = QStringLiteral("\"t\",\"New\",100,5,,,,,,\r\n");
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using test_files::readFile;
+using test_files::writeFile;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "catalogue/file_failure.h"
 #include "catalogue/file_system.h"
 #include "catalogue/records.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,18 +16,8 @@ using namespace catalogue;
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using test_files::readFile;
+using test_files::writeFile;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "catalogue/faulty_file_system.h"
 #include "catalogue/record_reader.h"
 #include "catalogue/removal.h"
+#include "support/test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,18 +55,8 @@ QByteArray fixtureWithout(int removedLine)
     return bytes;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using test_files::readFile;
+using test_files::writeFile;
 
 struct ReadBack {
     QStringList records; // kind and ten fields of every telescope and camera

@@ -22,19 +22,6 @@ void writePicture(const AppFixture &app, const QString &name, const QColor &colo
     if (!image.save(app.workPath(name), "JPEG")) qFatal("cannot write %s", qPrintable(name));
 }
 
-// The colour in the middle of the field-of-view window's picture.
-QColor shownColour(Form1 &form)
-{
-    const QImage image = form.form2()->Image1->pixmap().toImage();
-    return image.pixelColor(image.width() / 2, image.height() / 2);
-}
-
-bool near(const QColor &a, const QColor &b)
-{
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
-           std::abs(a.blue() - b.blue()) < 40;
-}
-
 QStringList entries(const QComboBox *list)
 {
     QStringList names;

@@ -54,26 +54,6 @@ const QByteArray m51Picture =
     "/hips2fits?hips=CDS/P/DSS2/color&width=1200&height=1200&fov=1.0&projection=TAN&"
     "coordsys=icrs&ra=202.469635&dec=47.195258&format=jpg";
 
-QStringList entries(const QComboBox *list)
-{
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->itemText(i);
-    return names;
-}
-
-QColor shownColour(Form1 &form)
-{
-    const QImage image = form.form2()->Image1->pixmap().toImage();
-    return image.pixelColor(image.width() / 2, image.height() / 2);
-}
-
-bool near(const QColor &a, const QColor &b)
-{
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
-           std::abs(a.blue() - b.blue()) < 40;
-}
-
 // The main window with two pictures in its folder (the red one shown) and
 // the services' addresses pointing at the stand-in.
 class SkyApp {
@@ -228,7 +208,7 @@ void SkyPictureDialogTest::namedTargetLandsInFolderListAndWindow()
     QCOMPARE(sky.app.readFile(name), green);
     QCOMPARE(sky.folder(), (QStringList{"M 51 (DSS2 colour).jpg", "a.jpg", "camera_data.dat", "z.jpg"}));
     // In the list where the next start-up would list it, selected and shown.
-    QCOMPARE(entries(form.Combo5), (QStringList{"a.jpg", name, "z.jpg"}));
+    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", name, "z.jpg"}));
     QCOMPARE(form.Combo5->currentIndex(), 1);
     QVERIFY(near(shownColour(form), Qt::green));
     QVERIFY(form.view_showFOV->isChecked());
@@ -245,7 +225,7 @@ void SkyPictureDialogTest::coordinatesNeedNoNameLookup()
         (QList<QByteArray>{"/hips2fits?hips=CDS/P/2MASS/color&width=1200&height=1200&fov=1.0&projection=TAN&"
                            "coordsys=icrs&ra=202.469583&dec=47.195278&format=jpg"}));
     const QString name = QStringLiteral("13_29_52.7 +47_11_43 (2MASS colour).jpg");
-    QCOMPARE(entries(form.Combo5), (QStringList{name, "a.jpg", "z.jpg"}));
+    QCOMPARE(itemsOf(form.Combo5), (QStringList{name, "a.jpg", "z.jpg"}));
     QCOMPARE(form.Combo5->currentText(), name);
     QVERIFY(QFile::exists(sky.app.workPath(name)));
 }
@@ -357,7 +337,7 @@ void SkyPictureDialogTest::failuresLeaveEverythingAsItWas()
     QVERIFY2(messages.first().startsWith(message), qPrintable(messages.first()));
     QVERIFY2(run.stillOpen, "the user may correct the target and try again");
     QCOMPARE(sky.folder(), folderBefore);
-    QCOMPARE(entries(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
+    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
     QCOMPARE(form.Combo5->currentIndex(), 0);
     QVERIFY(near(shownColour(form), Qt::red));
 }
@@ -389,7 +369,7 @@ void SkyPictureDialogTest::targetThatCannotBeUsedSendsNothing()
     QCOMPARE(sky.app.platform().takeMessages(), QStringList{message});
     QVERIFY(sky.server.requests.isEmpty());
     QCOMPARE(sky.folder(), folderBefore);
-    QCOMPARE(entries(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
+    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
 }
 
 void SkyPictureDialogTest::onlySecureAddressesAreUsed_data()
@@ -432,7 +412,7 @@ void SkyPictureDialogTest::onlySecureAddressesAreUsed()
     QCOMPARE(sky.app.platform().takeMessages(), QStringList{message});
     QVERIFY(sky.server.requests.isEmpty());
     QCOMPARE(sky.folder(), folderBefore);
-    QCOMPARE(entries(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
+    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
 }
 
 void SkyPictureDialogTest::redirectWithinTheLoopbackHostIsFollowed()
@@ -502,7 +482,7 @@ void SkyPictureDialogTest::folderThatCannotBeWritten()
         qPrintable(messages.first()));
     QCOMPARE(sky.folder(), (QStringList{"a.jpg", "camera_data.dat", "z.jpg"}));
     QVERIFY(!QDir(gone).exists());
-    QCOMPARE(entries(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
+    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
     QVERIFY(near(shownColour(form), Qt::red));
 }
 
@@ -541,7 +521,7 @@ void SkyPictureDialogTest::stoppingTheDownload()
     QCOMPARE(run.stillOpen, !closeDialog);
     if (!closeDialog) QCOMPARE(run.status, QStringLiteral("The download was cancelled."));
     QCOMPARE(sky.folder(), folderBefore);
-    QCOMPARE(entries(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
+    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
     QVERIFY(near(shownColour(form), Qt::red));
 }
 
@@ -560,7 +540,7 @@ void SkyPictureDialogTest::existingFileReplacedOnlyOnYes()
     sky.writePicture(name, Qt::yellow);
     const QByteArray old = sky.app.readFile(name);
     Form1 &form = sky.start();
-    QCOMPARE(entries(form.Combo5), (QStringList{"a.jpg", name, "z.jpg"}));
+    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", name, "z.jpg"}));
     if (yes) sky.app.platform().answers.enqueue(Platform::Yes);
 
     Attempt run{QStringLiteral("M 51")};
@@ -568,7 +548,7 @@ void SkyPictureDialogTest::existingFileReplacedOnlyOnYes()
     QCOMPARE(sky.app.platform().takeMessages(),
              QStringList{QStringLiteral("The file %1 already exists.\r\nDo you want to replace it?")
                              .arg(QDir::toNativeSeparators(sky.app.workPath(name)))});
-    QCOMPARE(entries(form.Combo5), (QStringList{"a.jpg", name, "z.jpg"}));
+    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", name, "z.jpg"}));
     if (yes) {
         QCOMPARE(sky.server.requests.size(), 2);
         QCOMPARE(sky.app.readFile(name), jpegOf(Qt::green));

@@ -1,5 +1,6 @@
 // The main window's controls and menus: captions, states, fonts and places
 // as designed, in twips.
+#include "app/colours.h"
 #include "app/fonts.h"
 #include "app/picture_decoding.h"
 #include "app/text_box.h"
@@ -28,18 +29,6 @@ const QColor grey(0x80, 0x80, 0x80);
 const QColor lightYellow(0xFF, 0xFF, 0xC0);
 const QColor lightCyan(0xC0, 0xFF, 0xFF);
 const QColor darkGrey(0x40, 0x40, 0x40);
-
-void setColours(QWidget *w, const QColor &text, const QColor &background = QColor())
-{
-    QPalette p = w->palette();
-    // Only the caption colour: the check and option marks keep their own.
-    p.setColor(QPalette::WindowText, text);
-    if (background.isValid()) {
-        p.setColor(QPalette::Window, background);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
-}
 
 template <typename T> T *place(T *w, const char *name, int left, int top, int width, int height)
 {

@@ -1,10 +1,13 @@
 #include "support/app_fixture.h"
 
+#include "ui/fov/form2.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <cstdlib>
 
 AppFixture::AppFixture()
 {
@@ -85,6 +88,18 @@ Form1 &AppFixture::startWithWorkedExample()
     form.selectIndex(form.Combo2, 0);
     platform().takeMessages();
     return form;
+}
+
+QColor shownColour(Form1 &form)
+{
+    const QImage image = form.form2()->Image1->pixmap().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
 }
 
 QStringList itemsOf(const QComboBox *list)

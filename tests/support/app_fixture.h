@@ -7,6 +7,7 @@
 #include "ui/main/form1.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QMap>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -60,3 +61,8 @@ private:
 
 // The entries of a list, top to bottom.
 QStringList itemsOf(const QComboBox *list);
+
+// The colour in the middle of the field-of-view window's picture.
+QColor shownColour(Form1 &form);
+// Colours alike within what JPEG coding changes.
+bool near(const QColor &a, const QColor &b);

@@ -12,18 +12,20 @@ namespace equipment_inputs {
 struct Figures {
     QString aperture = QStringLiteral("206"); // with f/10: 2060 mm
     QString focalRatio = QStringLiteral("10");
+    QString barlow = QStringLiteral("1");
     QString pixelWidth = QStringLiteral("10"); // 10 microns at 2060 mm: one arc-second per pixel
     QString pixelHeight = QStringLiteral("10");
     QString arrayWidth;
     QString arrayHeight;
 };
 
-inline void enter(Form1 &form, const Figures &figures)
+// The figures in their boxes and a 1x1 bin mode, without any pass.
+inline void fill(Form1 &form, const Figures &figures)
 {
     form.state().suppressCalc = true;
     form.Text1->setText(figures.aperture);
     form.Text5->setText(figures.focalRatio);
-    form.Text2->setText(QStringLiteral("1"));
+    form.Text2->setText(figures.barlow);
     form.Text3->setText(figures.pixelWidth);
     form.Text4->setText(figures.pixelHeight);
     form.Text7->setText(figures.arrayWidth);
@@ -32,6 +34,11 @@ inline void enter(Form1 &form, const Figures &figures)
     form.addEntry(form.Combo4, QStringLiteral("1x1"));
     form.selectIndex(form.Combo4, 0);
     form.state().suppressCalc = false;
+}
+
+inline void enter(Form1 &form, const Figures &figures)
+{
+    fill(form, figures);
     form.Command1_Click();
 }
 

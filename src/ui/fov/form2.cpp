@@ -1,5 +1,6 @@
 #include "ui/fov/form2.h"
 
+#include "app/colours.h"
 #include "app/fonts.h"
 #include "app/picture_decoding.h"
 #include "app/twips.h"
@@ -9,17 +10,6 @@
 #include <QCloseEvent>
 
 namespace {
-
-void setColours(QWidget *w, const QColor &text, const QColor &background = QColor())
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, text);
-    if (background.isValid()) {
-        p.setColor(QPalette::Window, background);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
-}
 
 QFrame *makeLine(QWidget *parent, const char *name)
 {
