@@ -28,9 +28,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -114,31 +116,47 @@ struct BareProgram {
     }
 };
 
-// The real program on the shipped catalogue and pictures in a temporary folder.
+// The working folder with the shipped catalogue and pictures, prepared once
+// (as the launcher does before the first start), outside any measurement.
+const QTemporaryDir &workingFolder()
+{
+    static const QTemporaryDir dir;
+    static const bool prepared = [] {
+        QDir(dir.path()).mkpath("work");
+        const QDir data(sourceDir() + "/data");
+        for (const QString &name : data.entryList({"camera_data.dat", "*.jpg"}, QDir::Files))
+            QFile::copy(data.filePath(name), dir.filePath("work/" + name));
+        return true;
+    }();
+    Q_UNUSED(prepared);
+    return dir;
+}
+
+// The real program on the shipped catalogue and pictures, each start with
+// settings of its own as on a first start.
 struct RealProgram {
-    QTemporaryDir dir;
     std::unique_ptr<TestPlatform> platform;
     Module1 state;
     std::unique_ptr<Form1> form;
 
     RealProgram()
     {
-        QDir(dir.path()).mkpath("work");
-        const QDir data(sourceDir() + "/data");
-        for (const QString &name : data.entryList({"camera_data.dat", "*.jpg"}, QDir::Files))
-            QFile::copy(data.filePath(name), dir.filePath("work/" + name));
-        platform = std::make_unique<TestPlatform>(dir.filePath("settings.ini"), dir.filePath("work"));
+        static int starts = 0;
+        const QTemporaryDir &dir = workingFolder();
+        const QString settings = dir.filePath(QStringLiteral("settings-%1.ini").arg(++starts));
+        platform = std::make_unique<TestPlatform>(settings, dir.filePath("work"));
         form = std::make_unique<Form1>(*platform, state);
         form->Form_Load();
     }
 };
 
-double g_bareStartup = 0, g_bareKeystroke = 0;
+double g_bareKeystroke = 0;
 
 // The number of widgets the real program makes, counted once.
 int realWidgetCount()
 {
     static const int count = [] {
+        workingFolder();
         const int before = QApplication::allWidgets().size();
         RealProgram real;
         real.form->show();
@@ -177,28 +195,29 @@ double startReal()
     return timer.nsecsElapsed() / 1e6;
 }
 
-void BM_StartupBare(benchmark::State &state)
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    const size_t n = samples.size();
+    return n == 0 ? 0 : n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+}
+
+// The bare and the real program start in turn, so that both meet the same
+// load on a shared machine; the medians resist the odd slow start.
+void BM_Startup(benchmark::State &state)
 {
     const int widgets = realWidgetCount();
-    double total = 0;
-    for (auto _ : state)
-        total += startBare(widgets);
-    g_bareStartup = total / state.iterations();
-    state.counters["ms"] = g_bareStartup;
-    state.counters["widgets"] = realWidgetCount();
+    std::vector<double> bare, real;
+    for (auto _ : state) {
+        bare.push_back(startBare(widgets));
+        real.push_back(startReal());
+    }
+    state.counters["widgets"] = widgets;
+    state.counters["bare_ms"] = median(bare);
+    state.counters["vistrel_ms"] = median(real);
+    state.counters["ratio_to_bare"] = median(real) / median(bare);
 }
-BENCHMARK(BM_StartupBare)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_StartupVistrel(benchmark::State &state)
-{
-    double total = 0;
-    for (auto _ : state)
-        total += startReal();
-    const double ms = total / state.iterations();
-    state.counters["ms"] = ms;
-    if (g_bareStartup > 0) state.counters["ratio_to_bare"] = ms / g_bareStartup;
-}
-BENCHMARK(BM_StartupVistrel)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_Startup)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // One key into a box, then the program's own updates and the repaint of both windows.
 void typeKey(QWidget *box, int key, const QString &text)

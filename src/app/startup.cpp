@@ -55,6 +55,15 @@ void initApplication(Form1 &form)
     Module1 &state = form.state();
     auto read = [&](const SettingKey &key) { return platform.readSetting(key.key(), key.fallback()); };
 
+    // The saved sky picture decodes on another thread while the windows are
+    // set up. Should the version rule below wipe the saved position, the
+    // decoded picture is simply not the one asked for, and goes unused.
+    {
+        bool ok = false;
+        const int position = read(keys::Image).trimmed().toInt(&ok);
+        if (ok) form.prefetchPicture(platform.currentDirectory(), position);
+    }
+
     // 1-2. First values of the shared state; the splash window with its status line.
     state.reset();
     auto *splash = new SplashWindow(&form);
@@ -72,12 +81,6 @@ void initApplication(Form1 &form)
     const QString telescope = read(keys::Telescope);
     const QString camera = read(keys::Camera);
     const QString image = read(keys::Image);
-    {
-        // The saved sky picture decodes on another thread while the windows are set up.
-        bool ok = false;
-        const int position = image.trimmed().toInt(&ok);
-        if (ok) form.prefetchPicture(platform.currentDirectory(), position);
-    }
     const QString rotate = read(keys::Rotate);
     const QString resetBarlow = read(keys::ResetBarlow);
     state.decimalSep = establishDecimalSeparator(platform, QLocale());
