@@ -139,10 +139,8 @@ private Q_SLOTS:
     void hiddenWindowIsShownWithThePicture();
     void failuresLeaveEverythingAsItWas_data();
     void failuresLeaveEverythingAsItWas();
-    void targetThatCannotBeUsedSendsNothing_data();
-    void targetThatCannotBeUsedSendsNothing();
-    void onlySecureAddressesAreUsed_data();
-    void onlySecureAddressesAreUsed();
+    void refusedAttemptSendsNothing_data();
+    void refusedAttemptSendsNothing();
     void redirectWithinTheLoopbackHostIsFollowed();
     void folderThatCannotBeWritten_data();
     void folderThatCannotBeWritten();
@@ -342,42 +340,29 @@ void SkyPictureDialogTest::failuresLeaveEverythingAsItWas()
     QVERIFY(near(shownColour(form), Qt::red));
 }
 
-void SkyPictureDialogTest::targetThatCannotBeUsedSendsNothing_data()
-{
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("nothing typed") << "  "
-                                   << "Type the name of a target, or its right ascension and declination.";
-    QTest::newRow("right ascension beyond 24 h") << "25 00 00 +10 00 00"
-                                                 << "The coordinates \"25 00 00 +10 00 00\" cannot be "
-                                                    "used:\r\nThe right ascension must be at least 0 h and "
-                                                    "less than 24 h.";
-    QTest::newRow("declination beyond the pole")
-        << "10.5 95"
-        << "The coordinates \"10.5 95\" cannot be used:\r\nThe declination must lie between -90° and +90°.";
-}
-
-void SkyPictureDialogTest::targetThatCannotBeUsedSendsNothing()
-{
-    QFETCH(QString, target);
-    QFETCH(QString, message);
-    SkyApp sky;
-    Form1 &form = sky.start();
-    const QStringList folderBefore = sky.folder();
-    Attempt run{target};
-    QVERIFY(attempt(form, run));
-    QCOMPARE(sky.app.platform().takeMessages(), QStringList{message});
-    QVERIFY(sky.server.requests.isEmpty());
-    QCOMPARE(sky.folder(), folderBefore);
-    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
-}
-
-void SkyPictureDialogTest::onlySecureAddressesAreUsed_data()
+// A target that cannot be used, or a service address that is not secure, is
+// refused with a message before anything is sent or written.
+void SkyPictureDialogTest::refusedAttemptSendsNothing_data()
 {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("message");
+    QTest::newRow("nothing typed") << ""
+                                   << ""
+                                   << "  "
+                                   << "Type the name of a target, or its right ascension and declination.";
+    QTest::newRow("right ascension beyond 24 h") << ""
+                                                 << ""
+                                                 << "25 00 00 +10 00 00"
+                                                 << "The coordinates \"25 00 00 +10 00 00\" cannot be "
+                                                    "used:\r\nThe right ascension must be at least 0 h and "
+                                                    "less than 24 h.";
+    QTest::newRow("declination beyond the pole")
+        << ""
+        << ""
+        << "10.5 95"
+        << "The coordinates \"10.5 95\" cannot be used:\r\nThe declination must lie between -90° and +90°.";
     QTest::newRow("resolver over plain http")
         << "SesameUrl"
         << "http://cds.unistra.fr/cgi-bin/nph-sesame"
@@ -397,14 +382,14 @@ void SkyPictureDialogTest::onlySecureAddressesAreUsed_data()
                                           "resolver (Sesame), \"/-ox/SNV\", was refused; nothing was sent.";
 }
 
-void SkyPictureDialogTest::onlySecureAddressesAreUsed()
+void SkyPictureDialogTest::refusedAttemptSendsNothing()
 {
     QFETCH(QString, setting);
     QFETCH(QString, address);
     QFETCH(QString, target);
     QFETCH(QString, message);
     SkyApp sky;
-    sky.app.setSetting(setting, address, section);
+    if (!setting.isEmpty()) sky.app.setSetting(setting, address, section);
     Form1 &form = sky.start();
     const QStringList folderBefore = sky.folder();
     Attempt run{target};
