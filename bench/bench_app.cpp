@@ -118,18 +118,21 @@ struct BareProgram {
 
 // The working folder with the shipped catalogue and pictures, prepared once
 // (as the launcher does before the first start), outside any measurement.
-const QTemporaryDir &workingFolder()
-{
-    static const QTemporaryDir dir;
-    static const bool prepared = [] {
+struct WorkingFolder {
+    QTemporaryDir dir;
+    WorkingFolder()
+    {
         QDir(dir.path()).mkpath("work");
         const QDir data(sourceDir() + "/data");
         for (const QString &name : data.entryList({"camera_data.dat", "*.jpg"}, QDir::Files))
             QFile::copy(data.filePath(name), dir.filePath("work/" + name));
-        return true;
-    }();
-    Q_UNUSED(prepared);
-    return dir;
+    }
+};
+
+const QTemporaryDir &workingFolder()
+{
+    static const WorkingFolder folder;
+    return folder.dir;
 }
 
 // The real program on the shipped catalogue and pictures, each start with
@@ -156,7 +159,6 @@ double g_bareKeystroke = 0;
 int realWidgetCount()
 {
     static const int count = [] {
-        workingFolder();
         const int before = QApplication::allWidgets().size();
         RealProgram real;
         real.form->show();
