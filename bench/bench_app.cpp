@@ -3,10 +3,10 @@
 // aperture box with the relayout and repaint of both windows, and peak memory.
 // Each ratio is printed as a counter; peak memory is measured in child
 // processes (this binary run with --child=bare or --child=vistrel).
-#include "app/module1.h"
-#include "app/test_platform.h"
-#include "ui/fov/form2.h"
-#include "ui/main/form1.h"
+#include "app/app_state.h"
+#include "support/test_platform.h"
+#include "ui/fov/field_of_view_window.h"
+#include "ui/main/main_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -139,8 +139,8 @@ const QTemporaryDir &workingFolder()
 // settings of its own as on a first start.
 struct RealProgram {
     std::unique_ptr<TestPlatform> platform;
-    Module1 state;
-    std::unique_ptr<Form1> form;
+    AppState state;
+    std::unique_ptr<MainWindow> form;
 
     RealProgram()
     {
@@ -148,8 +148,8 @@ struct RealProgram {
         const QTemporaryDir &dir = workingFolder();
         const QString settings = dir.filePath(QStringLiteral("settings-%1.ini").arg(++starts));
         platform = std::make_unique<TestPlatform>(settings, dir.filePath("work"));
-        form = std::make_unique<Form1>(*platform, state);
-        form->Form_Load();
+        form = std::make_unique<MainWindow>(*platform, state);
+        form->startUp();
     }
 };
 
@@ -162,7 +162,7 @@ int realWidgetCount()
         const int before = QApplication::allWidgets().size();
         RealProgram real;
         real.form->show();
-        real.form->form2()->show();
+        real.form->fieldOfViewWindow()->show();
         pumpUntil([] { return false; });
         return int(QApplication::allWidgets().size()) - before;
     }();
@@ -190,9 +190,9 @@ double startReal()
     RealProgram real;
     PaintWatch watch;
     watch.watch(real.form.get());
-    watch.watch(real.form->form2());
+    watch.watch(real.form->fieldOfViewWindow());
     real.form->show();
-    real.form->form2()->show();
+    real.form->fieldOfViewWindow()->show();
     pumpUntil([&] { return watch.paints >= 2; });
     return timer.nsecsElapsed() / 1e6;
 }
@@ -265,19 +265,19 @@ void BM_KeystrokeVistrel(benchmark::State &state)
 {
     RealProgram real;
     real.form->show();
-    real.form->form2()->show();
+    real.form->fieldOfViewWindow()->show();
     pumpUntil([] { return false; });
     // 200 typed, then a 3 and its removal in turn: 2003 and 200.
-    real.form->Text1->setFocus();
-    real.form->Text1->setText("200");
+    real.form->apertureBox->setFocus();
+    real.form->apertureBox->setText("200");
     int n = 0;
     QElapsedTimer timer;
     timer.start();
     for (auto _ : state) {
         const bool add = n++ % 2 == 0;
-        typeKey(real.form->Text1, add ? Qt::Key_3 : Qt::Key_Backspace, add ? "3" : QString());
+        typeKey(real.form->apertureBox, add ? Qt::Key_3 : Qt::Key_Backspace, add ? "3" : QString());
         real.form->repaint();
-        real.form->form2()->repaint();
+        real.form->fieldOfViewWindow()->repaint();
     }
     const double us = timer.nsecsElapsed() / 1e3 / state.iterations();
     state.counters["us"] = us;
@@ -314,7 +314,7 @@ int runChild(const char *which)
     } else {
         RealProgram real;
         real.form->show();
-        real.form->form2()->show();
+        real.form->fieldOfViewWindow()->show();
         pumpUntil([] { return false; });
     }
     // The peak resident size of this process image; unlike getrusage's

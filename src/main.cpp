@@ -1,8 +1,8 @@
 // Vistrel: an imaging calculator for a camera behind a telescope.
-#include "app/module1.h"
-#include "app/qt_platform.h"
-#include "app/resources_init.h"
-#include "ui/main/form1.h"
+#include "app/app_state.h"
+#include "ui/common/qt_platform.h"
+#include "ui/common/resources_init.h"
+#include "ui/main/main_window.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,11 +25,11 @@ int main(int argc, char *argv[])
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 
     QtPlatform platform;
-    Module1 state;
-    Form1 form(platform, state);
-    QObject::connect(&form, &Form1::endProgram, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    form.Form_Load();
-    if (form.isUnloaded()) return 0;
+    AppState state;
+    MainWindow form(platform, state);
+    QObject::connect(&form, &MainWindow::endProgram, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    form.startUp();
+    if (form.isShutDown()) return 0;
     form.show();
     return app.exec();
 }

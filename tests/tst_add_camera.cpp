@@ -3,7 +3,7 @@
 // pixel-count limits, the record written, the new entry selected.
 #include "support/app_fixture.h"
 #include "support/modal_dialog.h"
-#include "ui/dialogs/form4.h"
+#include "ui/dialogs/add_camera_dialog.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -25,14 +25,14 @@ struct Entries {
     QString binMode; // empty: leave the list as it opened
 };
 
-void fill(Form4 &dialog, const Entries &entries)
+void fill(AddCameraDialog &dialog, const Entries &entries)
 {
-    dialog.Text1->setText(entries.name);
-    dialog.Text2->setText(entries.pixelWidth);
-    dialog.Text3->setText(entries.pixelHeight);
-    dialog.Text4->setText(entries.chipWidth);
-    dialog.Text5->setText(entries.chipHeight);
-    if (!entries.binMode.isNull()) dialog.Combo1->setEditText(entries.binMode);
+    dialog.nameBox->setText(entries.name);
+    dialog.pixelWidthBox->setText(entries.pixelWidth);
+    dialog.pixelHeightBox->setText(entries.pixelHeight);
+    dialog.pixelsAcrossBox->setText(entries.chipWidth);
+    dialog.pixelsDownBox->setText(entries.chipHeight);
+    if (!entries.binMode.isNull()) dialog.binModeList->setEditText(entries.binMode);
 }
 
 QStringList entriesOf(const QComboBox *list)
@@ -43,22 +43,22 @@ QStringList entriesOf(const QComboBox *list)
     return texts;
 }
 
-QStringList cameraNames(const Module1 &state)
+QStringList cameraNames(const AppState &state)
 {
     QStringList names;
-    for (const auto &camera : state.camData)
+    for (const auto &camera : state.cameras)
         names << camera.name;
     return names;
 }
 
 // Types the entries, presses "Save Now" and tells whether the dialog stayed open.
-bool saveStaysOpen(Form1 &form, const Entries &entries)
+bool saveStaysOpen(MainWindow &form, const Entries &entries)
 {
     bool stayedOpen = false;
-    const auto outcome = modal_dialog::drive<Form4>([&] { form.Command11->click(); },
-                                                    [&](Form4 &dialog) {
+    const auto outcome = modal_dialog::drive<AddCameraDialog>([&] { form.addCameraButton->click(); },
+                                                    [&](AddCameraDialog &dialog) {
                                                         fill(dialog, entries);
-                                                        dialog.Command1->click();
+                                                        dialog.saveButton->click();
                                                         stayedOpen = dialog.isVisible();
                                                     });
     if (!outcome.shown) qWarning("the add-camera dialog did not show");
@@ -85,26 +85,26 @@ void AddCameraTest::opensWithScreenFiguresAndBinModes()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.Text3->setText(QStringLiteral("7.4"));
-    form.Text4->setText(QStringLiteral("9"));
-    form.Text7->setText(QStringLiteral("1530"));
-    form.Text8->setText(QStringLiteral("1020"));
+    MainWindow &form = app.start();
+    form.pixelWidthBox->setText(QStringLiteral("7.4"));
+    form.pixelHeightBox->setText(QStringLiteral("9"));
+    form.arrayWidthBox->setText(QStringLiteral("1530"));
+    form.arrayHeightBox->setText(QStringLiteral("1020"));
 
-    const auto outcome = modal_dialog::drive<Form4>(
-        [&] { form.Command11->click(); },
-        [&](Form4 &dialog) {
+    const auto outcome = modal_dialog::drive<AddCameraDialog>(
+        [&] { form.addCameraButton->click(); },
+        [&](AddCameraDialog &dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Form4"));
-            QVERIFY(dialog.Text1->text().isEmpty());
-            QCOMPARE(dialog.Text2->text(), QStringLiteral("7.4"));
-            QCOMPARE(dialog.Text3->text(), QStringLiteral("9"));
-            QCOMPARE(dialog.Text4->text(), QStringLiteral("1530"));
-            QCOMPARE(dialog.Text5->text(), QStringLiteral("1020"));
-            QVERIFY(dialog.Combo1->isEditable());
-            QCOMPARE(entriesOf(dialog.Combo1), (QStringList{"0", "1", "2", "3", "4", "9"}));
-            QCOMPARE(dialog.Combo1->currentText(), QStringLiteral("1"));
-            QVERIFY(dialog.Command1->isDefault());
-            QCOMPARE(QApplication::focusWidget(), dialog.Text1);
+            QVERIFY(dialog.nameBox->text().isEmpty());
+            QCOMPARE(dialog.pixelWidthBox->text(), QStringLiteral("7.4"));
+            QCOMPARE(dialog.pixelHeightBox->text(), QStringLiteral("9"));
+            QCOMPARE(dialog.pixelsAcrossBox->text(), QStringLiteral("1530"));
+            QCOMPARE(dialog.pixelsDownBox->text(), QStringLiteral("1020"));
+            QVERIFY(dialog.binModeList->isEditable());
+            QCOMPARE(entriesOf(dialog.binModeList), (QStringList{"0", "1", "2", "3", "4", "9"}));
+            QCOMPARE(dialog.binModeList->currentText(), QStringLiteral("1"));
+            QVERIFY(dialog.saveButton->isDefault());
+            QCOMPARE(QApplication::focusWidget(), dialog.nameBox);
         });
     QVERIFY(outcome.shown);
     QVERIFY2(outcome.dialog.isNull(), "the dialog is deleted when it closes");
@@ -216,17 +216,17 @@ void AddCameraTest::failedChecksSaveNothing()
     app.writeStandardCatalogue();
     if (!smallest.isNull()) app.setSetting(QStringLiteral("smallestPixel"), smallest);
     if (!largest.isNull()) app.setSetting(QStringLiteral("largestPixel"), largest);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QByteArray catalogue = app.readFile(catalogueName);
-    const QStringList entriesBefore = entriesOf(form.Combo3);
-    const int selected = form.Combo3->currentIndex();
+    const QStringList entriesBefore = entriesOf(form.cameraList);
+    const int selected = form.cameraList->currentIndex();
     app.platform().takeMessages();
 
     QVERIFY2(saveStaysOpen(form, entries), "a refused save leaves the dialog open");
     QCOMPARE(app.platform().takeMessages(), QStringList{message});
     QCOMPARE(app.readFile(catalogueName), catalogue);
-    QCOMPARE(entriesOf(form.Combo3), entriesBefore);
-    QCOMPARE(form.Combo3->currentIndex(), selected);
+    QCOMPARE(entriesOf(form.cameraList), entriesBefore);
+    QCOMPARE(form.cameraList->currentIndex(), selected);
     QCOMPARE(cameraNames(app.state()), entriesBefore);
 }
 
@@ -268,18 +268,18 @@ void AddCameraTest::saveAppendsAndSelects()
     AppFixture app;
     app.writeStandardCatalogue();
     if (!smallest.isNull()) app.setSetting(QStringLiteral("smallestPixel"), smallest);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QByteArray catalogue = app.readFile(catalogueName);
-    const QStringList entriesBefore = entriesOf(form.Combo3);
+    const QStringList entriesBefore = entriesOf(form.cameraList);
     app.platform().takeMessages();
 
     QVERIFY2(!saveStaysOpen(form, entries), "a save closes the dialog");
     QCOMPARE(app.platform().takeMessages(), QStringList());
     QCOMPARE(app.readFile(catalogueName), catalogue + line);
-    QCOMPARE(entriesOf(form.Combo3), entriesBefore + QStringList{stored.name});
-    QCOMPARE(form.Combo3->currentIndex(), entriesBefore.size());
-    QCOMPARE(app.state().lastCam(), entriesBefore.size());
-    const catalogue::CameraRecord &added = app.state().camData.constLast();
+    QCOMPARE(entriesOf(form.cameraList), entriesBefore + QStringList{stored.name});
+    QCOMPARE(form.cameraList->currentIndex(), entriesBefore.size());
+    QCOMPARE(app.state().lastCameraRow(), entriesBefore.size());
+    const catalogue::CameraRecord &added = app.state().cameras.constLast();
     QCOMPARE(added.name, stored.name);
     QCOMPARE(added.pixelWidth, stored.pixelWidth);
     QCOMPARE(added.pixelHeight, stored.pixelHeight);
@@ -288,8 +288,8 @@ void AddCameraTest::saveAppendsAndSelects()
     QCOMPARE(added.maxBin, stored.maxBin);
     QVERIFY(added.auxFigure.isEmpty() && added.gain.isEmpty() && added.readNoise.isEmpty());
     // The selection has applied the new camera to the main window.
-    QCOMPARE(form.Text3->text(), stored.pixelWidth);
-    QCOMPARE(form.Text7->text(), stored.arrayWidth);
+    QCOMPARE(form.pixelWidthBox->text(), stored.pixelWidth);
+    QCOMPARE(form.arrayWidthBox->text(), stored.arrayWidth);
     QVERIFY(form.windowTitle().endsWith(stored.name));
 }
 
@@ -298,7 +298,7 @@ void AddCameraTest::unreadableBoundIsAFailure()
     AppFixture app;
     app.writeStandardCatalogue();
     app.setSetting(QStringLiteral("largestPixel"), QStringLiteral("forty"));
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QByteArray catalogue = app.readFile(catalogueName);
     app.platform().takeMessages();
 
@@ -312,30 +312,30 @@ void AddCameraTest::cancelChangesNothingAndNextOpeningStartsAfresh()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QByteArray catalogue = app.readFile(catalogueName);
-    const QStringList entriesBefore = entriesOf(form.Combo3);
-    const QString pixelWidth = form.Text3->text();
+    const QStringList entriesBefore = entriesOf(form.cameraList);
+    const QString pixelWidth = form.pixelWidthBox->text();
 
-    const auto cancelled = modal_dialog::drive<Form4>(
-        [&] { form.Command11->click(); },
-        [&](Form4 &dialog) {
+    const auto cancelled = modal_dialog::drive<AddCameraDialog>(
+        [&] { form.addCameraButton->click(); },
+        [&](AddCameraDialog &dialog) {
             fill(dialog, Entries{QStringLiteral("Gone"), "5", "5", "1000", "1000", "9"});
-            QTest::keyClick(dialog.Combo1, Qt::Key_Escape);
+            QTest::keyClick(dialog.binModeList, Qt::Key_Escape);
         });
     QVERIFY(cancelled.shown);
     QVERIFY(cancelled.dialog.isNull());
     QCOMPARE(app.readFile(catalogueName), catalogue);
-    QCOMPARE(entriesOf(form.Combo3), entriesBefore);
-    QCOMPARE(form.Text3->text(), pixelWidth);
+    QCOMPARE(entriesOf(form.cameraList), entriesBefore);
+    QCOMPARE(form.pixelWidthBox->text(), pixelWidth);
 
-    const auto reopened = modal_dialog::drive<Form4>(
-        [&] { form.Command11->click(); },
-        [&](Form4 &dialog) {
-            QVERIFY(dialog.Text1->text().isEmpty());
-            QCOMPARE(entriesOf(dialog.Combo1), (QStringList{"0", "1", "2", "3", "4", "9"}));
-            QCOMPARE(dialog.Combo1->currentText(), QStringLiteral("1"));
-            dialog.Command2->click();
+    const auto reopened = modal_dialog::drive<AddCameraDialog>(
+        [&] { form.addCameraButton->click(); },
+        [&](AddCameraDialog &dialog) {
+            QVERIFY(dialog.nameBox->text().isEmpty());
+            QCOMPARE(entriesOf(dialog.binModeList), (QStringList{"0", "1", "2", "3", "4", "9"}));
+            QCOMPARE(dialog.binModeList->currentText(), QStringLiteral("1"));
+            dialog.cancelButton->click();
         });
     QVERIFY(reopened.shown);
     QCOMPARE(app.readFile(catalogueName), catalogue);
@@ -346,14 +346,14 @@ void AddCameraTest::focusSelectsWholeText()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
 
-    const auto outcome = modal_dialog::drive<Form4>(
-        [&] { form.Command11->click(); },
-        [&](Form4 &dialog) {
+    const auto outcome = modal_dialog::drive<AddCameraDialog>(
+        [&] { form.addCameraButton->click(); },
+        [&](AddCameraDialog &dialog) {
             fill(dialog, Entries{QStringLiteral("Name"), "5.4", "5.5", "3000", "2000", {}});
-            const QList<QLineEdit *> boxes{dialog.Text1, dialog.Text2, dialog.Text3, dialog.Text4,
-                                           dialog.Text5};
+            const QList<QLineEdit *> boxes{dialog.nameBox, dialog.pixelWidthBox, dialog.pixelHeightBox, dialog.pixelsAcrossBox,
+                                           dialog.pixelsDownBox};
             for (int i = 1; i < boxes.size(); ++i) {
                 QTest::keyClick(boxes.at(i - 1), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), boxes.at(i));
@@ -371,8 +371,8 @@ void AddCameraTest::catalogueGoneIsReported()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    const QStringList entriesBefore = entriesOf(form.Combo3);
+    MainWindow &form = app.start();
+    const QStringList entriesBefore = entriesOf(form.cameraList);
     QVERIFY(QFile::remove(app.workPath(catalogueName)));
     app.platform().takeMessages();
 
@@ -383,7 +383,7 @@ void AddCameraTest::catalogueGoneIsReported()
              qPrintable(messages.first()));
     QVERIFY(messages.first().contains(catalogueName));
     QVERIFY(!QFile::exists(app.workPath(catalogueName)));
-    QCOMPARE(entriesOf(form.Combo3), entriesBefore);
+    QCOMPARE(entriesOf(form.cameraList), entriesBefore);
     QCOMPARE(cameraNames(app.state()), entriesBefore);
 }
 

@@ -2,7 +2,7 @@
 // telescope list: pre-fill, checks, the record written, the new entry selected.
 #include "support/app_fixture.h"
 #include "support/modal_dialog.h"
-#include "ui/dialogs/form3.h"
+#include "ui/dialogs/add_telescope_dialog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,14 +23,14 @@ struct Entries {
 };
 
 // Opens the dialog with the real button, types the entries and presses "Save Now".
-modal_dialog::Outcome<Form3> saveWith(Form1 &form, const Entries &entries)
+modal_dialog::Outcome<AddTelescopeDialog> saveWith(MainWindow &form, const Entries &entries)
 {
-    return modal_dialog::drive<Form3>([&] { form.Command12->click(); },
-                                      [&](Form3 &dialog) {
-                                          dialog.Text1->setText(entries.name);
-                                          dialog.Text2->setText(entries.aperture);
-                                          dialog.Text3->setText(entries.focalRatio);
-                                          dialog.Command1->click();
+    return modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                      [&](AddTelescopeDialog &dialog) {
+                                          dialog.nameBox->setText(entries.name);
+                                          dialog.apertureBox->setText(entries.aperture);
+                                          dialog.focalRatioBox->setText(entries.focalRatio);
+                                          dialog.saveButton->click();
                                       });
 }
 
@@ -42,10 +42,10 @@ QStringList entriesOf(const QComboBox *list)
     return texts;
 }
 
-QStringList scopeNames(const Module1 &state)
+QStringList scopeNames(const AppState &state)
 {
     QStringList names;
-    for (const auto &scope : state.scopeData)
+    for (const auto &scope : state.telescopes)
         names << scope.name;
     return names;
 }
@@ -75,19 +75,19 @@ void AddTelescopeTest::opensWithScreenFigures()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.Text1->setText(QStringLiteral("200"));
-    form.Text5->setText(QStringLiteral("10"));
+    MainWindow &form = app.start();
+    form.apertureBox->setText(QStringLiteral("200"));
+    form.focalRatioBox->setText(QStringLiteral("10"));
 
     const auto outcome =
-        modal_dialog::drive<Form3>([&] { form.Command12->click(); },
-                                   [&](Form3 &dialog) {
+        modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                   [&](AddTelescopeDialog &dialog) {
                                        QCOMPARE(dialog.windowTitle(), QStringLiteral("Form3"));
-                                       QVERIFY(dialog.Text1->text().isEmpty());
-                                       QCOMPARE(dialog.Text2->text(), QStringLiteral("200"));
-                                       QCOMPARE(dialog.Text3->text(), QStringLiteral("10"));
-                                       QVERIFY(dialog.Command1->isDefault());
-                                       QCOMPARE(QApplication::focusWidget(), dialog.Text1);
+                                       QVERIFY(dialog.nameBox->text().isEmpty());
+                                       QCOMPARE(dialog.apertureBox->text(), QStringLiteral("200"));
+                                       QCOMPARE(dialog.focalRatioBox->text(), QStringLiteral("10"));
+                                       QVERIFY(dialog.saveButton->isDefault());
+                                       QCOMPARE(QApplication::focusWidget(), dialog.nameBox);
                                    });
     QVERIFY(outcome.shown);
     QVERIFY2(outcome.dialog.isNull(), "the dialog is deleted when it closes");
@@ -151,32 +151,32 @@ void AddTelescopeTest::failedChecksSaveNothing()
     QFETCH(QString, message);
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QByteArray catalogue = app.readFile(catalogueName);
-    const QStringList entries = entriesOf(form.Combo2);
-    const int selected = form.Combo2->currentIndex();
+    const QStringList entries = entriesOf(form.telescopeList);
+    const int selected = form.telescopeList->currentIndex();
     app.platform().takeMessages();
 
     bool stayedOpen = false;
     QString msgText;
-    const auto outcome = modal_dialog::drive<Form3>([&] { form.Command12->click(); },
-                                                    [&](Form3 &dialog) {
-                                                        dialog.Text1->setText(name);
-                                                        dialog.Text2->setText(aperture);
-                                                        dialog.Text3->setText(focalRatio);
-                                                        dialog.Command1->click();
+    const auto outcome = modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                                    [&](AddTelescopeDialog &dialog) {
+                                                        dialog.nameBox->setText(name);
+                                                        dialog.apertureBox->setText(aperture);
+                                                        dialog.focalRatioBox->setText(focalRatio);
+                                                        dialog.saveButton->click();
                                                         stayedOpen = dialog.isVisible();
-                                                        msgText = dialog.msgText;
+                                                        msgText = dialog.failureReason;
                                                         // The entries stay as typed.
-                                                        QCOMPARE(dialog.Text2->text(), aperture);
+                                                        QCOMPARE(dialog.apertureBox->text(), aperture);
                                                     });
     QVERIFY(outcome.shown);
     QVERIFY(stayedOpen);
     QCOMPARE(msgText, message);
     QCOMPARE(app.platform().takeMessages(), QStringList{heading + message});
     QCOMPARE(app.readFile(catalogueName), catalogue);
-    QCOMPARE(entriesOf(form.Combo2), entries);
-    QCOMPARE(form.Combo2->currentIndex(), selected);
+    QCOMPARE(entriesOf(form.telescopeList), entries);
+    QCOMPARE(form.telescopeList->currentIndex(), selected);
     QCOMPARE(scopeNames(app.state()), entries);
 }
 
@@ -233,9 +233,9 @@ void AddTelescopeTest::saveAppendsAndSelects()
     QFETCH(QString, storedRatio);
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QByteArray catalogue = app.readFile(catalogueName);
-    const QStringList entries = entriesOf(form.Combo2);
+    const QStringList entries = entriesOf(form.telescopeList);
     app.platform().takeMessages();
 
     const auto outcome = saveWith(form, {name, aperture, focalRatio});
@@ -243,36 +243,36 @@ void AddTelescopeTest::saveAppendsAndSelects()
     QVERIFY2(outcome.dialog.isNull(), "a save closes and deletes the dialog");
     QCOMPARE(app.platform().takeMessages(), QStringList());
     QCOMPARE(app.readFile(catalogueName), catalogue + line);
-    QCOMPARE(entriesOf(form.Combo2), entries + QStringList{name});
-    QCOMPARE(form.Combo2->currentIndex(), entries.size());
-    QCOMPARE(app.state().lastScope(), entries.size());
-    const catalogue::ScopeRecord &added = app.state().scopeData.constLast();
+    QCOMPARE(entriesOf(form.telescopeList), entries + QStringList{name});
+    QCOMPARE(form.telescopeList->currentIndex(), entries.size());
+    QCOMPARE(app.state().lastTelescopeRow(), entries.size());
+    const catalogue::ScopeRecord &added = app.state().telescopes.constLast();
     QCOMPARE(added.name, name);
     QCOMPARE(added.aperture, storedAperture);
     QCOMPARE(added.focalRatio, storedRatio);
     // The selection has applied the new telescope to the main window.
-    QCOMPARE(form.Text1->text(), storedAperture);
-    QCOMPARE(form.Text5->text(), storedRatio);
+    QCOMPARE(form.apertureBox->text(), storedAperture);
+    QCOMPARE(form.focalRatioBox->text(), storedRatio);
 }
 
 void AddTelescopeTest::enterSaves()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QByteArray catalogue = app.readFile(catalogueName);
 
-    const auto outcome = modal_dialog::drive<Form3>([&] { form.Command12->click(); },
-                                                    [&](Form3 &dialog) {
-                                                        dialog.Text1->setText(QStringLiteral("Refractor"));
-                                                        dialog.Text2->setText(QStringLiteral("80"));
-                                                        dialog.Text3->setText(QStringLiteral("7.5"));
-                                                        QTest::keyClick(dialog.Text3, Qt::Key_Return);
+    const auto outcome = modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                                    [&](AddTelescopeDialog &dialog) {
+                                                        dialog.nameBox->setText(QStringLiteral("Refractor"));
+                                                        dialog.apertureBox->setText(QStringLiteral("80"));
+                                                        dialog.focalRatioBox->setText(QStringLiteral("7.5"));
+                                                        QTest::keyClick(dialog.focalRatioBox, Qt::Key_Return);
                                                     });
     QVERIFY(outcome.shown);
     QVERIFY(outcome.dialog.isNull());
     QCOMPARE(app.readFile(catalogueName), catalogue + "\"t\",\"Refractor\",80,7.5,,,,,,\r\n");
-    QCOMPARE(form.Combo2->currentText(), QStringLiteral("Refractor"));
+    QCOMPARE(form.telescopeList->currentText(), QStringLiteral("Refractor"));
 }
 
 void AddTelescopeTest::closingWithoutSavingChangesNothing_data()
@@ -288,21 +288,21 @@ void AddTelescopeTest::closingWithoutSavingChangesNothing()
     QFETCH(int, how);
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QByteArray catalogue = app.readFile(catalogueName);
-    const QStringList entries = entriesOf(form.Combo2);
-    const int selected = form.Combo2->currentIndex();
-    const QString aperture = form.Text1->text();
+    const QStringList entries = entriesOf(form.telescopeList);
+    const int selected = form.telescopeList->currentIndex();
+    const QString aperture = form.apertureBox->text();
     bool closed = false;
 
-    const auto outcome = modal_dialog::drive<Form3>([&] { form.Command12->click(); },
-                                                    [&](Form3 &dialog) {
-                                                        dialog.Text1->setText(QStringLiteral("Not Saved"));
-                                                        dialog.Text2->setText(QStringLiteral("300"));
+    const auto outcome = modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                                    [&](AddTelescopeDialog &dialog) {
+                                                        dialog.nameBox->setText(QStringLiteral("Not Saved"));
+                                                        dialog.apertureBox->setText(QStringLiteral("300"));
                                                         if (how == 0)
-                                                            dialog.Command2->click();
+                                                            dialog.cancelButton->click();
                                                         else if (how == 1)
-                                                            QTest::keyClick(dialog.Text2, Qt::Key_Escape);
+                                                            QTest::keyClick(dialog.apertureBox, Qt::Key_Escape);
                                                         else
                                                             dialog.close();
                                                         closed = !dialog.isVisible();
@@ -311,10 +311,10 @@ void AddTelescopeTest::closingWithoutSavingChangesNothing()
     QVERIFY(closed);
     QVERIFY(outcome.dialog.isNull());
     QCOMPARE(app.readFile(catalogueName), catalogue);
-    QCOMPARE(entriesOf(form.Combo2), entries);
-    QCOMPARE(form.Combo2->currentIndex(), selected);
+    QCOMPARE(entriesOf(form.telescopeList), entries);
+    QCOMPARE(form.telescopeList->currentIndex(), selected);
     QCOMPARE(scopeNames(app.state()), entries);
-    QCOMPARE(form.Text1->text(), aperture);
+    QCOMPARE(form.apertureBox->text(), aperture);
     QVERIFY(app.platform().messages.isEmpty());
 }
 
@@ -322,29 +322,29 @@ void AddTelescopeTest::focusSelectsWholeText()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.Text1->setText(QStringLiteral("254"));
-    form.Text5->setText(QStringLiteral("4.5"));
+    MainWindow &form = app.start();
+    form.apertureBox->setText(QStringLiteral("254"));
+    form.focalRatioBox->setText(QStringLiteral("4.5"));
 
     const auto outcome =
-        modal_dialog::drive<Form3>([&] { form.Command12->click(); },
-                                   [&](Form3 &dialog) {
-                                       dialog.Text1->setText(QStringLiteral("Typed name"));
-                                       dialog.Text1->setCursorPosition(3);
-                                       QTest::keyClick(dialog.Text1, Qt::Key_Tab);
-                                       QCOMPARE(QApplication::focusWidget(), dialog.Text2);
-                                       QCOMPARE(dialog.Text2->selectedText(), QStringLiteral("254"));
-                                       QTest::keyClick(dialog.Text2, Qt::Key_Tab);
-                                       QCOMPARE(dialog.Text3->selectedText(), QStringLiteral("4.5"));
-                                       QTest::keyClick(dialog.Text3, Qt::Key_Backtab, Qt::ShiftModifier);
-                                       QTest::keyClick(dialog.Text2, Qt::Key_Backtab, Qt::ShiftModifier);
-                                       QCOMPARE(dialog.Text1->selectedText(), QStringLiteral("Typed name"));
+        modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                   [&](AddTelescopeDialog &dialog) {
+                                       dialog.nameBox->setText(QStringLiteral("Typed name"));
+                                       dialog.nameBox->setCursorPosition(3);
+                                       QTest::keyClick(dialog.nameBox, Qt::Key_Tab);
+                                       QCOMPARE(QApplication::focusWidget(), dialog.apertureBox);
+                                       QCOMPARE(dialog.apertureBox->selectedText(), QStringLiteral("254"));
+                                       QTest::keyClick(dialog.apertureBox, Qt::Key_Tab);
+                                       QCOMPARE(dialog.focalRatioBox->selectedText(), QStringLiteral("4.5"));
+                                       QTest::keyClick(dialog.focalRatioBox, Qt::Key_Backtab, Qt::ShiftModifier);
+                                       QTest::keyClick(dialog.apertureBox, Qt::Key_Backtab, Qt::ShiftModifier);
+                                       QCOMPARE(dialog.nameBox->selectedText(), QStringLiteral("Typed name"));
                                        // Also when the focus comes another way than the Tab key.
-                                       dialog.Text3->setFocus(Qt::OtherFocusReason);
-                                       QCOMPARE(dialog.Text3->selectedText(), QStringLiteral("4.5"));
+                                       dialog.focalRatioBox->setFocus(Qt::OtherFocusReason);
+                                       QCOMPARE(dialog.focalRatioBox->selectedText(), QStringLiteral("4.5"));
                                        // Typing replaces the whole text.
-                                       QTest::keyClicks(dialog.Text3, QStringLiteral("8"));
-                                       QCOMPARE(dialog.Text3->text(), QStringLiteral("8"));
+                                       QTest::keyClicks(dialog.focalRatioBox, QStringLiteral("8"));
+                                       QCOMPARE(dialog.focalRatioBox->text(), QStringLiteral("8"));
                                    });
     QVERIFY(outcome.shown);
 }
@@ -354,44 +354,44 @@ void AddTelescopeTest::catalogueWithoutFinalLineBreak()
     AppFixture app;
     const QByteArray catalogue("\"t\",\"Scope A\",200,10,,,,,,\r\n\"c\",\"Cam A\",9,9,1024,1024,3,,,");
     app.writeFile(catalogueName, catalogue);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
 
     QVERIFY(saveWith(form, {QStringLiteral("Next"), QStringLiteral("100"), QStringLiteral("5")}).shown);
     QCOMPARE(app.readFile(catalogueName), catalogue + "\r\n\"t\",\"Next\",100,5,,,,,,\r\n");
-    QCOMPARE(entriesOf(form.Combo2), (QStringList{QStringLiteral("Scope A"), QStringLiteral("Next")}));
+    QCOMPARE(entriesOf(form.telescopeList), (QStringList{QStringLiteral("Scope A"), QStringLiteral("Next")}));
 }
 
 void AddTelescopeTest::addToEmptyCatalogue()
 {
     AppFixture app;
     app.writeFile(catalogueName, QByteArray());
-    Form1 &form = app.start();
-    QCOMPARE(form.Combo2->count(), 0);
+    MainWindow &form = app.start();
+    QCOMPARE(form.telescopeList->count(), 0);
 
     QVERIFY(saveWith(form, {QStringLiteral("First"), QStringLiteral("60"), QStringLiteral("7")}).shown);
     QCOMPARE(app.readFile(catalogueName), QByteArray("\"t\",\"First\",60,7,,,,,,\r\n"));
-    QCOMPARE(entriesOf(form.Combo2), QStringList{QStringLiteral("First")});
-    QCOMPARE(form.Combo2->currentIndex(), 0);
-    QCOMPARE(form.Text1->text(), QStringLiteral("60"));
+    QCOMPARE(entriesOf(form.telescopeList), QStringList{QStringLiteral("First")});
+    QCOMPARE(form.telescopeList->currentIndex(), 0);
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("60"));
 }
 
 void AddTelescopeTest::catalogueGoneIsReported()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    const QStringList entries = entriesOf(form.Combo2);
-    const int selected = form.Combo2->currentIndex();
+    MainWindow &form = app.start();
+    const QStringList entries = entriesOf(form.telescopeList);
+    const int selected = form.telescopeList->currentIndex();
     QVERIFY(QFile::remove(app.workPath(catalogueName)));
     app.platform().takeMessages();
 
     bool stayedOpen = false;
-    const auto outcome = modal_dialog::drive<Form3>([&] { form.Command12->click(); },
-                                                    [&](Form3 &dialog) {
-                                                        dialog.Text1->setText(QStringLiteral("Lost"));
-                                                        dialog.Text2->setText(QStringLiteral("100"));
-                                                        dialog.Text3->setText(QStringLiteral("5"));
-                                                        dialog.Command1->click();
+    const auto outcome = modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                                    [&](AddTelescopeDialog &dialog) {
+                                                        dialog.nameBox->setText(QStringLiteral("Lost"));
+                                                        dialog.apertureBox->setText(QStringLiteral("100"));
+                                                        dialog.focalRatioBox->setText(QStringLiteral("5"));
+                                                        dialog.saveButton->click();
                                                         stayedOpen = dialog.isVisible();
                                                     });
     QVERIFY(outcome.shown);
@@ -404,8 +404,8 @@ void AddTelescopeTest::catalogueGoneIsReported()
     QVERIFY(messages.first().contains(catalogueName));
     QVERIFY(messages.first().contains(QDir::toNativeSeparators(app.workPath(QString())).chopped(1)));
     QVERIFY2(!QFile::exists(app.workPath(catalogueName)), "a missing catalogue is not created");
-    QCOMPARE(entriesOf(form.Combo2), entries);
-    QCOMPARE(form.Combo2->currentIndex(), selected);
+    QCOMPARE(entriesOf(form.telescopeList), entries);
+    QCOMPARE(form.telescopeList->currentIndex(), selected);
     QCOMPARE(scopeNames(app.state()), entries);
 }
 
@@ -414,7 +414,7 @@ void AddTelescopeTest::readOnlyCatalogueIsReported()
     if (geteuid() == 0) QSKIP("root may write any file");
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QByteArray catalogue = app.readFile(catalogueName);
     QFile::setPermissions(app.workPath(catalogueName), QFile::ReadOwner);
     app.platform().takeMessages();
@@ -428,7 +428,7 @@ void AddTelescopeTest::readOnlyCatalogueIsReported()
     QVERIFY(messages.first().contains(catalogueName));
     QFile::setPermissions(app.workPath(catalogueName), QFile::ReadOwner | QFile::WriteOwner);
     QCOMPARE(app.readFile(catalogueName), catalogue);
-    QVERIFY(!entriesOf(form.Combo2).contains(QStringLiteral("Locked")));
+    QVERIFY(!entriesOf(form.telescopeList).contains(QStringLiteral("Locked")));
 }
 
 void AddTelescopeTest::nameOutsideWindows1252Refused()
@@ -438,19 +438,19 @@ void AddTelescopeTest::nameOutsideWindows1252Refused()
     const QByteArray catalogue(
         "\"t\",\"Lunette \xe9t\xe9\",60,15,,,,,,\r\n\"c\",\"Cam A\",9,9,1024,1024,3,,,\r\n");
     app.writeFile(catalogueName, catalogue);
-    Form1 &form = app.start();
-    QCOMPARE(form.Combo2->itemText(0), QStringLiteral("Lunette \u00e9t\u00e9"));
+    MainWindow &form = app.start();
+    QCOMPARE(form.telescopeList->itemText(0), QStringLiteral("Lunette \u00e9t\u00e9"));
     app.platform().takeMessages();
 
     // U+0141 has no place in Windows-1252: refused, nothing written.
     bool stayedOpen = false;
     const auto refused =
-        modal_dialog::drive<Form3>([&] { form.Command12->click(); },
-                                   [&](Form3 &dialog) {
-                                       dialog.Text1->setText(QStringLiteral("\u0141\u00f3d\u017a 100"));
-                                       dialog.Text2->setText(QStringLiteral("100"));
-                                       dialog.Text3->setText(QStringLiteral("5"));
-                                       dialog.Command1->click();
+        modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                   [&](AddTelescopeDialog &dialog) {
+                                       dialog.nameBox->setText(QStringLiteral("\u0141\u00f3d\u017a 100"));
+                                       dialog.apertureBox->setText(QStringLiteral("100"));
+                                       dialog.focalRatioBox->setText(QStringLiteral("5"));
+                                       dialog.saveButton->click();
                                        stayedOpen = dialog.isVisible();
                                    });
     QVERIFY(refused.shown);
@@ -461,13 +461,13 @@ void AddTelescopeTest::nameOutsideWindows1252Refused()
                  messages.first().contains(QStringLiteral("Windows-1252")),
              qPrintable(messages.first()));
     QCOMPARE(app.readFile(catalogueName), catalogue);
-    QCOMPARE(form.Combo2->count(), 1);
+    QCOMPARE(form.telescopeList->count(), 1);
 
     // A name the encoding holds is written in it.
     QVERIFY(
         saveWith(form, {QStringLiteral("Caf\u00e9 80"), QStringLiteral("80"), QStringLiteral("6")}).shown);
     QCOMPARE(app.readFile(catalogueName), catalogue + "\"t\",\"Caf\xe9 80\",80,6,,,,,,\r\n");
-    QCOMPARE(form.Combo2->itemText(1), QStringLiteral("Caf\u00e9 80"));
+    QCOMPARE(form.telescopeList->itemText(1), QStringLiteral("Caf\u00e9 80"));
 }
 
 QTEST_MAIN(AddTelescopeTest)

@@ -29,17 +29,17 @@ Inputs inputs(const char *aperture, const char *focalRatio, const char *barlow, 
 
 const Inputs workedExample = inputs("200", "10", "1", "9", "9", "1024", "1024");
 
-QStringList results(const Form1 &form)
+QStringList results(const MainWindow &form)
 {
-    return {form.Label16->text(), form.Label26->text(), form.lblFRatio->text(), form.Label18->text(),
-            form.Label20->text(), form.Label23->text(), form.Label27->text()};
+    return {form.chipSizeResult->text(), form.focalLengthResult->text(), form.focalRatioResult->text(), form.imageScaleResult->text(),
+            form.fieldOfViewResult->text(), form.exposureTargetResult->text(), form.focusZoneResult->text()};
 }
 
 // Marks every result so that an unchanged one is recognisable.
-void markResults(Form1 &form)
+void markResults(MainWindow &form)
 {
     for (QLabel *label :
-         {form.Label16, form.Label26, form.lblFRatio, form.Label18, form.Label20, form.Label23, form.Label27})
+         {form.chipSizeResult, form.focalLengthResult, form.focalRatioResult, form.imageScaleResult, form.fieldOfViewResult, form.exposureTargetResult, form.focusZoneResult})
         label->setText(QStringLiteral("old"));
 }
 
@@ -63,39 +63,39 @@ void CalculationWindowTest::workedExampleOnScreen()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.selectIndex(form.Combo3, 0); // Cam A: read noise 10, gain 2
+    MainWindow &form = app.start();
+    form.selectIndex(form.cameraList, 0); // Cam A: read noise 10, gain 2
     fill(form, workedExample);
-    form.Command1_Click();
+    form.runCalculation();
     QCOMPARE(results(form),
              (QStringList{"9.2mm x 9.2mm", "", "", "0.93 arcsec/pix", "15.8 x 15.8 arcmin", "565", "220"}));
-    QCOMPARE(form.Label24->toolTip(), QStringLiteral("((10^2/2) * 9.3) + 100"));
+    QCOMPARE(form.exposureTargetCaption->toolTip(), QStringLiteral("((10^2/2) * 9.3) + 100"));
 
     fill(form, inputs("200", "10", "2", "9", "9", "1024", "1024"));
-    form.Command1_Click();
-    QCOMPARE(form.Label26->text(), QStringLiteral("fl = 4000"));
-    QCOMPARE(form.lblFRatio->text(), QStringLiteral("f/20"));
+    form.runCalculation();
+    QCOMPARE(form.focalLengthResult->text(), QStringLiteral("fl = 4000"));
+    QCOMPARE(form.focalRatioResult->text(), QStringLiteral("f/20"));
 
-    form.selectIndex(form.Combo3, 1); // Cam B: no gain figures
+    form.selectIndex(form.cameraList, 1); // Cam B: no gain figures
     fill(form, workedExample);
-    form.Command1_Click();
-    QCOMPARE(form.Label23->text(), QStringLiteral("N/A"));
-    QCOMPARE(form.Label24->toolTip(), QStringLiteral("((ReadNoise ^ 2 / Gain) * 9.3) + 100"));
+    form.runCalculation();
+    QCOMPARE(form.exposureTargetResult->text(), QStringLiteral("N/A"));
+    QCOMPARE(form.exposureTargetCaption->toolTip(), QStringLiteral("((ReadNoise ^ 2 / Gain) * 9.3) + 100"));
 }
 
 void CalculationWindowTest::guardFlagsOnlyClearTheErrorLine()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     fill(form, workedExample);
-    for (bool *flag : {&form.state().suppressCalc, &form.state().isLoading}) {
+    for (bool *flag : {&form.state().calculationSuppressed, &form.state().loading}) {
         markResults(form);
-        form.lblErrorMsg->setText(QString::fromLatin1(Form1::errorLine));
+        form.errorLink->setText(QString::fromLatin1(MainWindow::errorLineText));
         *flag = true;
-        form.Command1_Click();
+        form.runCalculation();
         *flag = false;
-        QCOMPARE(form.lblErrorMsg->text(), QString());
+        QCOMPARE(form.errorLink->text(), QString());
         QCOMPARE(results(form), QStringList(7, QStringLiteral("old")));
     }
 }
@@ -104,15 +104,15 @@ void CalculationWindowTest::blankApertureShowsItsMessageOnce()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     fill(form, inputs("", "10", "1", "9", "9", "1024", "1024"));
     markResults(form);
     app.platform().takeMessages();
-    form.Command1_Click();
+    form.runCalculation();
     QCOMPARE(app.platform().takeMessages(),
              QStringList{"Invalid aperture (blank) - probably due to corrupted telescope information in "
                          "camera_data.dat.\r\nEdit file and try again."});
-    QCOMPARE(form.Label16->text(), QStringLiteral("9.2mm x 9.2mm"));
+    QCOMPARE(form.chipSizeResult->text(), QStringLiteral("9.2mm x 9.2mm"));
     QCOMPARE(results(form).mid(1), QStringList(6, QStringLiteral("old")));
 }
 
@@ -140,14 +140,14 @@ void CalculationWindowTest::failureKeepsLaterResults()
     QFETCH(int, resultsWritten);
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     fill(form, inputs("200", "10", "2", "9", "9", "1024", "1024"));
-    form.state().suppressCalc = true;
+    form.state().calculationSuppressed = true;
     form.findChild<QLineEdit *>(box)->setText(text);
-    form.state().suppressCalc = false;
+    form.state().calculationSuppressed = false;
     markResults(form);
     try {
-        form.Command1_Click();
+        form.runCalculation();
         QFAIL("the pass did not fail");
     } catch (const optics::Failure &failure) {
         QCOMPARE(failure.number(), number);
@@ -162,33 +162,33 @@ void CalculationWindowTest::commaLocale()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.selectIndex(form.Combo3, 0);
+    MainWindow &form = app.start();
+    form.selectIndex(form.cameraList, 0);
     fill(form, inputs("101,6", "5,4", "0,5", "7,4", "7,4", "1530", "1020"));
-    form.Command1_Click();
-    QCOMPARE(form.Label16->text(), QStringLiteral("7,5mm x 11,3mm"));
-    QCOMPARE(form.lblFRatio->text(), QStringLiteral("f/2,7"));
-    QCOMPARE(form.Label26->text(), QStringLiteral("fl = 274"));
+    form.runCalculation();
+    QCOMPARE(form.chipSizeResult->text(), QStringLiteral("7,5mm x 11,3mm"));
+    QCOMPARE(form.focalRatioResult->text(), QStringLiteral("f/2,7"));
+    QCOMPARE(form.focalLengthResult->text(), QStringLiteral("fl = 274"));
     // An English grouping is no number here, and the pass says so.
     fill(form, inputs("1.016", "5,4", "1", "7,4", "7,4", "1530", "1020"));
-    QVERIFY_THROWS_EXCEPTION(optics::Failure, form.Command1_Click());
+    QVERIFY_THROWS_EXCEPTION(optics::Failure, form.runCalculation());
 }
 
 void CalculationWindowTest::missingCatalogueIsReportedAndStartUpGoesOn()
 {
     AppFixture app;
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QStringList messages = app.platform().takeMessages();
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().contains(QStringLiteral("camera_data.dat")));
     QVERIFY(messages.first().contains(QDir::toNativeSeparators(app.workPath(QString())).chopped(1)));
-    QCOMPARE(form.Combo2->count(), 0);
-    QCOMPARE(form.Combo3->count(), 0);
-    QCOMPARE(form.state().lastScope(), -1);
-    QCOMPARE(form.state().lastCam(), -1);
+    QCOMPARE(form.telescopeList->count(), 0);
+    QCOMPARE(form.cameraList->count(), 0);
+    QCOMPARE(form.state().lastTelescopeRow(), -1);
+    QCOMPARE(form.state().lastCameraRow(), -1);
     // Commands keep working on empty lists.
-    form.Command13->click();
-    QVERIFY(!form.state().isLoading);
+    form.recalcButton->click();
+    QVERIFY(!form.state().loading);
 }
 
 void CalculationWindowTest::badRecordReportedOnceAndSkipped()
@@ -198,7 +198,7 @@ void CalculationWindowTest::badRecordReportedOnceAndSkipped()
                                                      "\"#NULL#\",\"Broken\",1,1,,,,,,\r\n"
                                                      "\"t\",\"Second\",200,10,,,,,,\r\n"
                                                      "\"c\",\"Cam\",9,9,1024,1024,3,,,\r\n");
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QStringList messages = app.platform().takeMessages();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(
@@ -206,9 +206,9 @@ void CalculationWindowTest::badRecordReportedOnceAndSkipped()
         QStringLiteral("Found one or more corrupted or incorrect entries in the telescope and camera data "
                        "file. The item will be skipped.\r\n\r\nThe bad data is found in this line:\r\n\r\n"
                        "\"#NULL#\",\"Broken\",1,1,,,,,,"));
-    QCOMPARE(form.Combo2->count(), 2);
-    QCOMPARE(form.Combo2->itemText(1), QStringLiteral("Second"));
-    QCOMPARE(form.state().scopeData.at(1).aperture, QStringLiteral("200"));
+    QCOMPARE(form.telescopeList->count(), 2);
+    QCOMPARE(form.telescopeList->itemText(1), QStringLiteral("Second"));
+    QCOMPARE(form.state().telescopes.at(1).aperture, QStringLiteral("200"));
 }
 
 QTEST_MAIN(CalculationWindowTest)

@@ -16,12 +16,12 @@ const QString errorLine = QStringLiteral("Error occured; values may be invalid."
 
 // The standard catalogue with "Scope A" (200 mm, f/10) and "Cam B" (7.4 x 9 um,
 // 1530 x 1020 pixels, neither pair linked) chosen.
-Form1 &startWithCamB(AppFixture &app)
+MainWindow &startWithCamB(AppFixture &app)
 {
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.selectIndex(form.Combo2, 0);
-    form.selectIndex(form.Combo3, 1);
+    MainWindow &form = app.start();
+    form.selectIndex(form.telescopeList, 0);
+    form.selectIndex(form.cameraList, 1);
     app.platform().takeMessages();
     return form;
 }
@@ -60,15 +60,15 @@ void CameraInputsTest::oneOrLessBecomesOne()
 {
     QFETCH(QString, typed);
     AppFixture app;
-    Form1 &form = startWithCamB(app);
-    PassCounter passes(form.Label24);
+    MainWindow &form = startWithCamB(app);
+    PassCounter passes(form.exposureTargetCaption);
 
-    paste(form.Text3, typed);
-    QCOMPARE(form.Text3->text(), QStringLiteral("1"));
-    QCOMPARE(form.Text4->text(), QStringLiteral("9"));
+    paste(form.pixelWidthBox, typed);
+    QCOMPARE(form.pixelWidthBox->text(), QStringLiteral("1"));
+    QCOMPARE(form.pixelHeightBox->text(), QStringLiteral("9"));
     QCOMPARE(passes.take(), 2);
-    QCOMPARE(form.Label18->text(), QStringLiteral("0.52 arcsec/pix")); // (1 + 9) / 2 / 2000 * 206
-    QCOMPARE(form.Label20->text(), QStringLiteral("15.8 x 2.6 arcmin"));
+    QCOMPARE(form.imageScaleResult->text(), QStringLiteral("0.52 arcsec/pix")); // (1 + 9) / 2 / 2000 * 206
+    QCOMPARE(form.fieldOfViewResult->text(), QStringLiteral("15.8 x 2.6 arcmin"));
 }
 
 void CameraInputsTest::links_data()
@@ -109,12 +109,12 @@ void CameraInputsTest::links()
     QFETCH(QString, partnerText);
     QFETCH(int, passes);
     AppFixture app;
-    Form1 &form = startWithCamB(app);
-    QVERIFY(!form.chkLinkPixel->isChecked());
-    QVERIFY(!form.chkLinkArray->isChecked());
-    form.chkLinkPixel->setChecked(linked);
-    form.chkLinkArray->setChecked(linked);
-    PassCounter counter(form.Label24);
+    MainWindow &form = startWithCamB(app);
+    QVERIFY(!form.linkPixelSizeCheck->isChecked());
+    QVERIFY(!form.linkArraySizeCheck->isChecked());
+    form.linkPixelSizeCheck->setChecked(linked);
+    form.linkArraySizeCheck->setChecked(linked);
+    PassCounter counter(form.exposureTargetCaption);
 
     paste(form.findChild<QLineEdit *>(box), typed);
     QCOMPARE(form.findChild<QLineEdit *>(partner)->text(), partnerText);
@@ -148,31 +148,31 @@ void CameraInputsTest::leftBoxesAreRestored()
     QFETCH(QString, typed);
     QFETCH(QString, restored);
     AppFixture app;
-    Form1 &form = startWithCamB(app);
+    MainWindow &form = startWithCamB(app);
     auto *edit = form.findChild<QLineEdit *>(box);
     paste(edit, QStringLiteral("5"));
-    PassCounter passes(form.Label24);
+    PassCounter passes(form.exposureTargetCaption);
 
     paste(edit, typed);
     QCOMPARE(passes.take(), 0);
     leave(edit);
     QCOMPARE(edit->text(), restored);
     QCOMPARE(passes.take(), 1); // the restored text's change rule
-    QCOMPARE(form.Label18->text(), QStringLiteral("0.84 arcsec/pix"));
+    QCOMPARE(form.imageScaleResult->text(), QStringLiteral("0.84 arcsec/pix"));
 }
 
 void CameraInputsTest::commaLocaleRestoresWithComma()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     AppFixture app;
-    Form1 &form = startWithCamB(app);
-    QCOMPARE(form.Text3->text(), QStringLiteral("7,4"));
+    MainWindow &form = startWithCamB(app);
+    QCOMPARE(form.pixelWidthBox->text(), QStringLiteral("7,4"));
 
-    paste(form.Text3, QString());
-    leave(form.Text3);
-    QCOMPARE(form.Text3->text(), QStringLiteral("7,4"));
-    paste(form.Text4, QStringLiteral("8,5"));
-    QCOMPARE(form.Label18->text(), QStringLiteral("0,82 arcsec/pix")); // (7.4 + 8.5) / 2 / 2000 * 206
+    paste(form.pixelWidthBox, QString());
+    leave(form.pixelWidthBox);
+    QCOMPARE(form.pixelWidthBox->text(), QStringLiteral("7,4"));
+    paste(form.pixelHeightBox, QStringLiteral("8,5"));
+    QCOMPARE(form.imageScaleResult->text(), QStringLiteral("0,82 arcsec/pix")); // (7.4 + 8.5) / 2 / 2000 * 206
     QVERIFY(app.platform().messages.isEmpty());
 }
 
@@ -195,14 +195,14 @@ void CameraInputsTest::binModeChoice()
     QFETCH(QString, scale);
     QFETCH(QStringList, messages);
     AppFixture app;
-    Form1 &form = startWithCamB(app);
-    form.selectIndex(form.Combo3, 0); // Cam A, 9 um
-    paste(form.Text2, barlow);
-    PassCounter passes(form.Label24);
+    MainWindow &form = startWithCamB(app);
+    form.selectIndex(form.cameraList, 0); // Cam A, 9 um
+    paste(form.barlowBox, barlow);
+    PassCounter passes(form.exposureTargetCaption);
 
-    choose(form.Combo4, 1);
-    QCOMPARE(form.Label18->text(), scale);
-    QCOMPARE(form.Label20->text(), QStringLiteral("15.8 x 15.8 arcmin")); // binning leaves the field
+    choose(form.binModeList, 1);
+    QCOMPARE(form.imageScaleResult->text(), scale);
+    QCOMPARE(form.fieldOfViewResult->text(), QStringLiteral("15.8 x 15.8 arcmin")); // binning leaves the field
     QCOMPARE(passes.take(), messages.isEmpty() ? 1 : 0);
     QCOMPARE(app.platform().takeMessages(), messages);
 }
@@ -210,19 +210,19 @@ void CameraInputsTest::binModeChoice()
 void CameraInputsTest::failureIsReportedAfterTheErrorLine()
 {
     AppFixture app;
-    Form1 &form = startWithCamB(app);
-    form.chkLinkPixel->setChecked(true);
-    paste(form.Text2, QStringLiteral("abc"));
+    MainWindow &form = startWithCamB(app);
+    form.linkPixelSizeCheck->setChecked(true);
+    paste(form.barlowBox, QStringLiteral("abc"));
     QString lineWhileShown;
-    app.platform().onMessage = [&](const QString &) { lineWhileShown = form.lblErrorMsg->text(); };
+    app.platform().onMessage = [&](const QString &) { lineWhileShown = form.errorLink->text(); };
 
-    paste(form.Text3, QStringLiteral("8"));
+    paste(form.pixelWidthBox, QStringLiteral("8"));
     QCOMPARE(app.platform().takeMessages(),
              QStringList{"An invalid entry has generated an error: 13 - Type mismatch"});
     QCOMPARE(lineWhileShown, errorLine);
-    QCOMPARE(form.lblErrorMsg->text(), errorLine);
-    QCOMPARE(form.Text4->text(), QStringLiteral("9"));                // the partner is not updated
-    QCOMPARE(form.Label16->text(), QStringLiteral("9.2mm x 12.2mm")); // steps before the failure stand
+    QCOMPARE(form.errorLink->text(), errorLine);
+    QCOMPARE(form.pixelHeightBox->text(), QStringLiteral("9"));                // the partner is not updated
+    QCOMPARE(form.chipSizeResult->text(), QStringLiteral("9.2mm x 12.2mm")); // steps before the failure stand
 }
 
 void CameraInputsTest::userActionDuringThePump_data()
@@ -245,21 +245,21 @@ void CameraInputsTest::userActionDuringThePump()
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, messages);
     AppFixture app;
-    Form1 &form = startWithCamB(app);
-    form.chkLinkPixel->setChecked(true);
+    MainWindow &form = startWithCamB(app);
+    form.linkPixelSizeCheck->setChecked(true);
     QTimer::singleShot(0, &form, [&] {
         if (emptyTheList) {
-            form.clearEntries(form.Combo3);
-            form.state().camData.clear();
+            form.clearEntries(form.cameraList);
+            form.state().cameras.clear();
         } else {
-            choose(form.Combo3, 0);
+            choose(form.cameraList, 0);
         }
     });
 
-    paste(form.Text3, QStringLiteral("8"));
-    QCOMPARE((QStringList{form.Text3->text(), form.Text4->text()}), boxes);
+    paste(form.pixelWidthBox, QStringLiteral("8"));
+    QCOMPARE((QStringList{form.pixelWidthBox->text(), form.pixelHeightBox->text()}), boxes);
     QCOMPARE(app.platform().takeMessages(), messages);
-    QVERIFY(!form.state().suppressCalc);
+    QVERIFY(!form.state().calculationSuppressed);
 }
 
 QTEST_MAIN(CameraInputsTest)

@@ -1,6 +1,6 @@
 // Appending a record line to the catalogue.
 #include "catalogue/append.h"
-#include "catalogue/faulty_file_system.h"
+#include "support/faulty_file_system.h"
 #include "catalogue/records.h"
 #include "support/test_files.h"
 

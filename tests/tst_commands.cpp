@@ -52,32 +52,32 @@ void CommandsTest::saveStoresTheShownScale()
     QLocale::setDefault(locale);
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.Label18->setText(caption);
+    MainWindow &form = app.start();
+    form.imageScaleResult->setText(caption);
     app.platform().takeMessages();
 
-    form.Command3->click();
+    form.saveScaleButton->click();
     QCOMPARE(app.hasSetting(QStringLiteral("scale")), !stored.isNull());
     if (!stored.isNull()) QCOMPARE(app.setting(QStringLiteral("scale")), stored);
     QVERIFY(app.platform().messages.isEmpty());
-    QCOMPARE(form.Label18->text(), caption);
+    QCOMPARE(form.imageScaleResult->text(), caption);
 }
 
 void CommandsTest::saveStoresTheLatestResult()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    const QString first = form.Label18->text();
+    MainWindow &form = app.start();
+    const QString first = form.imageScaleResult->text();
     QVERIFY2(first.endsWith(QStringLiteral(" arcsec/pix")), qPrintable(first));
-    form.Command3->click();
+    form.saveScaleButton->click();
     QCOMPARE(app.setting(QStringLiteral("scale")), first.section(u' ', 0, 0));
 
     // A longer focal length gives a finer scale; Save stores the one now shown.
-    AppFixture::type(form.Text2, QStringLiteral("2"));
-    const QString second = form.Label18->text();
+    AppFixture::type(form.barlowBox, QStringLiteral("2"));
+    const QString second = form.imageScaleResult->text();
     QVERIFY(second != first);
-    form.Command3->click();
+    form.saveScaleButton->click();
     QCOMPARE(app.setting(QStringLiteral("scale")), second.section(u' ', 0, 0));
 }
 
@@ -173,12 +173,12 @@ void CommandsTest::bothLabelsOpenTheProgramAddress()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const QUrl expected =
         help_link::address(help_link::configuredAddress(), help_link::bundledPageCandidates());
     const bool available = !expected.isLocalFile() || QFileInfo::exists(expected.toLocalFile());
 
-    for (QLabel *link : {static_cast<QLabel *>(form.Label13), static_cast<QLabel *>(form.lblErrorMsg)}) {
+    for (QLabel *link : {static_cast<QLabel *>(form.titleLink), static_cast<QLabel *>(form.errorLink)}) {
         app.platform().takeMessages();
         app.platform().openedUrls.clear();
         QTest::mouseClick(link, Qt::LeftButton);
@@ -197,15 +197,15 @@ void CommandsTest::resetBarlowToggles()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    const bool ticked = form.reset_barlow->isChecked();
-    const QString barlow = form.Text2->text();
+    MainWindow &form = app.start();
+    const bool ticked = form.resetBarlowAction->isChecked();
+    const QString barlow = form.barlowBox->text();
 
-    form.reset_barlow->trigger();
-    QCOMPARE(form.reset_barlow->isChecked(), !ticked);
-    form.reset_barlow->trigger();
-    QCOMPARE(form.reset_barlow->isChecked(), ticked);
-    QCOMPARE(form.Text2->text(), barlow);
+    form.resetBarlowAction->trigger();
+    QCOMPARE(form.resetBarlowAction->isChecked(), !ticked);
+    form.resetBarlowAction->trigger();
+    QCOMPARE(form.resetBarlowAction->isChecked(), ticked);
+    QCOMPARE(form.barlowBox->text(), barlow);
     QVERIFY(app.platform().messages.isEmpty());
 }
 

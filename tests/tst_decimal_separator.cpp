@@ -1,8 +1,8 @@
 // The decimal separator: detected from the regional format or read from the
-// settings, applied by localizeNumber, and set by hand in Dialog2.
+// settings, applied by localizedNumber, and set by hand in DecimalSeparatorDialog.
 #include "app/decimal_separator.h"
 #include "support/app_fixture.h"
-#include "ui/dialogs/dialog2.h"
+#include "ui/dialogs/decimal_separator_dialog.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,7 +51,7 @@ void DecimalSeparatorTest::localize()
     QFETCH(QString, value);
     QFETCH(QString, sep);
     QFETCH(QString, expected);
-    QCOMPARE(localizeNumber(value, sep), expected);
+    QCOMPARE(localizedNumber(value, sep), expected);
 }
 
 void DecimalSeparatorTest::detectedFromLocale_data()
@@ -90,8 +90,8 @@ void DecimalSeparatorTest::storedSeparator()
     AppFixture app;
     app.writeStandardCatalogue();
     if (!stored.isEmpty()) app.setSetting(QStringLiteral("Sep"), stored);
-    Form1 &form = app.start();
-    QCOMPARE(form.state().decimalSep, expected);
+    MainWindow &form = app.start();
+    QCOMPARE(form.state().decimalSeparator, expected);
     QCOMPARE(app.setting(QStringLiteral("Sep")), expected);
 }
 
@@ -99,21 +99,21 @@ void DecimalSeparatorTest::dialogOkSavesAndCancelKeeps()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    QCOMPARE(form.state().decimalSep, QStringLiteral("."));
+    MainWindow &form = app.start();
+    QCOMPARE(form.state().decimalSeparator, QStringLiteral("."));
 
-    Dialog2 dialog(app.platform(), app.state());
-    QVERIFY(dialog.optPeriod->isChecked());
-    dialog.optComma->setChecked(true);
-    QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
-    QCOMPARE(form.state().decimalSep, QStringLiteral("."));
+    DecimalSeparatorDialog dialog(app.platform(), app.state());
+    QVERIFY(dialog.periodOption->isChecked());
+    dialog.commaOption->setChecked(true);
+    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    QCOMPARE(form.state().decimalSeparator, QStringLiteral("."));
     QCOMPARE(app.setting(QStringLiteral("Sep")), QStringLiteral("."));
     QVERIFY(dialog.isHidden());
     // Hidden, not closed: the option last chosen is kept for the next showing.
-    QVERIFY(dialog.optComma->isChecked());
+    QVERIFY(dialog.commaOption->isChecked());
 
-    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
-    QCOMPARE(form.state().decimalSep, QStringLiteral(","));
+    QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+    QCOMPARE(form.state().decimalSeparator, QStringLiteral(","));
     QCOMPARE(app.setting(QStringLiteral("Sep")), QStringLiteral(","));
 }
 

@@ -1,7 +1,7 @@
 // The chip drawn against a frame of 35 mm film on the main window: its size
 // at the frame picture's scale, its caption, and what a failed pass leaves.
-#include "app/twips.h"
-#include "app/widgets.h"
+#include "ui/common/twips.h"
+#include "ui/common/widgets.h"
 #include "optics/failure.h"
 #include "support/app_fixture.h"
 #include "support/equipment_inputs.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-void enterChip(Form1 &form, const QString &pixel, const QString &arrayWidth, const QString &arrayHeight)
+void enterChip(MainWindow &form, const QString &pixel, const QString &arrayWidth, const QString &arrayHeight)
 {
     equipment_inputs::Figures figures;
     figures.pixelWidth = figures.pixelHeight = pixel;
@@ -74,27 +74,27 @@ void FilmDiagramWindowTest::chipAtTheFrameScale()
 
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.Image3->resize(twips::size(frame.width(), frame.height()));
+    MainWindow &form = app.start();
+    form.filmFramePicture->resize(twips::size(frame.width(), frame.height()));
     enterChip(form, pixel, arrayWidth, arrayHeight);
 
-    QCOMPARE(form.chipSize->size(), twips::size(rectangle.width(), rectangle.height()));
-    QCOMPARE(form.chipSize->pos(), twips::point(3945, 4095)); // grows from the frame's corner
-    QCOMPARE(form.chipSize->text(), caption);
+    QCOMPARE(form.chipOutline->size(), twips::size(rectangle.width(), rectangle.height()));
+    QCOMPARE(form.chipOutline->pos(), twips::point(3945, 4095)); // grows from the frame's corner
+    QCOMPARE(form.chipOutline->text(), caption);
 }
 
 void FilmDiagramWindowTest::failedPassKeepsTheRectangle()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     enterChip(form, QStringLiteral("9"), QStringLiteral("1530"), QStringLiteral("1020"));
-    const QSize drawn = form.chipSize->size();
+    const QSize drawn = form.chipOutline->size();
 
     QVERIFY_THROWS_EXCEPTION(optics::Failure, enterChip(form, QStringLiteral("9"), QStringLiteral("wide"),
                                                         QStringLiteral("1024")));
-    QCOMPARE(form.chipSize->size(), drawn);
-    QCOMPARE(form.chipSize->text(), QStringLiteral("9.2mm x 13.8mm"));
+    QCOMPARE(form.chipOutline->size(), drawn);
+    QCOMPARE(form.chipOutline->text(), QStringLiteral("9.2mm x 13.8mm"));
 }
 
 QTEST_MAIN(FilmDiagramWindowTest)

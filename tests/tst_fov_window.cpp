@@ -3,11 +3,11 @@
 // minimising the main window, the focus hand-back, and the measurement box
 // drawn with the mouse.
 #include "app/picture_decoding.h"
-#include "app/twips.h"
-#include "app/widgets.h"
+#include "ui/common/twips.h"
+#include "ui/common/widgets.h"
 #include "support/app_fixture.h"
 #include "support/equipment_inputs.h"
-#include "ui/fov/form2.h"
+#include "ui/fov/field_of_view_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,35 +27,35 @@ namespace {
 constexpr double scaleBarStartX = 240;
 
 // Where the window stands when the menu item shows it: just right of the main window.
-QPoint besideMainWindow(const Form1 &form)
+QPoint besideMainWindow(const MainWindow &form)
 {
     return twips::point(twips::fromPixels(form.x()) + form.widthTwips() + 50, twips::fromPixels(form.y()));
 }
 
 // A started program whose main window is on screen, with its field-of-view window beside it.
-Form1 &startShown(AppFixture &app)
+MainWindow &startShown(AppFixture &app)
 {
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) qWarning("main window not exposed");
     return form;
 }
 
-void pressOn(Form2 *fov, QPoint windowPoint)
+void pressOn(FieldOfViewWindow *fov, QPoint windowPoint)
 {
     QTest::mousePress(fov->windowHandle(), Qt::LeftButton, {}, windowPoint);
 }
-void releaseOn(Form2 *fov, QPoint windowPoint)
+void releaseOn(FieldOfViewWindow *fov, QPoint windowPoint)
 {
     QTest::mouseRelease(fov->windowHandle(), Qt::LeftButton, {}, windowPoint);
 }
 
 // A drag on the window, the points given relative to the picture's top-left corner in pixels.
-void dragOnPicture(Form2 *fov, QPoint from, QPoint to)
+void dragOnPicture(FieldOfViewWindow *fov, QPoint from, QPoint to)
 {
-    pressOn(fov, fov->Image1->pos() + from);
-    releaseOn(fov, fov->Image1->pos() + to);
+    pressOn(fov, fov->skyPicture->pos() + from);
+    releaseOn(fov, fov->skyPicture->pos() + to);
 }
 
 QRect boxBetween(QPoint a, QPoint b)
@@ -132,109 +132,109 @@ void FovWindowTest::overlayFollowsTheField()
 
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.set_recenter->setChecked(false);
-    form.set_enlarge->setChecked(enlarge);
-    form.set_rotate->setChecked(rotate);
-    Form2 *fov = form.form2();
-    const QPoint rectanglePlace = fov->FOV->pos();
-    fov->Label1->setText(QStringLiteral("earlier notice")); // enlarging keeps it, hidden
+    MainWindow &form = app.start();
+    form.recenterAction->setChecked(false);
+    form.enlargeAction->setChecked(enlarge);
+    form.rotateAction->setChecked(rotate);
+    FieldOfViewWindow *fov = form.fieldOfViewWindow();
+    const QPoint rectanglePlace = fov->fieldOutline->pos();
+    fov->shrinkNotice->setText(QStringLiteral("earlier notice")); // enlarging keeps it, hidden
     showField(form, fieldWidth, fieldHeight);
 
     QVERIFY(fov->isHidden()); // laid out, never shown by the layout
     const double height = std::max(window.height(), form.heightTwips() - 1000);
     QCOMPARE(fov->size(), twips::size(window.width(), height));
-    QCOMPARE(fov->Image1->geometry(),
+    QCOMPARE(fov->skyPicture->geometry(),
              twips::rect(picture.x(), picture.y(), picture.width(), picture.height()));
     // The rectangle takes its size; without re-centring it keeps its place.
-    QCOMPARE(fov->FOV->pos(), rectanglePlace);
-    QCOMPARE(fov->FOV->size(), twips::size(rectangle.width(), rectangle.height()));
-    QCOMPARE(!fov->Label1->isHidden(), noticeShown);
-    QCOMPARE(fov->Label1->text(), notice);
+    QCOMPARE(fov->fieldOutline->pos(), rectanglePlace);
+    QCOMPARE(fov->fieldOutline->size(), twips::size(rectangle.width(), rectangle.height()));
+    QCOMPARE(!fov->shrinkNotice->isHidden(), noticeShown);
+    QCOMPARE(fov->shrinkNotice->text(), notice);
 
     const double barY = height - 850;
     const double barEnd = scaleBarStartX + barLength;
-    QCOMPARE(fov->Line1->geometry(),
+    QCOMPARE(fov->scaleBar->geometry(),
              QRect(twips::point(scaleBarStartX, barY), QSize(twips::toPixels(barLength), 1)));
-    QCOMPARE(fov->Line2->geometry(), QRect(twips::point(barEnd, barY - 60), QSize(1, twips::toPixels(120))));
-    QCOMPARE(fov->Line3->geometry(),
+    QCOMPARE(fov->scaleBarEnd->geometry(), QRect(twips::point(barEnd, barY - 60), QSize(1, twips::toPixels(120))));
+    QCOMPARE(fov->scaleBarStart->geometry(),
              QRect(twips::point(scaleBarStartX, barY - 60), QSize(1, twips::toPixels(120))));
-    QCOMPARE(fov->Label2->pos(), twips::point(barEnd + 100, barY - 100));
+    QCOMPARE(fov->scaleCaption->pos(), twips::point(barEnd + 100, barY - 100));
     // Second axis first, whatever the rotation.
-    QCOMPARE(fov->Label2->text(),
+    QCOMPARE(fov->scaleCaption->text(),
              QStringLiteral("10 arcmin - FOV: %1min x %2min").arg(fieldHeight).arg(fieldWidth));
-    QVERIFY(fov->Label2->width() >= fov->Label2->sizeHint().width());
+    QVERIFY(fov->scaleCaption->width() >= fov->scaleCaption->sizeHint().width());
 }
 
 void FovWindowTest::recentringCentresTheField()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    QVERIFY(form.set_recenter->isChecked()); // the first start's choice
-    Form2 *fov = form.form2();
+    MainWindow &form = app.start();
+    QVERIFY(form.recenterAction->isChecked()); // the first start's choice
+    FieldOfViewWindow *fov = form.fieldOfViewWindow();
 
     showField(form, 30, 20);
-    QCOMPARE(fov->FOV->geometry(), twips::rect(1350, 1800, 2700, 1800));
+    QCOMPARE(fov->fieldOutline->geometry(), twips::rect(1350, 1800, 2700, 1800));
     showField(form, 120, 80); // centred on the shrunk picture at 1485, 1485
-    QCOMPARE(fov->FOV->geometry(), twips::rect(270, 1080, 4860, 3240));
+    QCOMPARE(fov->fieldOutline->geometry(), twips::rect(270, 1080, 4860, 3240));
 
-    form.set_recenter->trigger(); // off: the rectangle stays where it is
-    QVERIFY(!form.set_recenter->isChecked());
+    form.recenterAction->trigger(); // off: the rectangle stays where it is
+    QVERIFY(!form.recenterAction->isChecked());
     showField(form, 30, 20);
-    QCOMPARE(fov->FOV->geometry(), twips::rect(270, 1080, 2700, 1800));
+    QCOMPARE(fov->fieldOutline->geometry(), twips::rect(270, 1080, 2700, 1800));
 
-    form.set_recenter->trigger(); // on again: the item's own pass centres it
-    QVERIFY(form.set_recenter->isChecked());
-    QCOMPARE(fov->FOV->geometry(), twips::rect(1350, 1800, 2700, 1800));
+    form.recenterAction->trigger(); // on again: the item's own pass centres it
+    QVERIFY(form.recenterAction->isChecked());
+    QCOMPARE(fov->fieldOutline->geometry(), twips::rect(1350, 1800, 2700, 1800));
 }
 
 void FovWindowTest::rotateItemSwapsTheRectangle()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     showField(form, 30, 20);
-    Form2 *fov = form.form2();
-    const QString caption = fov->Label2->text();
+    FieldOfViewWindow *fov = form.fieldOfViewWindow();
+    const QString caption = fov->scaleCaption->text();
 
-    form.set_rotate->trigger();
-    QVERIFY(form.set_rotate->isChecked());
-    QCOMPARE(fov->FOV->geometry(), twips::rect(1800, 1350, 1800, 2700));
-    QCOMPARE(fov->Label2->text(), caption);
+    form.rotateAction->trigger();
+    QVERIFY(form.rotateAction->isChecked());
+    QCOMPARE(fov->fieldOutline->geometry(), twips::rect(1800, 1350, 1800, 2700));
+    QCOMPARE(fov->scaleCaption->text(), caption);
 
-    form.set_rotate->trigger();
-    QVERIFY(!form.set_rotate->isChecked());
-    QCOMPARE(fov->FOV->geometry(), twips::rect(1350, 1800, 2700, 1800));
+    form.rotateAction->trigger();
+    QVERIFY(!form.rotateAction->isChecked());
+    QCOMPARE(fov->fieldOutline->geometry(), twips::rect(1350, 1800, 2700, 1800));
 }
 
 void FovWindowTest::enlargeItemWaitsForTheNextPass()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     showField(form, 120, 80);
-    Form2 *fov = form.form2();
+    FieldOfViewWindow *fov = form.fieldOfViewWindow();
     const QSize shrunkWindow = fov->size();
 
-    form.lblErrorMsg->setText(QStringLiteral("stale"));
-    form.set_enlarge->trigger();
-    QVERIFY(form.set_enlarge->isChecked());
-    QCOMPARE(form.lblErrorMsg->text(), QStringLiteral("stale")); // no pass ran
+    form.errorLink->setText(QStringLiteral("stale"));
+    form.enlargeAction->trigger();
+    QVERIFY(form.enlargeAction->isChecked());
+    QCOMPARE(form.errorLink->text(), QStringLiteral("stale")); // no pass ran
     QCOMPARE(fov->size(), shrunkWindow);
-    QVERIFY(!fov->Label1->isHidden());
+    QVERIFY(!fov->shrinkNotice->isHidden());
 
-    form.Command1_Click();
+    form.runCalculation();
     QCOMPARE(fov->width(), twips::toPixels(11200));
-    QCOMPARE(fov->Image1->size(), twips::size(5400, 5400));
+    QCOMPARE(fov->skyPicture->size(), twips::size(5400, 5400));
     // Hidden, but the notice keeps its caption until a field fits again.
-    QVERIFY(fov->Label1->isHidden());
-    QCOMPARE(fov->Label1->text(), QStringLiteral("Image shrunk to 45% to show FOV."));
+    QVERIFY(fov->shrinkNotice->isHidden());
+    QCOMPARE(fov->shrinkNotice->text(), QStringLiteral("Image shrunk to 45% to show FOV."));
 
     showField(form, 30, 20);
-    QCOMPARE(fov->Image1->geometry(), twips::rect(0, 0, 5400, 5400));
-    QCOMPARE(fov->Label1->text(), QString());
-    QVERIFY(fov->Label1->isHidden());
+    QCOMPARE(fov->skyPicture->geometry(), twips::rect(0, 0, 5400, 5400));
+    QCOMPARE(fov->shrinkNotice->text(), QString());
+    QVERIFY(fov->shrinkNotice->isHidden());
 }
 
 void FovWindowTest::measurementBoxFromMouseDrags_data()
@@ -282,16 +282,16 @@ void FovWindowTest::measurementBoxFromMouseDrags()
     QFETCH(QString, caption);
 
     AppFixture app;
-    Form1 &form = startShown(app);
-    QVERIFY(form.set_recenter->isChecked());
+    MainWindow &form = startShown(app);
+    QVERIFY(form.recenterAction->isChecked());
     showField(form, shrunk ? 120 : 30, 10);
-    Form2 *fov = form.form2();
+    FieldOfViewWindow *fov = form.fieldOfViewWindow();
     QVERIFY(QTest::qWaitForWindowExposed(fov));
 
-    const int side = fov->Image1->width();
+    const int side = fov->skyPicture->width();
     const QPoint firstPress(10, side - 40), firstRelease(80, side - 10);
     dragOnPicture(fov, firstPress, firstRelease);
-    QVERIFY(fov->Label14->isVisible());
+    QVERIFY(fov->measurementBox->isVisible());
 
     dragOnPicture(fov, press, release);
     const QRect box = reachesPicture ? boxBetween(press, release) : boxBetween(firstPress, firstRelease);
@@ -300,10 +300,10 @@ void FovWindowTest::measurementBoxFromMouseDrags()
     QCOMPARE(fov->pressY, float(twips::fromPixels(box.top())));
     QCOMPARE(fov->releaseX, float(twips::fromPixels(box.left() + box.width())));
     QCOMPARE(fov->releaseY, float(twips::fromPixels(box.top() + box.height())));
-    QCOMPARE(fov->Label14->isVisible(), shown);
+    QCOMPARE(fov->measurementBox->isVisible(), shown);
     if (shown) {
-        QCOMPARE(fov->Label14->geometry(), box.translated(fov->Image1->pos()));
-        QCOMPARE(fov->Label14->text(), caption);
+        QCOMPARE(fov->measurementBox->geometry(), box.translated(fov->skyPicture->pos()));
+        QCOMPARE(fov->measurementBox->text(), caption);
     }
 }
 
@@ -311,57 +311,57 @@ void FovWindowTest::measurementNeedsMoreThan100TwipsAcross()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     showField(form, 30, 20);
-    Form2 *fov = form.form2();
+    FieldOfViewWindow *fov = form.fieldOfViewWindow();
 
-    fov->Image1_MouseDown(300, 300);
-    fov->Image1_MouseUp(400, 3000);
-    QVERIFY(fov->Label14->isHidden());
+    fov->onPicturePressed(300, 300);
+    fov->onPictureReleased(400, 3000);
+    QVERIFY(fov->measurementBox->isHidden());
 
-    fov->Image1_MouseDown(300, 300);
-    fov->Image1_MouseUp(401, 300); // a box of no height is shown
-    QVERIFY(!fov->Label14->isHidden());
-    QCOMPARE(fov->Label14->text(), QStringLiteral("FOV: 0 x 1.1min."));
+    fov->onPicturePressed(300, 300);
+    fov->onPictureReleased(401, 300); // a box of no height is shown
+    QVERIFY(!fov->measurementBox->isHidden());
+    QCOMPARE(fov->measurementBox->text(), QStringLiteral("FOV: 0 x 1.1min."));
 }
 
 void FovWindowTest::showItemHidesAndShowsBesideMainWindow()
 {
     AppFixture app;
-    Form1 &form = startShown(app);
-    Form2 *fov = form.form2();
+    MainWindow &form = startShown(app);
+    FieldOfViewWindow *fov = form.fieldOfViewWindow();
     QVERIFY(fov->isVisible()); // shown with the main window
 
-    form.lblErrorMsg->setText(QStringLiteral("stale"));
-    form.view_showFOV->trigger();
+    form.errorLink->setText(QStringLiteral("stale"));
+    form.showFieldOfViewAction->trigger();
     QVERIFY(fov->isHidden());
-    QVERIFY(!form.view_showFOV->isChecked());
-    QVERIFY(!form.Combo5->isEnabled());
-    QCOMPARE(form.lblErrorMsg->text(), QString()); // the pass ran
+    QVERIFY(!form.showFieldOfViewAction->isChecked());
+    QVERIFY(!form.skyPictureList->isEnabled());
+    QCOMPARE(form.errorLink->text(), QString()); // the pass ran
 
     form.move(twips::point(600, 900));
-    form.lblErrorMsg->setText(QStringLiteral("stale"));
-    form.view_showFOV->trigger();
+    form.errorLink->setText(QStringLiteral("stale"));
+    form.showFieldOfViewAction->trigger();
     QVERIFY(fov->isVisible());
-    QVERIFY(form.view_showFOV->isChecked());
-    QVERIFY(form.Combo5->isEnabled());
+    QVERIFY(form.showFieldOfViewAction->isChecked());
+    QVERIFY(form.skyPictureList->isEnabled());
     QCOMPARE(fov->pos(), besideMainWindow(form));
-    QCOMPARE(form.lblErrorMsg->text(), QString());
+    QCOMPARE(form.errorLink->text(), QString());
 }
 
 void FovWindowTest::showItemBringsBackMinimisedWindow()
 {
     AppFixture app;
-    Form1 &form = startShown(app);
-    Form2 *fov = form.form2();
+    MainWindow &form = startShown(app);
+    FieldOfViewWindow *fov = form.fieldOfViewWindow();
     fov->setWindowState(Qt::WindowMinimized);
-    QVERIFY(form.view_showFOV->isChecked());
+    QVERIFY(form.showFieldOfViewAction->isChecked());
 
-    form.view_showFOV->trigger(); // not a hide: it comes back
+    form.showFieldOfViewAction->trigger(); // not a hide: it comes back
     QVERIFY(fov->isVisible());
     QCOMPARE(fov->windowState(), Qt::WindowNoState);
-    QVERIFY(form.view_showFOV->isChecked());
-    QVERIFY(form.Combo5->isEnabled());
+    QVERIFY(form.showFieldOfViewAction->isChecked());
+    QVERIFY(form.skyPictureList->isEnabled());
     QCOMPARE(fov->pos(), besideMainWindow(form));
 }
 
@@ -371,67 +371,67 @@ void FovWindowTest::closedWindowComesBackFresh()
     QImage red(60, 60, QImage::Format_RGB32);
     red.fill(Qt::red);
     QVERIFY(red.save(app.workPath(QStringLiteral("red.jpg"))));
-    Form1 &form = startShown(app);
+    MainWindow &form = startShown(app);
     showField(form, 30, 20); // centred, away from its first place
-    QPointer<Form2> fov = form.form2();
-    QCOMPARE(fov->Image1->pixmap().toImage().pixelColor(30, 30).red() > 200, true);
-    fov->Image1_MouseDown(300, 300);
-    fov->Image1_MouseUp(3000, 900);
-    QVERIFY(fov->Label14->isVisible());
+    QPointer<FieldOfViewWindow> fov = form.fieldOfViewWindow();
+    QCOMPARE(fov->skyPicture->pixmap().toImage().pixelColor(30, 30).red() > 200, true);
+    fov->onPicturePressed(300, 300);
+    fov->onPictureReleased(3000, 900);
+    QVERIFY(fov->measurementBox->isVisible());
 
     fov->close(); // the close box
-    QVERIFY(!form.view_showFOV->isChecked());
-    QVERIFY(!form.Combo5->isEnabled());
-    QCOMPARE(form.Combo5->currentText(), QStringLiteral("red.jpg"));
-    QVERIFY(!form.hasForm2());
+    QVERIFY(!form.showFieldOfViewAction->isChecked());
+    QVERIFY(!form.skyPictureList->isEnabled());
+    QCOMPARE(form.skyPictureList->currentText(), QStringLiteral("red.jpg"));
+    QVERIFY(!form.hasFieldOfViewWindow());
     QTRY_VERIFY(fov.isNull()); // discarded
 
     // The next pass makes it afresh, hidden, with its first contents.
-    form.set_recenter->setChecked(false);
-    form.Command1_Click();
-    QVERIFY(form.hasForm2());
-    Form2 *fresh = form.form2();
+    form.recenterAction->setChecked(false);
+    form.runCalculation();
+    QVERIFY(form.hasFieldOfViewWindow());
+    FieldOfViewWindow *fresh = form.fieldOfViewWindow();
     QVERIFY(fresh->isHidden());
-    QCOMPARE(fresh->FOV->pos(), twips::point(0, 30));
-    QCOMPARE(fresh->FOV->size(), twips::size(2700, 1800)); // laid out by that pass
-    QVERIFY(fresh->Label14->isHidden());
+    QCOMPARE(fresh->fieldOutline->pos(), twips::point(0, 30));
+    QCOMPARE(fresh->fieldOutline->size(), twips::size(2700, 1800)); // laid out by that pass
+    QVERIFY(fresh->measurementBox->isHidden());
 
-    form.view_showFOV->trigger();
+    form.showFieldOfViewAction->trigger();
     QVERIFY(fresh->isVisible());
-    QCOMPARE(fresh->Image1->pixmap().toImage(),
+    QCOMPARE(fresh->skyPicture->pixmap().toImage(),
              QPixmap::fromImage(
-                 pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"), fresh->Image1->size()))
+                 pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"), fresh->skyPicture->size()))
                  .toImage());
-    QVERIFY(form.view_showFOV->isChecked());
-    QVERIFY(form.Combo5->isEnabled());
+    QVERIFY(form.showFieldOfViewAction->isChecked());
+    QVERIFY(form.skyPictureList->isEnabled());
     QCOMPARE(fresh->pos(), besideMainWindow(form));
 }
 
 void FovWindowTest::minimisingMainWindowHidesIt()
 {
     AppFixture app;
-    Form1 &form = startShown(app);
-    Form2 *fov = form.form2();
+    MainWindow &form = startShown(app);
+    FieldOfViewWindow *fov = form.fieldOfViewWindow();
     QVERIFY(fov->isVisible());
 
     form.setWindowState(Qt::WindowMinimized);
     QVERIFY(fov->isHidden());
-    QVERIFY(form.view_showFOV->isChecked()); // the item is not changed
+    QVERIFY(form.showFieldOfViewAction->isChecked()); // the item is not changed
     form.setWindowState(Qt::WindowNoState);
     QVERIFY(fov->isVisible());
 
-    form.view_showFOV->trigger(); // hidden by the user: restoring keeps it hidden
+    form.showFieldOfViewAction->trigger(); // hidden by the user: restoring keeps it hidden
     form.setWindowState(Qt::WindowMinimized);
     form.setWindowState(Qt::WindowNoState);
     QVERIFY(fov->isHidden());
-    QVERIFY(!form.view_showFOV->isChecked());
+    QVERIFY(!form.showFieldOfViewAction->isChecked());
 }
 
 void FovWindowTest::pointerOverMainWindowTakesFocusBack()
 {
     AppFixture app;
-    Form1 &form = startShown(app);
-    Form2 *fov = form.form2();
+    MainWindow &form = startShown(app);
+    FieldOfViewWindow *fov = form.fieldOfViewWindow();
     QVERIFY(QTest::qWaitForWindowExposed(fov));
 
     // A spot of the main window's own surface, and one on a control.
@@ -444,7 +444,7 @@ void FovWindowTest::pointerOverMainWindowTakesFocusBack()
 
     fov->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), fov);
-    QTest::mouseMove(form.windowHandle(), form.Text1->mapTo(&form, QPoint(5, 5)));
+    QTest::mouseMove(form.windowHandle(), form.apertureBox->mapTo(&form, QPoint(5, 5)));
     QTest::qWait(50);
     QCOMPARE(QApplication::activeWindow(), fov); // over a control nothing changes
 

@@ -1,7 +1,7 @@
 // Pictures are decoded no larger than needed, yet never smaller than the box
 // that shows them.
 #include "app/picture_decoding.h"
-#include "app/resources_init.h"
+#include "ui/common/resources_init.h"
 
 #include <QBuffer>
 #include <QImageReader>

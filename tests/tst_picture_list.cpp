@@ -2,9 +2,9 @@
 // what order, loading the chosen picture into the field-of-view window, and
 // a picture that cannot be loaded.
 #include "app/picture_decoding.h"
-#include "app/widgets.h"
+#include "ui/common/widgets.h"
 #include "support/app_fixture.h"
-#include "ui/fov/form2.h"
+#include "ui/fov/field_of_view_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -62,9 +62,9 @@ void PictureListTest::listsJpegFilesByNameWithoutRegardToCase()
          {"b.JPG", "a.jpeg", "C.jpg", "Zeta.JpEg", "notes.txt", "d.png", "e.jpg.bak", "fjpg"})
         writePicture(app, QString::fromLatin1(name), Qt::gray);
     QDir(app.workPath(QString())).mkdir(QStringLiteral("folder.jpg")); // a folder is no picture
-    Form1 &form = app.start();
-    QCOMPARE(entries(form.Combo5), (QStringList{"a.jpeg", "b.JPG", "C.jpg", "Zeta.JpEg"}));
-    QCOMPARE(form.Combo5->currentIndex(), 0); // the first start's saved position
+    MainWindow &form = app.start();
+    QCOMPARE(entries(form.skyPictureList), (QStringList{"a.jpeg", "b.JPG", "C.jpg", "Zeta.JpEg"}));
+    QCOMPARE(form.skyPictureList->currentIndex(), 0); // the first start's saved position
 }
 
 void PictureListTest::folderWithoutPicturesLeavesListEmpty()
@@ -72,11 +72,11 @@ void PictureListTest::folderWithoutPicturesLeavesListEmpty()
     AppFixture app;
     app.writeStandardCatalogue();
     app.setSetting(QStringLiteral("Image"), QStringLiteral("2"));
-    Form1 &form = app.start();
-    QCOMPARE(form.Combo5->count(), 0);
-    QCOMPARE(form.Combo5->currentIndex(), -1);
-    form.form2()->show();
-    QVERIFY(!form.form2()->Image1->pixmap().isNull()); // the built-in picture
+    MainWindow &form = app.start();
+    QCOMPARE(form.skyPictureList->count(), 0);
+    QCOMPARE(form.skyPictureList->currentIndex(), -1);
+    form.fieldOfViewWindow()->show();
+    QVERIFY(!form.fieldOfViewWindow()->skyPicture->pixmap().isNull()); // the built-in picture
     QVERIFY(app.platform().messages.isEmpty());
 }
 
@@ -88,8 +88,8 @@ void PictureListTest::savedPositionLoadsItsPicture()
     writePicture(app, QStringLiteral("B.jpg"), Qt::green);
     writePicture(app, QStringLiteral("c.jpg"), Qt::blue);
     app.setSetting(QStringLiteral("Image"), QStringLiteral("1"));
-    Form1 &form = app.start();
-    QCOMPARE(form.Combo5->currentText(), QStringLiteral("B.jpg"));
+    MainWindow &form = app.start();
+    QCOMPARE(form.skyPictureList->currentText(), QStringLiteral("B.jpg"));
     QVERIFY(near(shownColour(form), Qt::green));
 }
 
@@ -99,15 +99,15 @@ void PictureListTest::pickingLoadsPictureWithoutPass()
     app.writeStandardCatalogue();
     writePicture(app, QStringLiteral("a.jpg"), Qt::red);
     writePicture(app, QStringLiteral("b.jpg"), Qt::blue);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(near(shownColour(form), Qt::red));
 
-    form.lblErrorMsg->setText(QStringLiteral("stale")); // a pass would clear it
-    pickWithKeys(form.Combo5, 1);
+    form.errorLink->setText(QStringLiteral("stale")); // a pass would clear it
+    pickWithKeys(form.skyPictureList, 1);
     QVERIFY(near(shownColour(form), Qt::blue));
-    QCOMPARE(form.lblErrorMsg->text(), QStringLiteral("stale"));
+    QCOMPARE(form.errorLink->text(), QStringLiteral("stale"));
     QVERIFY(app.platform().messages.isEmpty());
 }
 
@@ -128,12 +128,12 @@ void PictureListTest::pictureThatCannotBeLoaded()
         writePicture(app, QStringLiteral("bad.jpg"), Qt::blue);
     else
         app.writeFile(QStringLiteral("bad.jpg"), "these bytes are no JPEG");
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (deleted) QVERIFY(QFile::remove(app.workPath(QStringLiteral("bad.jpg"))));
 
-    pickWithKeys(form.Combo5, 1);
+    pickWithKeys(form.skyPictureList, 1);
     const QStringList messages = app.platform().takeMessages();
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(QDir::toNativeSeparators(app.workPath(QStringLiteral("bad.jpg")))),
@@ -150,13 +150,13 @@ void PictureListTest::startUpStaysSilentAboutBadPicture()
     AppFixture app;
     app.writeStandardCatalogue();
     app.writeFile(QStringLiteral("bad.jpg"), "these bytes are no JPEG");
-    Form1 &form = app.start();
-    QCOMPARE(form.Combo5->currentText(), QStringLiteral("bad.jpg"));
+    MainWindow &form = app.start();
+    QCOMPARE(form.skyPictureList->currentText(), QStringLiteral("bad.jpg"));
     QVERIFY(app.platform().messages.isEmpty());
-    form.form2()->show();
-    QCOMPARE(form.form2()->Image1->pixmap().toImage(),
+    form.fieldOfViewWindow()->show();
+    QCOMPARE(form.fieldOfViewWindow()->skyPicture->pixmap().toImage(),
              QPixmap::fromImage(pictures::bundled(QStringLiteral(":/pictures/builtin_sky.jpg"),
-                                                  form.form2()->Image1->size()))
+                                                  form.fieldOfViewWindow()->skyPicture->size()))
                  .toImage());
 }
 

@@ -6,7 +6,7 @@
 // catalogue on disk must still agree. A failure names the seed and the action.
 #include "catalogue/loader.h"
 #include "support/app_fixture.h"
-#include "ui/fov/form2.h"
+#include "ui/fov/field_of_view_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,7 +91,7 @@ void RandomActionsTest::survivesRandomActions()
     picture.save(app.workPath(QStringLiteral("b.jpeg")));
     app.writeFile(QStringLiteral("broken.jpg"), "not a picture");
 
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -108,39 +108,39 @@ void RandomActionsTest::survivesRandomActions()
 
 QString RandomActionsTest::checkConsistency(AppFixture &app)
 {
-    Form1 &form = app.form();
-    const Module1 &state = app.state();
-    if (form.Combo2->count() != state.scopeData.size() || state.lastScope() + 1 != form.Combo2->count())
+    MainWindow &form = app.form();
+    const AppState &state = app.state();
+    if (form.telescopeList->count() != state.telescopes.size() || state.lastTelescopeRow() + 1 != form.telescopeList->count())
         return QStringLiteral("telescope list and table differ in size");
-    if (form.Combo3->count() != state.camData.size() || state.lastCam() + 1 != form.Combo3->count())
+    if (form.cameraList->count() != state.cameras.size() || state.lastCameraRow() + 1 != form.cameraList->count())
         return QStringLiteral("camera list and table differ in size");
-    for (int i = 0; i < form.Combo2->count(); ++i)
-        if (form.Combo2->itemText(i) != state.scopeData[i].name)
+    for (int i = 0; i < form.telescopeList->count(); ++i)
+        if (form.telescopeList->itemText(i) != state.telescopes[i].name)
             return QStringLiteral("telescope %1 differs from its row").arg(i);
-    for (int i = 0; i < form.Combo3->count(); ++i)
-        if (form.Combo3->itemText(i) != state.camData[i].name)
+    for (int i = 0; i < form.cameraList->count(); ++i)
+        if (form.cameraList->itemText(i) != state.cameras[i].name)
             return QStringLiteral("camera %1 differs from its row").arg(i);
-    if (form.Combo6->count() > 10 || form.Combo7->count() > 10)
+    if (form.recentTelescopeList->count() > 10 || form.recentCameraList->count() > 10)
         return QStringLiteral("a recent list holds more than ten entries");
 
     const catalogue::LoadedCatalogue disk =
         catalogue::loadCatalogue(app.readFile(QStringLiteral("camera_data.dat")));
-    if (disk.scopes.size() != state.scopeData.size() || disk.cameras.size() != state.camData.size())
+    if (disk.scopes.size() != state.telescopes.size() || disk.cameras.size() != state.cameras.size())
         return QStringLiteral(
                    "the catalogue on disk holds %1 telescopes and %2 cameras, the tables %3 and %4")
             .arg(disk.scopes.size())
             .arg(disk.cameras.size())
-            .arg(state.scopeData.size())
-            .arg(state.camData.size());
+            .arg(state.telescopes.size())
+            .arg(state.cameras.size());
     for (int i = 0; i < disk.scopes.size(); ++i)
-        if (disk.scopes[i].name != state.scopeData[i].name ||
-            disk.scopes[i].aperture != state.scopeData[i].aperture)
+        if (disk.scopes[i].name != state.telescopes[i].name ||
+            disk.scopes[i].aperture != state.telescopes[i].aperture)
             return QStringLiteral("telescope %1 on disk differs from the table").arg(i);
     for (int i = 0; i < disk.cameras.size(); ++i)
-        if (disk.cameras[i].name != state.camData[i].name ||
-            disk.cameras[i].pixelWidth != state.camData[i].pixelWidth)
+        if (disk.cameras[i].name != state.cameras[i].name ||
+            disk.cameras[i].pixelWidth != state.cameras[i].pixelWidth)
             return QStringLiteral("camera %1 on disk differs from the table").arg(i);
-    if (state.suppressCalc) return QStringLiteral("a selection left its guard set");
+    if (state.calculationSuppressed) return QStringLiteral("a selection left its guard set");
     return QString();
 }
 
@@ -163,16 +163,16 @@ QString RandomActionsTest::addThroughDialog(AppFixture &app, QRandomGenerator &r
         if (QApplication::activeModalWidget() == dialog) dialog->close();
     });
     if (camera)
-        app.form().Command11->click();
+        app.form().addCameraButton->click();
     else
-        app.form().Command12->click();
+        app.form().addTelescopeButton->click();
     return QStringLiteral("add %1 \"%2\" (%3)")
         .arg(camera ? "camera" : "telescope", name, save ? "save" : "cancel");
 }
 
 QString RandomActionsTest::act(AppFixture &app, QRandomGenerator &rng)
 {
-    Form1 &form = app.form();
+    MainWindow &form = app.form();
     switch (rng.bounded(13)) {
     case 0:
     case 1:
@@ -188,11 +188,11 @@ QString RandomActionsTest::act(AppFixture &app, QRandomGenerator &rng)
         auto *box =
             form.findChild<QLineEdit *>(QString::fromLatin1(boxNames[rng.bounded(int(std::size(boxNames)))]));
         box->setFocus();
-        form.Combo4->setFocus(); // leaving the box runs its leave rule
+        form.binModeList->setFocus(); // leaving the box runs its leave rule
         return QStringLiteral("leave %1").arg(box->objectName());
     }
     case 4: {
-        QComboBox *lists[] = {form.Combo2, form.Combo3, form.Combo4, form.Combo5, form.Combo6, form.Combo7};
+        QComboBox *lists[] = {form.telescopeList, form.cameraList, form.binModeList, form.skyPictureList, form.recentTelescopeList, form.recentCameraList};
         QComboBox *list = lists[rng.bounded(6)];
         if (list->count() == 0) return QStringLiteral("nothing to choose in %1").arg(list->objectName());
         const int index = rng.bounded(list->count());
@@ -200,7 +200,7 @@ QString RandomActionsTest::act(AppFixture &app, QRandomGenerator &rng)
         return QStringLiteral("choose %1 in %2").arg(index).arg(list->objectName());
     }
     case 5: {
-        QComboBox *list = rng.bounded(2) ? form.Combo2 : form.Combo3;
+        QComboBox *list = rng.bounded(2) ? form.telescopeList : form.cameraList;
         const int keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_Shift, Qt::Key_A};
         const int key = keys[rng.bounded(6)];
         list->setFocus();
@@ -208,21 +208,21 @@ QString RandomActionsTest::act(AppFixture &app, QRandomGenerator &rng)
         return QStringLiteral("key %1 in %2").arg(key).arg(list->objectName());
     }
     case 6: {
-        QAction *items[] = {form.reset_barlow, form.set_inches,   form.set_rotate,
-                            form.set_enlarge,  form.set_recenter, form.view_showFOV};
+        QAction *items[] = {form.resetBarlowAction, form.inchesAction,   form.rotateAction,
+                            form.enlargeAction,  form.recenterAction, form.showFieldOfViewAction};
         QAction *item = items[rng.bounded(6)];
         item->trigger();
         return QStringLiteral("menu %1").arg(item->objectName());
     }
     case 7: {
-        QPushButton *buttons[] = {form.Command4, form.Command5, form.Command6,  form.Command7,
-                                  form.Command8, form.Command9, form.Command13, form.Command3};
+        QPushButton *buttons[] = {form.clearRecentTelescopesButton, form.clearRecentCamerasButton, form.nextRecentTelescopeButton,  form.nextRecentCameraButton,
+                                  form.previousRecentTelescopeButton, form.previousRecentCameraButton, form.recalcButton, form.saveScaleButton};
         QPushButton *button = buttons[rng.bounded(8)];
         button->click();
         return QStringLiteral("button %1").arg(button->objectName());
     }
     case 8: {
-        QPushButton *remove = rng.bounded(2) ? form.Command14 : form.Command15;
+        QPushButton *remove = rng.bounded(2) ? form.removeTelescopeButton : form.removeCameraButton;
         app.platform().answers.enqueue(rng.bounded(3) ? Platform::Yes : Platform::No);
         remove->click();
         app.platform().answers.clear();
@@ -231,18 +231,18 @@ QString RandomActionsTest::act(AppFixture &app, QRandomGenerator &rng)
     case 9:
         return addThroughDialog(app, rng, rng.bounded(2));
     case 10: {
-        Form2 *fov = form.form2();
-        const QPoint a(rng.bounded(fov->Image1->width() + 1), rng.bounded(fov->Image1->height() + 1));
-        const QPoint b(rng.bounded(fov->Image1->width() + 1), rng.bounded(fov->Image1->height() + 1));
-        QTest::mousePress(fov->Image1, Qt::LeftButton, {}, a);
-        QTest::mouseRelease(fov->Image1, Qt::LeftButton, {}, b);
+        FieldOfViewWindow *fov = form.fieldOfViewWindow();
+        const QPoint a(rng.bounded(fov->skyPicture->width() + 1), rng.bounded(fov->skyPicture->height() + 1));
+        const QPoint b(rng.bounded(fov->skyPicture->width() + 1), rng.bounded(fov->skyPicture->height() + 1));
+        QTest::mousePress(fov->skyPicture, Qt::LeftButton, {}, a);
+        QTest::mouseRelease(fov->skyPicture, Qt::LeftButton, {}, b);
         return QStringLiteral("measure from (%1,%2) to (%3,%4)").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y());
     }
     case 11:
-        if (form.hasForm2()) form.form2()->close();
+        if (form.hasFieldOfViewWindow()) form.fieldOfViewWindow()->close();
         return QStringLiteral("close the field-of-view window");
     default:
-        form.runUntrapped([&form] { form.Command1_Click(); });
+        form.runUntrapped([&form] { form.runCalculation(); });
         return QStringLiteral("calculation pass");
     }
 }

@@ -23,10 +23,10 @@ struct Side {
     QPushButton *clear, *next, *previous;
 };
 
-Side sideOf(Form1 &form, bool cameras)
+Side sideOf(MainWindow &form, bool cameras)
 {
-    if (cameras) return {form.Combo3, form.Combo7, form.Command5, form.Command7, form.Command9};
-    return {form.Combo2, form.Combo6, form.Command4, form.Command6, form.Command8};
+    if (cameras) return {form.cameraList, form.recentCameraList, form.clearRecentCamerasButton, form.nextRecentCameraButton, form.previousRecentCameraButton};
+    return {form.telescopeList, form.recentTelescopeList, form.clearRecentTelescopesButton, form.nextRecentTelescopeButton, form.previousRecentTelescopeButton};
 }
 
 // Empties the recent list, then chooses C, B and A: the list reads A, B, C with A selected.
@@ -87,13 +87,13 @@ void RecentListsTest::stepping()
     QFETCH(QStringList, orders);
     AppFixture app;
     app.writeFile(QStringLiteral("camera_data.dat"), threeOfEach);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const Side side = sideOf(form, cameras);
     fillWithABC(side);
     QCOMPARE(itemsOf(side.recent).join(u','), QStringLiteral("A,B,C"));
     QCOMPARE(side.recent->currentIndex(), 0);
     if (browsing) QTest::keyClick(side.selection, Qt::Key_Up); // already at the top: the list stays
-    PassCounter passes(form.Label24);
+    PassCounter passes(form.exposureTargetCaption);
 
     for (int press = 0; press < selected.size(); ++press) {
         (forward ? side.next : side.previous)->click();
@@ -103,21 +103,21 @@ void RecentListsTest::stepping()
         QCOMPARE(passes.take(), 1);
     }
     QVERIFY(app.platform().messages.isEmpty());
-    QVERIFY(!form.state().navScopeHistory && !form.state().navCamHistory);
+    QVERIFY(!form.state().navigatingRecentTelescopes && !form.state().navigatingRecentCameras);
 }
 
 void RecentListsTest::choosingAnEntrySelectsItAgain()
 {
     AppFixture app;
     app.writeFile(QStringLiteral("camera_data.dat"), threeOfEach);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     fillWithABC(sideOf(form, false));
-    PassCounter passes(form.Label24);
+    PassCounter passes(form.exposureTargetCaption);
 
-    choose(form.Combo6, 2);
-    QCOMPARE(form.Combo2->currentText(), QStringLiteral("C"));
-    QCOMPARE(form.Text1->text(), QStringLiteral("254"));
-    QCOMPARE(itemsOf(form.Combo6), (QStringList{"C", "A", "B"}));
+    choose(form.recentTelescopeList, 2);
+    QCOMPARE(form.telescopeList->currentText(), QStringLiteral("C"));
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("254"));
+    QCOMPARE(itemsOf(form.recentTelescopeList), (QStringList{"C", "A", "B"}));
     QCOMPARE(passes.take(), 1);
 }
 
@@ -125,7 +125,7 @@ void RecentListsTest::buttonsOnAnEmptyListDoNothing()
 {
     AppFixture app;
     app.writeFile(QStringLiteral("camera_data.dat"), threeOfEach);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     for (const bool cameras : {false, true}) {
         const Side side = sideOf(form, cameras);
         side.clear->click();
@@ -145,39 +145,39 @@ void RecentListsTest::tenEntriesAtMost()
         catalogue += QStringLiteral("\"t\",\"Scope %1\",%2,10,,,,,,\r\n").arg(n).arg(100 + n).toUtf8();
     AppFixture app;
     app.writeFile(QStringLiteral("camera_data.dat"), catalogue);
-    Form1 &form = app.start();
-    form.Command4->click();
+    MainWindow &form = app.start();
+    form.clearRecentTelescopesButton->click();
 
     for (int n = 0; n <= 10; ++n)
-        choose(form.Combo2, n);
+        choose(form.telescopeList, n);
     QStringList newestFirst;
     for (int n = 10; n >= 1; --n)
         newestFirst << QStringLiteral("Scope %1").arg(n);
-    QCOMPARE(itemsOf(form.Combo6), newestFirst); // Scope 0, the oldest, has gone
+    QCOMPARE(itemsOf(form.recentTelescopeList), newestFirst); // Scope 0, the oldest, has gone
 
-    choose(form.Combo2, 5); // already listed: it only moves to the top
+    choose(form.telescopeList, 5); // already listed: it only moves to the top
     newestFirst.move(newestFirst.indexOf(QStringLiteral("Scope 5")), 0);
-    QCOMPARE(itemsOf(form.Combo6), newestFirst);
+    QCOMPARE(itemsOf(form.recentTelescopeList), newestFirst);
 
-    choose(form.Combo2, 11);
-    QCOMPARE(form.Combo6->count(), 10);
-    QCOMPARE(form.Combo6->itemText(0), QStringLiteral("Scope 11"));
-    QVERIFY(!itemsOf(form.Combo6).contains(QStringLiteral("Scope 1")));
+    choose(form.telescopeList, 11);
+    QCOMPARE(form.recentTelescopeList->count(), 10);
+    QCOMPARE(form.recentTelescopeList->itemText(0), QStringLiteral("Scope 11"));
+    QVERIFY(!itemsOf(form.recentTelescopeList).contains(QStringLiteral("Scope 1")));
 }
 
 void RecentListsTest::clearLeavesTheNextChoiceAlone()
 {
     AppFixture app;
     app.writeFile(QStringLiteral("camera_data.dat"), threeOfEach);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     fillWithABC(sideOf(form, false));
-    const QString aperture = form.Text1->text();
+    const QString aperture = form.apertureBox->text();
 
-    form.Command4->click();
-    QCOMPARE(form.Combo6->count(), 0);
-    QCOMPARE(form.Text1->text(), aperture); // nothing else changes
-    choose(form.Combo2, 1);
-    QCOMPARE(itemsOf(form.Combo6), QStringList{"B"});
+    form.clearRecentTelescopesButton->click();
+    QCOMPARE(form.recentTelescopeList->count(), 0);
+    QCOMPARE(form.apertureBox->text(), aperture); // nothing else changes
+    choose(form.telescopeList, 1);
+    QCOMPARE(itemsOf(form.recentTelescopeList), QStringList{"B"});
 }
 
 void RecentListsTest::entryNotInTheCatalogue_data()
@@ -194,7 +194,7 @@ void RecentListsTest::entryNotInTheCatalogue()
     QFETCH(QString, message);
     AppFixture app;
     app.writeFile(QStringLiteral("camera_data.dat"), threeOfEach);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const Side side = sideOf(form, cameras);
     fillWithABC(side);
     form.addEntry(side.recent, QStringLiteral("Gone"));
@@ -224,13 +224,13 @@ void RecentListsTest::namesMatchExactlyAndFirst()
                                                      "\"t\",\"twin\",254,4,,,,,,\r\n"
                                                      "\"t\",\"Other\",80,7,,,,,,\r\n"
                                                      "\"c\",\"Cam\",9,9,1024,1024,3,,,\r\n");
-    Form1 &form = app.start();
-    choose(form.Combo2, 3);
-    form.addEntry(form.Combo6, name);
+    MainWindow &form = app.start();
+    choose(form.telescopeList, 3);
+    form.addEntry(form.recentTelescopeList, name);
 
-    choose(form.Combo6, form.Combo6->count() - 1);
-    QCOMPARE(form.Combo2->currentIndex(), selected);
-    QCOMPARE(form.Combo6->itemText(0), name);
+    choose(form.recentTelescopeList, form.recentTelescopeList->count() - 1);
+    QCOMPARE(form.telescopeList->currentIndex(), selected);
+    QCOMPARE(form.recentTelescopeList->itemText(0), name);
     QVERIFY(app.platform().messages.isEmpty());
 }
 
@@ -238,13 +238,13 @@ void RecentListsTest::typedTextHasNoEffect()
 {
     AppFixture app;
     app.writeFile(QStringLiteral("camera_data.dat"), threeOfEach);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     fillWithABC(sideOf(form, false));
-    PassCounter passes(form.Label24);
+    PassCounter passes(form.exposureTargetCaption);
 
-    AppFixture::type(form.Combo6, QStringLiteral("C"));
-    QCOMPARE(form.Combo2->currentText(), QStringLiteral("A"));
-    QCOMPARE(itemsOf(form.Combo6), (QStringList{"A", "B", "C"}));
+    AppFixture::type(form.recentTelescopeList, QStringLiteral("C"));
+    QCOMPARE(form.telescopeList->currentText(), QStringLiteral("A"));
+    QCOMPARE(itemsOf(form.recentTelescopeList), (QStringList{"A", "B", "C"}));
     QCOMPARE(passes.take(), 0);
 }
 
@@ -260,14 +260,14 @@ void RecentListsTest::startUpPutsTheSavedChoiceOnTop()
     app.setSetting(QStringLiteral("Cam3"), QStringLiteral("A"));
     app.setSetting(QStringLiteral("Telescope"), QStringLiteral("2"));
     app.setSetting(QStringLiteral("Camera"), QStringLiteral("1"));
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
 
-    QCOMPARE(itemsOf(form.Combo6), (QStringList{"C", "B", "A"}));
-    QCOMPARE(itemsOf(form.Combo7), (QStringList{"B", "A"}));
-    QCOMPARE(form.Combo6->currentText(), QStringLiteral("C"));
-    QCOMPARE(form.Combo2->currentText(), QStringLiteral("C"));
-    QCOMPARE(form.Combo3->currentText(), QStringLiteral("B"));
-    QCOMPARE(form.Text1->text(), QStringLiteral("254"));
+    QCOMPARE(itemsOf(form.recentTelescopeList), (QStringList{"C", "B", "A"}));
+    QCOMPARE(itemsOf(form.recentCameraList), (QStringList{"B", "A"}));
+    QCOMPARE(form.recentTelescopeList->currentText(), QStringLiteral("C"));
+    QCOMPARE(form.telescopeList->currentText(), QStringLiteral("C"));
+    QCOMPARE(form.cameraList->currentText(), QStringLiteral("B"));
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("254"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quelbrin's Vistrel - B"));
     QVERIFY(app.platform().messages.isEmpty());
 }

@@ -2,7 +2,7 @@
 // is replaced whole and atomically before anything in memory changes; then the
 // table, the selection list and the recent list close up and the neighbouring
 // entry is selected and shows its own figures.
-#include "catalogue/faulty_file_system.h"
+#include "support/faulty_file_system.h"
 #include "support/app_fixture.h"
 
 #include <QComboBox>
@@ -49,18 +49,18 @@ QStringList entriesOf(const QComboBox *list)
     return texts;
 }
 
-QStringList scopeRows(const Module1 &state)
+QStringList scopeRows(const AppState &state)
 {
     QStringList rows;
-    for (const auto &scope : state.scopeData)
+    for (const auto &scope : state.telescopes)
         rows << scope.name + QLatin1Char('/') + scope.aperture + QLatin1Char('/') + scope.focalRatio;
     return rows;
 }
 
-QStringList cameraRows(const Module1 &state)
+QStringList cameraRows(const AppState &state)
 {
     QStringList rows;
-    for (const auto &camera : state.camData)
+    for (const auto &camera : state.cameras)
         rows << camera.name + QLatin1Char('/') + camera.pixelWidth + QLatin1Char('/') + camera.arrayWidth;
     return rows;
 }
@@ -87,11 +87,11 @@ struct Snapshot {
     }
 };
 
-Snapshot snapshot(Form1 &form)
+Snapshot snapshot(MainWindow &form)
 {
-    return {entriesOf(form.Combo2),      entriesOf(form.Combo3),     entriesOf(form.Combo6),
-            entriesOf(form.Combo7),      scopeRows(form.state()),    cameraRows(form.state()),
-            form.Combo2->currentIndex(), form.Combo3->currentIndex()};
+    return {entriesOf(form.telescopeList),      entriesOf(form.cameraList),     entriesOf(form.recentTelescopeList),
+            entriesOf(form.recentCameraList),      scopeRows(form.state()),    cameraRows(form.state()),
+            form.telescopeList->currentIndex(), form.cameraList->currentIndex()};
 }
 
 // Selects an entry as the user would and presses Remove, answering the question.
@@ -130,16 +130,16 @@ void RemovalTest::removesExactlyTheSelectedItem()
     app.setSetting(QStringLiteral("Scope1"), QStringLiteral("Twin"));
     app.setSetting(QStringLiteral("Scope2"), QStringLiteral("Scope, 8 inch"));
     app.setSetting(QStringLiteral("Cam3"), QStringLiteral("Kamera \u00dc"));
-    Form1 &form = app.start();
-    QCOMPARE(entriesOf(form.Combo2),
+    MainWindow &form = app.start();
+    QCOMPARE(entriesOf(form.telescopeList),
              (QStringList{"Twin", "Scope, 8 inch", "Bare Scope", "Twin", QStringLiteral("Teleskop \u00d8")}));
-    QCOMPARE(entriesOf(form.Combo3), (QStringList{"Twin", QStringLiteral("Kamera \u00dc"), "Cam, wide"}));
+    QCOMPARE(entriesOf(form.cameraList), (QStringList{"Twin", QStringLiteral("Kamera \u00dc"), "Cam, wide"}));
 
     // The second of two telescopes named "Twin": the first one and the camera
     // of that name stay; the neighbour above is selected.
-    form.Combo2->setCurrentIndex(3);
-    QStringList recentScopes = entriesOf(form.Combo6);
-    removeAt(app, form.Combo2, form.Command14, 3, Platform::Yes);
+    form.telescopeList->setCurrentIndex(3);
+    QStringList recentScopes = entriesOf(form.recentTelescopeList);
+    removeAt(app, form.telescopeList, form.removeTelescopeButton, 3, Platform::Yes);
     QCOMPARE(app.platform().takeMessages(), QStringList{QStringLiteral("OK to delete 'Twin'?")});
     QByteArray expected = headComment + twinScope + blankLine + commaScope + bareScopeRewritten + twinCamera +
                           otherKind + umlautScope + umlautCamera + commaCamera + tailComment;
@@ -148,50 +148,50 @@ void RemovalTest::removesExactlyTheSelectedItem()
     QCOMPARE(app.readFile(oldName), original);
     QCOMPARE(scopeRows(app.state()), (QStringList{"Twin/200/10", "Scope, 8 inch/203.2/10", "Bare Scope/100/5",
                                                   QStringLiteral("Teleskop \u00d8/80/6")}));
-    QCOMPARE(entriesOf(form.Combo2),
+    QCOMPARE(entriesOf(form.telescopeList),
              (QStringList{"Twin", "Scope, 8 inch", "Bare Scope", QStringLiteral("Teleskop \u00d8")}));
-    QCOMPARE(form.Combo2->currentIndex(), 2);
-    QCOMPARE(form.Text1->text(), QStringLiteral("100"));
-    QCOMPARE(form.Text5->text(), QStringLiteral("5"));
-    QCOMPARE(entriesOf(form.Combo6), recentAfter(recentScopes, "Twin", "Bare Scope"));
-    QCOMPARE(entriesOf(form.Combo3).size(), 3);
+    QCOMPARE(form.telescopeList->currentIndex(), 2);
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("100"));
+    QCOMPARE(form.focalRatioBox->text(), QStringLiteral("5"));
+    QCOMPARE(entriesOf(form.recentTelescopeList), recentAfter(recentScopes, "Twin", "Bare Scope"));
+    QCOMPARE(entriesOf(form.cameraList).size(), 3);
 
     // A name holding commas.
     QByteArray before = expected;
-    form.Combo2->setCurrentIndex(1);
-    recentScopes = entriesOf(form.Combo6);
-    removeAt(app, form.Combo2, form.Command14, 1, Platform::Yes);
+    form.telescopeList->setCurrentIndex(1);
+    recentScopes = entriesOf(form.recentTelescopeList);
+    removeAt(app, form.telescopeList, form.removeTelescopeButton, 1, Platform::Yes);
     expected = headComment + twinScope + blankLine + bareScopeRewritten + twinCamera + otherKind +
                umlautScope + umlautCamera + commaCamera + tailComment;
     QCOMPARE(app.readFile(catalogueName), expected);
     QCOMPARE(app.readFile(newName), expected);
     QCOMPARE(app.readFile(oldName), before);
-    QCOMPARE(entriesOf(form.Combo2), (QStringList{"Twin", "Bare Scope", QStringLiteral("Teleskop \u00d8")}));
-    QCOMPARE(form.Combo2->currentIndex(), 0);
-    QCOMPARE(form.Text1->text(), QStringLiteral("200"));
-    QCOMPARE(entriesOf(form.Combo6), recentAfter(recentScopes, "Scope, 8 inch", "Twin"));
+    QCOMPARE(entriesOf(form.telescopeList), (QStringList{"Twin", "Bare Scope", QStringLiteral("Teleskop \u00d8")}));
+    QCOMPARE(form.telescopeList->currentIndex(), 0);
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("200"));
+    QCOMPARE(entriesOf(form.recentTelescopeList), recentAfter(recentScopes, "Scope, 8 inch", "Twin"));
 
     // A camera with a non-ASCII name.
     before = expected;
-    form.Combo3->setCurrentIndex(1);
-    const QStringList recentCameras = entriesOf(form.Combo7);
-    removeAt(app, form.Combo3, form.Command15, 1, Platform::Yes);
+    form.cameraList->setCurrentIndex(1);
+    const QStringList recentCameras = entriesOf(form.recentCameraList);
+    removeAt(app, form.cameraList, form.removeCameraButton, 1, Platform::Yes);
     QCOMPARE(app.platform().takeMessages(), QStringList{QStringLiteral("OK to delete 'Kamera \u00dc'?")});
     expected = headComment + twinScope + blankLine + bareScopeRewritten + twinCamera + otherKind +
                umlautScope + commaCamera + tailComment;
     QCOMPARE(app.readFile(catalogueName), expected);
     QCOMPARE(app.readFile(oldName), before);
     QCOMPARE(cameraRows(app.state()), (QStringList{"Twin/9/1024", "Cam, wide/7.4/1530"}));
-    QCOMPARE(form.Combo3->currentIndex(), 0);
-    QCOMPARE(form.Text3->text(), QStringLiteral("9"));
-    QCOMPARE(form.Text7->text(), QStringLiteral("1024"));
-    QCOMPARE(entriesOf(form.Combo7), recentAfter(recentCameras, QStringLiteral("Kamera \u00dc"), "Twin"));
+    QCOMPARE(form.cameraList->currentIndex(), 0);
+    QCOMPARE(form.pixelWidthBox->text(), QStringLiteral("9"));
+    QCOMPARE(form.arrayWidthBox->text(), QStringLiteral("1024"));
+    QCOMPARE(entriesOf(form.recentCameraList), recentAfter(recentCameras, QStringLiteral("Kamera \u00dc"), "Twin"));
 
     // The first entry: the entry now first shows its own figures, and the
     // camera named "Twin" stays.
     before = expected;
-    recentScopes = entriesOf(form.Combo6);
-    removeAt(app, form.Combo2, form.Command14, 0, Platform::Yes);
+    recentScopes = entriesOf(form.recentTelescopeList);
+    removeAt(app, form.telescopeList, form.removeTelescopeButton, 0, Platform::Yes);
     expected = headComment + blankLine + bareScopeRewritten + twinCamera + otherKind + umlautScope +
                commaCamera + tailComment;
     QCOMPARE(app.readFile(catalogueName), expected);
@@ -199,11 +199,11 @@ void RemovalTest::removesExactlyTheSelectedItem()
     QCOMPARE(app.readFile(oldName), before);
     QCOMPARE(scopeRows(app.state()),
              (QStringList{"Bare Scope/100/5", QStringLiteral("Teleskop \u00d8/80/6")}));
-    QCOMPARE(form.Combo2->currentIndex(), 0);
-    QCOMPARE(form.Text1->text(), QStringLiteral("100"));
-    QCOMPARE(form.Text5->text(), QStringLiteral("5"));
-    QCOMPARE(entriesOf(form.Combo6), recentAfter(recentScopes, "Twin", "Bare Scope"));
-    QCOMPARE(entriesOf(form.Combo3), (QStringList{"Twin", "Cam, wide"}));
+    QCOMPARE(form.telescopeList->currentIndex(), 0);
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("100"));
+    QCOMPARE(form.focalRatioBox->text(), QStringLiteral("5"));
+    QCOMPARE(entriesOf(form.recentTelescopeList), recentAfter(recentScopes, "Twin", "Bare Scope"));
+    QCOMPARE(entriesOf(form.cameraList), (QStringList{"Twin", "Cam, wide"}));
 }
 
 void RemovalTest::answeringNoChangesNothing()
@@ -211,12 +211,12 @@ void RemovalTest::answeringNoChangesNothing()
     AppFixture app;
     app.writeFile(catalogueName, testCatalogue());
     app.writeFile(oldName, "earlier backup\r\n");
-    Form1 &form = app.start();
-    form.Combo3->setCurrentIndex(2);
+    MainWindow &form = app.start();
+    form.cameraList->setCurrentIndex(2);
     const Snapshot before = snapshot(form);
     const QString caption = form.windowTitle();
 
-    removeAt(app, form.Combo3, form.Command15, 2, Platform::No);
+    removeAt(app, form.cameraList, form.removeCameraButton, 2, Platform::No);
     QCOMPARE(app.platform().takeMessages(), QStringList{QStringLiteral("OK to delete 'Cam, wide'?")});
     QVERIFY(snapshot(form) == before);
     QCOMPARE(form.windowTitle(), caption);
@@ -230,12 +230,12 @@ void RemovalTest::nothingSelectedDoesNothing()
     AppFixture app;
     const QByteArray cameraOnly = "\"c\",\"Cam A\",9,9,1024,1024,3,,,\r\n";
     app.writeFile(catalogueName, cameraOnly);
-    Form1 &form = app.start();
-    QCOMPARE(form.Combo2->currentIndex(), -1);
+    MainWindow &form = app.start();
+    QCOMPARE(form.telescopeList->currentIndex(), -1);
     app.platform().takeMessages();
     app.platform().answers.enqueue(Platform::Yes);
 
-    form.Command14->click();
+    form.removeTelescopeButton->click();
     QVERIFY2(app.platform().messages.isEmpty(), "no question without a selection");
     QCOMPARE(app.readFile(catalogueName), cameraOnly);
     QVERIFY(!QFile::exists(app.workPath(newName)));
@@ -248,28 +248,28 @@ void RemovalTest::removingTheOnlyEntries()
     app.writeFile(
         catalogueName,
         "; only one of each\r\n\"t\",\"Solo\",90,11,,,,,,\r\n\"c\",\"Single\",6,6,800,600,2,,,\r\n");
-    Form1 &form = app.start();
-    const QStringList boxes{form.Text1->text(), form.Text5->text(), form.Text3->text(), form.Text7->text()};
+    MainWindow &form = app.start();
+    const QStringList boxes{form.apertureBox->text(), form.focalRatioBox->text(), form.pixelWidthBox->text(), form.arrayWidthBox->text()};
     QCOMPARE(boxes, (QStringList{"90", "11", "6", "800"}));
 
-    removeAt(app, form.Combo2, form.Command14, 0, Platform::Yes);
-    removeAt(app, form.Combo3, form.Command15, 0, Platform::Yes);
+    removeAt(app, form.telescopeList, form.removeTelescopeButton, 0, Platform::Yes);
+    removeAt(app, form.cameraList, form.removeCameraButton, 0, Platform::Yes);
     QCOMPARE(app.readFile(catalogueName), QByteArray("; only one of each\r\n"));
-    QCOMPARE(form.Combo2->count(), 0);
-    QCOMPARE(form.Combo3->count(), 0);
-    QCOMPARE(form.Combo2->currentIndex(), -1);
-    QCOMPARE(form.Combo3->currentIndex(), -1);
-    QVERIFY(app.state().scopeData.isEmpty() && app.state().camData.isEmpty());
-    QVERIFY(!entriesOf(form.Combo6).contains(QStringLiteral("Solo")));
-    QVERIFY(!entriesOf(form.Combo7).contains(QStringLiteral("Single")));
-    QCOMPARE((QStringList{form.Text1->text(), form.Text5->text(), form.Text3->text(), form.Text7->text()}),
+    QCOMPARE(form.telescopeList->count(), 0);
+    QCOMPARE(form.cameraList->count(), 0);
+    QCOMPARE(form.telescopeList->currentIndex(), -1);
+    QCOMPARE(form.cameraList->currentIndex(), -1);
+    QVERIFY(app.state().telescopes.isEmpty() && app.state().cameras.isEmpty());
+    QVERIFY(!entriesOf(form.recentTelescopeList).contains(QStringLiteral("Solo")));
+    QVERIFY(!entriesOf(form.recentCameraList).contains(QStringLiteral("Single")));
+    QCOMPARE((QStringList{form.apertureBox->text(), form.focalRatioBox->text(), form.pixelWidthBox->text(), form.arrayWidthBox->text()}),
              boxes);
     QCOMPARE(app.platform().takeMessages(), QStringList{QStringLiteral("OK to delete 'Single'?")});
 
     // With the lists empty, Remove does nothing at all.
     app.platform().answers.enqueue(Platform::Yes);
-    form.Command14->click();
-    form.Command15->click();
+    form.removeTelescopeButton->click();
+    form.removeCameraButton->click();
     QVERIFY(app.platform().messages.isEmpty());
 }
 
@@ -293,16 +293,16 @@ void RemovalTest::everyFailingFileStepLeavesAllAsItWas()
     AppFixture app;
     const QByteArray original = testCatalogue();
     app.writeFile(catalogueName, original);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     auto faulty = std::make_unique<catalogue::FaultyFileSystem>(disk);
     catalogue::FaultyFileSystem &files = *faulty;
     app.platform().setFileSystem(std::move(faulty));
-    form.Combo2->setCurrentIndex(1);
+    form.telescopeList->setCurrentIndex(1);
     const Snapshot before = snapshot(form);
-    const QString aperture = form.Text1->text();
+    const QString aperture = form.apertureBox->text();
 
     files.failCall(failingCall, 61, QStringLiteral("No space left on device"));
-    removeAt(app, form.Combo2, form.Command14, 1, Platform::Yes);
+    removeAt(app, form.telescopeList, form.removeTelescopeButton, 1, Platform::Yes);
     const QStringList messages = app.platform().takeMessages();
     QCOMPARE(messages.size(), 2);
     QVERIFY2(
@@ -312,29 +312,29 @@ void RemovalTest::everyFailingFileStepLeavesAllAsItWas()
         qPrintable(messages.at(1)));
     QCOMPARE(app.readFile(catalogueName), original);
     QVERIFY(snapshot(form) == before);
-    QCOMPARE(form.Text1->text(), aperture);
+    QCOMPARE(form.apertureBox->text(), aperture);
 
     // The same removal goes through once the files behave.
     files.failCall(0);
-    removeAt(app, form.Combo2, form.Command14, 1, Platform::Yes);
+    removeAt(app, form.telescopeList, form.removeTelescopeButton, 1, Platform::Yes);
     QCOMPARE(app.platform().messages.size(), 1);
     QCOMPARE(app.readFile(catalogueName),
              QByteArray(headComment + twinScope + blankLine + bareScopeRewritten + twinCamera +
                         secondTwinScope + otherKind + umlautScope + umlautCamera + commaCamera +
                         tailComment));
     QCOMPARE(app.readFile(oldName), original);
-    QCOMPARE(form.Combo2->count(), 4);
+    QCOMPARE(form.telescopeList->count(), 4);
 }
 
 void RemovalTest::catalogueDeletedWhileRunning()
 {
     AppFixture app;
     app.writeFile(catalogueName, testCatalogue());
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const Snapshot before = snapshot(form);
     QVERIFY(QFile::remove(app.workPath(catalogueName)));
 
-    removeAt(app, form.Combo3, form.Command15, form.Combo3->currentIndex(), Platform::Yes);
+    removeAt(app, form.cameraList, form.removeCameraButton, form.cameraList->currentIndex(), Platform::Yes);
     const QStringList messages = app.platform().takeMessages();
     QCOMPARE(messages.size(), 2);
     QVERIFY2(messages.at(1).contains(catalogueName) && messages.at(1).contains(QDir::toNativeSeparators(
@@ -349,12 +349,12 @@ void RemovalTest::entryNoLongerInTheFile()
 {
     AppFixture app;
     app.writeFile(catalogueName, testCatalogue());
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const Snapshot before = snapshot(form);
     const QByteArray edited = "\"t\",\"Another\",100,4,,,,,,\r\n";
     app.writeFile(catalogueName, edited);
 
-    removeAt(app, form.Combo2, form.Command14, form.Combo2->currentIndex(), Platform::Yes);
+    removeAt(app, form.telescopeList, form.removeTelescopeButton, form.telescopeList->currentIndex(), Platform::Yes);
     const QStringList messages = app.platform().takeMessages();
     QCOMPARE(messages.size(), 2);
     QVERIFY2(messages.at(1).contains(catalogueName), qPrintable(messages.at(1)));
@@ -367,12 +367,12 @@ void RemovalTest::readOnlyFolder()
     if (geteuid() == 0) QSKIP("root may write in any folder");
     AppFixture app;
     app.writeFile(catalogueName, testCatalogue());
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     const Snapshot before = snapshot(form);
     const QString folder = QFileInfo(app.workPath(catalogueName)).path();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
 
-    removeAt(app, form.Combo2, form.Command14, 0, Platform::Yes);
+    removeAt(app, form.telescopeList, form.removeTelescopeButton, 0, Platform::Yes);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QStringList messages = app.platform().takeMessages();
     QCOMPARE(messages.size(), 2);

@@ -73,23 +73,23 @@ void SelectionTest::telescopeFillsTheBoxes()
     QFETCH(QString, focalLength);
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.selectIndex(form.Combo2, (index + 1) % 3);
+    MainWindow &form = app.start();
+    form.selectIndex(form.telescopeList, (index + 1) % 3);
     const QString caption = form.windowTitle();
-    PassCounter passes(form.Label24);
+    PassCounter passes(form.exposureTargetCaption);
 
-    choose(form.Combo2, index);
-    QCOMPARE(form.Text1->text(), aperture);
-    QCOMPARE(form.Text5->text(), ratio);
-    QCOMPARE(form.Text9->text(), focalLength);
-    QCOMPARE(form.Label14->text(), focalLength);
-    QCOMPARE(form.Text2->text(), QStringLiteral("1")); // the Barlow box is not the telescope's
+    choose(form.telescopeList, index);
+    QCOMPARE(form.apertureBox->text(), aperture);
+    QCOMPARE(form.focalRatioBox->text(), ratio);
+    QCOMPARE(form.focalLengthBox->text(), focalLength);
+    QCOMPARE(form.nativeFocalLengthLabel->text(), focalLength);
+    QCOMPARE(form.barlowBox->text(), QStringLiteral("1")); // the Barlow box is not the telescope's
     QCOMPARE(passes.take(), 1);
-    QCOMPARE(form.Combo6->itemText(0), form.Combo2->itemText(index));
-    QCOMPARE(form.Combo6->currentIndex(), 0);
-    QCOMPARE(form.Combo6->currentText(), form.Combo2->itemText(index));
+    QCOMPARE(form.recentTelescopeList->itemText(0), form.telescopeList->itemText(index));
+    QCOMPARE(form.recentTelescopeList->currentIndex(), 0);
+    QCOMPARE(form.recentTelescopeList->currentText(), form.telescopeList->itemText(index));
     QCOMPARE(form.windowTitle(), caption);
-    QVERIFY(!form.state().suppressCalc);
+    QVERIFY(!form.state().calculationSuppressed);
     QVERIFY(app.platform().messages.isEmpty());
 }
 
@@ -116,26 +116,26 @@ void SelectionTest::cameraFillsTheBoxes()
     QFETCH(QStringList, binModes);
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.selectIndex(form.Combo3, 1 - index);
-    form.chkLinkPixel->setChecked(!pixelsLinked);
-    form.chkLinkArray->setChecked(!arrayLinked);
-    form.selectIndex(form.Combo4, form.Combo4->count() - 1);
-    PassCounter passes(form.Label24);
+    MainWindow &form = app.start();
+    form.selectIndex(form.cameraList, 1 - index);
+    form.linkPixelSizeCheck->setChecked(!pixelsLinked);
+    form.linkArraySizeCheck->setChecked(!arrayLinked);
+    form.selectIndex(form.binModeList, form.binModeList->count() - 1);
+    PassCounter passes(form.exposureTargetCaption);
 
-    choose(form.Combo3, index);
-    QCOMPARE((QStringList{form.Text3->text(), form.Text4->text(), form.Text7->text(), form.Text8->text()}),
+    choose(form.cameraList, index);
+    QCOMPARE((QStringList{form.pixelWidthBox->text(), form.pixelHeightBox->text(), form.arrayWidthBox->text(), form.arrayHeightBox->text()}),
              boxes);
-    QCOMPARE(form.chkLinkPixel->isChecked(), pixelsLinked);
-    QCOMPARE(form.chkLinkArray->isChecked(), arrayLinked);
-    QCOMPARE(itemsOf(form.Combo4), binModes);
-    QCOMPARE(form.Combo4->currentIndex(), 0);
+    QCOMPARE(form.linkPixelSizeCheck->isChecked(), pixelsLinked);
+    QCOMPARE(form.linkArraySizeCheck->isChecked(), arrayLinked);
+    QCOMPARE(itemsOf(form.binModeList), binModes);
+    QCOMPARE(form.binModeList->currentIndex(), 0);
     QCOMPARE(passes.take(), 1);
-    const QString name = form.Combo3->itemText(index);
+    const QString name = form.cameraList->itemText(index);
     QCOMPARE(form.windowTitle(), QStringLiteral("Quelbrin's Vistrel - ") + name);
-    QCOMPARE(form.Combo7->itemText(0), name);
-    QCOMPARE(form.Combo7->currentText(), name);
-    QVERIFY(!form.state().suppressCalc);
+    QCOMPARE(form.recentCameraList->itemText(0), name);
+    QCOMPARE(form.recentCameraList->currentText(), name);
+    QVERIFY(!form.state().calculationSuppressed);
 }
 
 void SelectionTest::binModesFollowTheLargestMode_data()
@@ -165,26 +165,26 @@ void SelectionTest::binModesFollowTheLargestMode()
     app.writeFile(QStringLiteral("camera_data.dat"), "\"t\",\"Scope A\",200,10,,,,,,\r\n"
                                                      "\"c\",\"Cam X\",9,9,1024,1024," +
                                                          maxBin + ",,,\r\n");
-    Form1 &form = app.start();
-    QCOMPARE(itemsOf(form.Combo4), items);
-    QCOMPARE(form.Combo4->currentText(), QStringLiteral("1x1"));
-    QCOMPARE(form.Label18->text(), QStringLiteral("0.93 arcsec/pix"));
+    MainWindow &form = app.start();
+    QCOMPARE(itemsOf(form.binModeList), items);
+    QCOMPARE(form.binModeList->currentText(), QStringLiteral("1x1"));
+    QCOMPARE(form.imageScaleResult->text(), QStringLiteral("0.93 arcsec/pix"));
 }
 
 void SelectionTest::telescopeSelectionClearsInches()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    form.selectIndex(form.Combo3, 0);
-    form.set_inches->trigger();
-    QVERIFY(form.set_inches->isChecked());
-    QCOMPARE(form.Text1->text(), QStringLiteral("4.02")); // 102 mm
+    MainWindow &form = app.start();
+    form.selectIndex(form.cameraList, 0);
+    form.inchesAction->trigger();
+    QVERIFY(form.inchesAction->isChecked());
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("4.02")); // 102 mm
 
-    choose(form.Combo2, 0);
-    QVERIFY(!form.set_inches->isChecked());
-    QCOMPARE(form.Text1->text(), QStringLiteral("200"));
-    QCOMPARE(form.Label18->text(), QStringLiteral("0.93 arcsec/pix")); // read as millimetres again
+    choose(form.telescopeList, 0);
+    QVERIFY(!form.inchesAction->isChecked());
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("200"));
+    QCOMPARE(form.imageScaleResult->text(), QStringLiteral("0.93 arcsec/pix")); // read as millimetres again
 }
 
 void SelectionTest::apertureThatIsNoNumber_data()
@@ -219,15 +219,15 @@ void SelectionTest::apertureThatIsNoNumber()
     QFETCH(QStringList, messages);
     AppFixture app;
     app.writeFile(QStringLiteral("camera_data.dat"), catalogue);
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     app.platform().takeMessages();
 
-    choose(form.Combo2, chosen);
-    QCOMPARE(form.Combo2->currentIndex(), selected);
-    QCOMPARE(form.Text1->text(), aperture);
+    choose(form.telescopeList, chosen);
+    QCOMPARE(form.telescopeList->currentIndex(), selected);
+    QCOMPARE(form.apertureBox->text(), aperture);
     QCOMPARE(app.platform().takeMessages(), messages);
-    QCOMPARE(form.Combo6->itemText(0), form.Combo2->itemText(selected));
-    QVERIFY(!form.state().suppressCalc);
+    QCOMPARE(form.recentTelescopeList->itemText(0), form.telescopeList->itemText(selected));
+    QVERIFY(!form.state().calculationSuppressed);
 }
 
 void SelectionTest::resultsOnScreen_data()
@@ -262,17 +262,17 @@ void SelectionTest::resultsOnScreen()
     QFETCH(QString, formula);
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    choose(form.Combo2, 0);
-    form.selectIndex(form.Combo3, camera);
-    paste(form.Text2, barlow);
+    MainWindow &form = app.start();
+    choose(form.telescopeList, 0);
+    form.selectIndex(form.cameraList, camera);
+    paste(form.barlowBox, barlow);
 
-    QCOMPARE((QStringList{form.Label16->text(), form.Label18->text(), form.Label20->text(),
-                          form.Label26->text(), form.lblFRatio->text(), form.Label27->text()}),
+    QCOMPARE((QStringList{form.chipSizeResult->text(), form.imageScaleResult->text(), form.fieldOfViewResult->text(),
+                          form.focalLengthResult->text(), form.focalRatioResult->text(), form.focusZoneResult->text()}),
              results);
-    QCOMPARE(form.Label23->text(), target);
-    QCOMPARE(form.Label24->toolTip(), formula);
-    QVERIFY(form.lblErrorMsg->text().isEmpty());
+    QCOMPARE(form.exposureTargetResult->text(), target);
+    QCOMPARE(form.exposureTargetCaption->toolTip(), formula);
+    QVERIFY(form.errorLink->text().isEmpty());
 }
 
 void SelectionTest::passFailureIsReportedAndLeavesNoFlagSet()
@@ -281,24 +281,24 @@ void SelectionTest::passFailureIsReportedAndLeavesNoFlagSet()
     app.writeFile(QStringLiteral("camera_data.dat"), "\"t\",\"Scope A\",200,10,,,,,,\r\n"
                                                      "\"c\",\"Cam A\",9,9,1024,1024,3,,,\r\n"
                                                      "\"c\",\"Cam Bad\",abc,9,1024,1024,3,,,\r\n");
-    Form1 &form = app.start();
-    form.selectIndex(form.Combo3, 0);
+    MainWindow &form = app.start();
+    form.selectIndex(form.cameraList, 0);
     app.platform().takeMessages();
 
-    choose(form.Combo3, 1);
+    choose(form.cameraList, 1);
     QCOMPARE(app.platform().takeMessages(),
              QStringList{"An invalid entry has generated an error: 13 - Type mismatch"});
-    QCOMPARE(form.lblErrorMsg->text(), QStringLiteral("Error occured; values may be invalid."));
+    QCOMPARE(form.errorLink->text(), QStringLiteral("Error occured; values may be invalid."));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quelbrin's Vistrel - Cam A")); // the pass never ended
-    QCOMPARE(form.Combo7->itemText(0), QStringLiteral("Cam Bad"));
-    QVERIFY(!form.state().suppressCalc);
-    QVERIFY(!form.state().updatingCamHistory);
+    QCOMPARE(form.recentCameraList->itemText(0), QStringLiteral("Cam Bad"));
+    QVERIFY(!form.state().calculationSuppressed);
+    QVERIFY(!form.state().updatingRecentCameras);
 
     // The next edit is handled as usual.
-    PassCounter passes(form.Label24);
-    paste(form.Text3, QStringLiteral("9"));
+    PassCounter passes(form.exposureTargetCaption);
+    paste(form.pixelWidthBox, QStringLiteral("9"));
     QCOMPARE(passes.take(), 1);
-    QVERIFY(form.lblErrorMsg->text().isEmpty());
+    QVERIFY(form.errorLink->text().isEmpty());
 }
 
 void SelectionTest::failureWhileFillingLeavesNoFlagSet()
@@ -307,19 +307,19 @@ void SelectionTest::failureWhileFillingLeavesNoFlagSet()
     app.writeFile(QStringLiteral("camera_data.dat"), "\"t\",\"Scope A\",200,10,,,,,,\r\n"
                                                      "\"t\",\"Scope Bad\",150,abc,,,,,,\r\n"
                                                      "\"c\",\"Cam A\",9,9,1024,1024,3,,,\r\n");
-    Form1 &form = app.start();
-    form.selectIndex(form.Combo2, 0);
+    MainWindow &form = app.start();
+    form.selectIndex(form.telescopeList, 0);
     app.platform().takeMessages();
 
-    choose(form.Combo2, 1);
+    choose(form.telescopeList, 1);
     QCOMPARE(app.platform().takeMessages(),
              QStringList{"An invalid entry has generated an error: 13 - Type mismatch"});
-    QCOMPARE(form.Text1->text(), QStringLiteral("150"));
-    QVERIFY(!form.state().suppressCalc);
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("150"));
+    QVERIFY(!form.state().calculationSuppressed);
 
-    PassCounter passes(form.Label24);
-    paste(form.Text5, QStringLiteral("8"));
-    QCOMPARE(form.Label14->text(), QStringLiteral("1200"));
+    PassCounter passes(form.exposureTargetCaption);
+    paste(form.focalRatioBox, QStringLiteral("8"));
+    QCOMPARE(form.nativeFocalLengthLabel->text(), QStringLiteral("1200"));
     QCOMPARE(passes.take(), 1);
 }
 
@@ -327,35 +327,35 @@ void SelectionTest::arrowKeysBrowseWithoutRecording()
 {
     AppFixture app;
     app.writeFile(QStringLiteral("camera_data.dat"), fourScopes);
-    Form1 &form = app.start();
-    form.selectIndex(form.Combo2, 0);
-    const QStringList scopesBefore = itemsOf(form.Combo6);
-    const QStringList camerasBefore = itemsOf(form.Combo7);
+    MainWindow &form = app.start();
+    form.selectIndex(form.telescopeList, 0);
+    const QStringList scopesBefore = itemsOf(form.recentTelescopeList);
+    const QStringList camerasBefore = itemsOf(form.recentCameraList);
     QCOMPARE(scopesBefore.first(), QStringLiteral("Scope A"));
-    PassCounter passes(form.Label24);
+    PassCounter passes(form.exposureTargetCaption);
 
     const QStringList apertures{"102", "254", "80"};
     for (const QString &aperture : apertures) {
-        QTest::keyClick(form.Combo2, Qt::Key_Down);
-        QCOMPARE(form.Text1->text(), aperture);
+        QTest::keyClick(form.telescopeList, Qt::Key_Down);
+        QCOMPARE(form.apertureBox->text(), aperture);
         QCOMPARE(passes.take(), 1);
     }
-    QCOMPARE(itemsOf(form.Combo6), scopesBefore);
+    QCOMPARE(itemsOf(form.recentTelescopeList), scopesBefore);
 
     // Still browsing: a camera chosen with the mouse is applied, not recorded.
-    choose(form.Combo3, 0);
-    QCOMPARE(form.Text3->text(), QStringLiteral("9"));
+    choose(form.cameraList, 0);
+    QCOMPARE(form.pixelWidthBox->text(), QStringLiteral("9"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quelbrin's Vistrel - Cam A"));
-    QCOMPARE(itemsOf(form.Combo7), camerasBefore);
+    QCOMPARE(itemsOf(form.recentCameraList), camerasBefore);
 
     // Any other key applies the telescope shown once more and records it.
-    QTest::keyClick(form.Combo2, Qt::Key_Shift);
+    QTest::keyClick(form.telescopeList, Qt::Key_Shift);
     QCOMPARE(passes.take(), 2); // the camera and the telescope
-    QCOMPARE(form.Combo6->itemText(0), QStringLiteral("Scope D"));
-    QCOMPARE(form.Combo6->count(), scopesBefore.size() + 1);
-    choose(form.Combo3, 1);
-    choose(form.Combo3, 0);
-    QCOMPARE(itemsOf(form.Combo7), (QStringList{"Cam A", "Cam B"}));
+    QCOMPARE(form.recentTelescopeList->itemText(0), QStringLiteral("Scope D"));
+    QCOMPARE(form.recentTelescopeList->count(), scopesBefore.size() + 1);
+    choose(form.cameraList, 1);
+    choose(form.cameraList, 0);
+    QCOMPARE(itemsOf(form.recentCameraList), (QStringList{"Cam A", "Cam B"}));
 }
 
 void SelectionTest::userActionDuringThePump_data()
@@ -372,25 +372,25 @@ void SelectionTest::userActionDuringThePump()
     QFETCH(bool, emptyTheList);
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
-    QCOMPARE(form.Combo3->currentIndex(), 1);
+    MainWindow &form = app.start();
+    QCOMPARE(form.cameraList->currentIndex(), 1);
     QTimer::singleShot(0, &form, [&] {
         if (emptyTheList) {
-            form.clearEntries(form.Combo3);
-            form.state().camData.clear();
+            form.clearEntries(form.cameraList);
+            form.state().cameras.clear();
         } else {
-            choose(form.Combo3, 1);
+            choose(form.cameraList, 1);
         }
     });
 
-    choose(form.Combo3, 0);
-    QVERIFY(!form.state().suppressCalc);
-    QCOMPARE(form.Text3->text(), QStringLiteral("7.4")); // Cam B's, before and after
-    QCOMPARE(form.Text7->text(), QStringLiteral("1530"));
+    choose(form.cameraList, 0);
+    QVERIFY(!form.state().calculationSuppressed);
+    QCOMPARE(form.pixelWidthBox->text(), QStringLiteral("7.4")); // Cam B's, before and after
+    QCOMPARE(form.arrayWidthBox->text(), QStringLiteral("1530"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quelbrin's Vistrel - Cam B"));
-    QCOMPARE(form.Combo7->itemText(0), QStringLiteral("Cam B"));
-    QCOMPARE(form.Combo7->count(), 1);
-    QCOMPARE(form.Combo3->currentIndex(), emptyTheList ? -1 : 1);
+    QCOMPARE(form.recentCameraList->itemText(0), QStringLiteral("Cam B"));
+    QCOMPARE(form.recentCameraList->count(), 1);
+    QCOMPARE(form.cameraList->currentIndex(), emptyTheList ? -1 : 1);
 }
 
 void SelectionTest::noSelectedRowDoesNothing_data()
@@ -407,29 +407,29 @@ void SelectionTest::noSelectedRowDoesNothing()
     QFETCH(bool, beyondTable);
     AppFixture app;
     app.writeFile(QStringLiteral("camera_data.dat"), beyondTable ? QByteArray(fourScopes) : QByteArray());
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     if (beyondTable) {
-        form.addEntry(form.Combo2, QStringLiteral("Ghost"));
-        form.addEntry(form.Combo3, QStringLiteral("Ghost"));
-        form.selectIndex(form.Combo2, form.Combo2->count() - 1);
-        form.selectIndex(form.Combo3, form.Combo3->count() - 1);
+        form.addEntry(form.telescopeList, QStringLiteral("Ghost"));
+        form.addEntry(form.cameraList, QStringLiteral("Ghost"));
+        form.selectIndex(form.telescopeList, form.telescopeList->count() - 1);
+        form.selectIndex(form.cameraList, form.cameraList->count() - 1);
     }
     app.platform().takeMessages();
-    for (QLineEdit *box : {form.Text1, form.Text5, form.Text3, form.Text7})
+    for (QLineEdit *box : {form.apertureBox, form.focalRatioBox, form.pixelWidthBox, form.arrayWidthBox})
         paste(box, QString());
     const QString title = form.windowTitle();
-    const QStringList recent = itemsOf(form.Combo6) + itemsOf(form.Combo7);
+    const QStringList recent = itemsOf(form.recentTelescopeList) + itemsOf(form.recentCameraList);
 
-    form.Combo2_Click();
-    form.Combo3_Click();
-    for (QLineEdit *box : {form.Text1, form.Text5, form.Text3, form.Text7}) {
+    form.onTelescopeChosen();
+    form.onCameraChosen();
+    for (QLineEdit *box : {form.apertureBox, form.focalRatioBox, form.pixelWidthBox, form.arrayWidthBox}) {
         leave(box);
         QVERIFY(box->text().isEmpty());
     }
     QCOMPARE(form.windowTitle(), title);
-    QCOMPARE(itemsOf(form.Combo6) + itemsOf(form.Combo7), recent);
+    QCOMPARE(itemsOf(form.recentTelescopeList) + itemsOf(form.recentCameraList), recent);
     QVERIFY(app.platform().messages.isEmpty());
-    QVERIFY(!form.state().suppressCalc);
+    QVERIFY(!form.state().calculationSuppressed);
 }
 
 QTEST_MAIN(SelectionTest)

@@ -2,12 +2,12 @@
 // and the survey service on the loopback address. A good picture lands in
 // the working folder and the picture list and is shown; every failure is
 // reported and leaves the folder, the list and the shown picture as they were.
-#include "app/widgets.h"
+#include "ui/common/widgets.h"
 #include "support/app_fixture.h"
 #include "support/fake_http_server.h"
 #include "support/modal_dialog.h"
 #include "ui/dialogs/sky_picture_dialog.h"
-#include "ui/fov/form2.h"
+#include "ui/fov/field_of_view_window.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -91,7 +91,7 @@ public:
         return QDir(app.workPath(QString())).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
-    Form1 &start() { return app.start(); }
+    MainWindow &start() { return app.start(); }
 
     AppFixture app;
     FakeHttpServer server;
@@ -109,10 +109,10 @@ struct Attempt {
 
 // Opens the dialog from the View menu, types the target, picks the survey,
 // presses "Get picture" and waits until the fetch has ended.
-bool attempt(Form1 &form, Attempt &run)
+bool attempt(MainWindow &form, Attempt &run)
 {
     const auto outcome =
-        modal_dialog::drive<SkyPictureDialog>([&] { form.view_getSkyPicture->trigger(); },
+        modal_dialog::drive<SkyPictureDialog>([&] { form.getSkyPictureAction->trigger(); },
                                               [&](SkyPictureDialog &dialog) {
                                                   if (run.timeoutMs > 0) dialog.setTimeout(run.timeoutMs);
                                                   AppFixture::type(dialog.targetBox, run.target);
@@ -153,15 +153,15 @@ private Q_SLOTS:
 void SkyPictureDialogTest::menuItemAndSurveyChoice()
 {
     SkyApp sky;
-    Form1 &form = sky.start();
-    const QList<QAction *> items = form.view_menu->actions();
-    QCOMPARE(items.indexOf(form.view_getSkyPicture), items.indexOf(form.view_showFOV) + 1);
-    QCOMPARE(form.view_getSkyPicture->objectName(), QStringLiteral("view_getSkyPicture"));
-    QCOMPARE(form.view_getSkyPicture->text(), QStringLiteral("Get sky picture..."));
-    QVERIFY(!form.view_getSkyPicture->isCheckable());
+    MainWindow &form = sky.start();
+    const QList<QAction *> items = form.viewMenu->actions();
+    QCOMPARE(items.indexOf(form.getSkyPictureAction), items.indexOf(form.showFieldOfViewAction) + 1);
+    QCOMPARE(form.getSkyPictureAction->objectName(), QStringLiteral("view_getSkyPicture"));
+    QCOMPARE(form.getSkyPictureAction->text(), QStringLiteral("Get sky picture..."));
+    QVERIFY(!form.getSkyPictureAction->isCheckable());
 
     auto surveysShown = [&](const std::function<void(SkyPictureDialog &)> &steps) {
-        return modal_dialog::drive<SkyPictureDialog>([&] { form.view_getSkyPicture->trigger(); }, steps)
+        return modal_dialog::drive<SkyPictureDialog>([&] { form.getSkyPictureAction->trigger(); }, steps)
             .shown;
     };
     // At first DSS2 colour is preselected; a picture asked from another
@@ -180,7 +180,7 @@ void SkyPictureDialogTest::menuItemAndSurveyChoice()
     QVERIFY(surveysShown([](SkyPictureDialog &dialog) {
         QCOMPARE(dialog.surveyList->currentText(), QStringLiteral("2MASS colour"));
     }));
-    form.Form_Unload();
+    form.shutDown();
     QCOMPARE(sky.app.setting(QStringLiteral("LastSurvey"), section), QStringLiteral("CDS/P/2MASS/color"));
     // The addresses stay beside it, outside the section that the version rule wipes.
     QVERIFY(
@@ -193,7 +193,7 @@ void SkyPictureDialogTest::namedTargetLandsInFolderListAndWindow()
     SkyApp sky;
     const QByteArray green = jpegOf(Qt::green);
     sky.serve(FakeHttpServer::answer("text/xml", m51Answer), FakeHttpServer::answer("image/jpeg", green));
-    Form1 &form = sky.start();
+    MainWindow &form = sky.start();
     QVERIFY(near(shownColour(form), Qt::red));
 
     Attempt run{QStringLiteral("M 51")};
@@ -206,16 +206,16 @@ void SkyPictureDialogTest::namedTargetLandsInFolderListAndWindow()
     QCOMPARE(sky.app.readFile(name), green);
     QCOMPARE(sky.folder(), (QStringList{"M 51 (DSS2 colour).jpg", "a.jpg", "camera_data.dat", "z.jpg"}));
     // In the list where the next start-up would list it, selected and shown.
-    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", name, "z.jpg"}));
-    QCOMPARE(form.Combo5->currentIndex(), 1);
+    QCOMPARE(itemsOf(form.skyPictureList), (QStringList{"a.jpg", name, "z.jpg"}));
+    QCOMPARE(form.skyPictureList->currentIndex(), 1);
     QVERIFY(near(shownColour(form), Qt::green));
-    QVERIFY(form.view_showFOV->isChecked());
+    QVERIFY(form.showFieldOfViewAction->isChecked());
 }
 
 void SkyPictureDialogTest::coordinatesNeedNoNameLookup()
 {
     SkyApp sky;
-    Form1 &form = sky.start();
+    MainWindow &form = sky.start();
     Attempt run{QStringLiteral("13:29:52.7 +47:11:43"), 2};
     QVERIFY(attempt(form, run));
     QCOMPARE(
@@ -223,25 +223,25 @@ void SkyPictureDialogTest::coordinatesNeedNoNameLookup()
         (QList<QByteArray>{"/hips2fits?hips=CDS/P/2MASS/color&width=1200&height=1200&fov=1.0&projection=TAN&"
                            "coordsys=icrs&ra=202.469583&dec=47.195278&format=jpg"}));
     const QString name = QStringLiteral("13_29_52.7 +47_11_43 (2MASS colour).jpg");
-    QCOMPARE(itemsOf(form.Combo5), (QStringList{name, "a.jpg", "z.jpg"}));
-    QCOMPARE(form.Combo5->currentText(), name);
+    QCOMPARE(itemsOf(form.skyPictureList), (QStringList{name, "a.jpg", "z.jpg"}));
+    QCOMPARE(form.skyPictureList->currentText(), name);
     QVERIFY(QFile::exists(sky.app.workPath(name)));
 }
 
 void SkyPictureDialogTest::hiddenWindowIsShownWithThePicture()
 {
     SkyApp sky;
-    Form1 &form = sky.start();
+    MainWindow &form = sky.start();
     form.show();
-    if (form.view_showFOV->isChecked()) form.view_showFOV->trigger(); // the user hides it
-    QVERIFY(!form.view_showFOV->isChecked());
-    QVERIFY(!form.form2()->isVisible());
+    if (form.showFieldOfViewAction->isChecked()) form.showFieldOfViewAction->trigger(); // the user hides it
+    QVERIFY(!form.showFieldOfViewAction->isChecked());
+    QVERIFY(!form.fieldOfViewWindow()->isVisible());
 
     Attempt run{QStringLiteral("M 51")};
     QVERIFY(attempt(form, run));
-    QVERIFY(form.view_showFOV->isChecked());
-    QVERIFY(form.form2()->isVisible());
-    QVERIFY(form.Combo5->isEnabled());
+    QVERIFY(form.showFieldOfViewAction->isChecked());
+    QVERIFY(form.fieldOfViewWindow()->isVisible());
+    QVERIFY(form.skyPictureList->isEnabled());
     QVERIFY(near(shownColour(form), Qt::green));
 }
 
@@ -324,7 +324,7 @@ void SkyPictureDialogTest::failuresLeaveEverythingAsItWas()
         sky.app.setSetting(QStringLiteral("Hips2FitsUrl"),
                            FakeHttpServer::refusingUrl("/hips2fits").toString(), section);
     }
-    Form1 &form = sky.start();
+    MainWindow &form = sky.start();
     const QStringList folderBefore = sky.folder();
 
     Attempt run{target};
@@ -335,8 +335,8 @@ void SkyPictureDialogTest::failuresLeaveEverythingAsItWas()
     QVERIFY2(messages.first().startsWith(message), qPrintable(messages.first()));
     QVERIFY2(run.stillOpen, "the user may correct the target and try again");
     QCOMPARE(sky.folder(), folderBefore);
-    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
-    QCOMPARE(form.Combo5->currentIndex(), 0);
+    QCOMPARE(itemsOf(form.skyPictureList), (QStringList{"a.jpg", "z.jpg"}));
+    QCOMPARE(form.skyPictureList->currentIndex(), 0);
     QVERIFY(near(shownColour(form), Qt::red));
 }
 
@@ -390,14 +390,14 @@ void SkyPictureDialogTest::refusedAttemptSendsNothing()
     QFETCH(QString, message);
     SkyApp sky;
     if (!setting.isEmpty()) sky.app.setSetting(setting, address, section);
-    Form1 &form = sky.start();
+    MainWindow &form = sky.start();
     const QStringList folderBefore = sky.folder();
     Attempt run{target};
     QVERIFY(attempt(form, run));
     QCOMPARE(sky.app.platform().takeMessages(), QStringList{message});
     QVERIFY(sky.server.requests.isEmpty());
     QCOMPARE(sky.folder(), folderBefore);
-    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
+    QCOMPARE(itemsOf(form.skyPictureList), (QStringList{"a.jpg", "z.jpg"}));
 }
 
 void SkyPictureDialogTest::redirectWithinTheLoopbackHostIsFollowed()
@@ -415,13 +415,13 @@ void SkyPictureDialogTest::redirectWithinTheLoopbackHostIsFollowed()
         if (target.startsWith("/hips2fits?hips=CDS/P/DSS2/red")) return FakeHttpServer::redirect(elsewhere);
         return FakeHttpServer::answer("image/jpeg", green);
     });
-    Form1 &form = sky.start();
+    MainWindow &form = sky.start();
 
     Attempt run{QStringLiteral("M 51")};
     QVERIFY(attempt(form, run));
     QCOMPARE(sky.server.requests, (QList<QByteArray>{"/sesame/-ox/SNV?M%2051", "/moved/sesame", m51Picture}));
     QCOMPARE(sky.app.platform().takeMessages(), QStringList());
-    QCOMPARE(form.Combo5->currentText(), QStringLiteral("M 51 (DSS2 colour).jpg"));
+    QCOMPARE(form.skyPictureList->currentText(), QStringLiteral("M 51 (DSS2 colour).jpg"));
 
     Attempt refused{QStringLiteral("M 51"), 1};
     QVERIFY(attempt(form, refused));
@@ -446,7 +446,7 @@ void SkyPictureDialogTest::folderThatCannotBeWritten()
     QFETCH(bool, readOnly);
     if (readOnly && geteuid() == 0) QSKIP("the superuser writes into read-only folders");
     SkyApp sky;
-    Form1 &form = sky.start();
+    MainWindow &form = sky.start();
     const QString folder = sky.app.workPath(QString());
     const QString gone = sky.app.folder() + QStringLiteral("/gone");
     if (readOnly)
@@ -467,7 +467,7 @@ void SkyPictureDialogTest::folderThatCannotBeWritten()
         qPrintable(messages.first()));
     QCOMPARE(sky.folder(), (QStringList{"a.jpg", "camera_data.dat", "z.jpg"}));
     QVERIFY(!QDir(gone).exists());
-    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
+    QCOMPARE(itemsOf(form.skyPictureList), (QStringList{"a.jpg", "z.jpg"}));
     QVERIFY(near(shownColour(form), Qt::red));
 }
 
@@ -485,7 +485,7 @@ void SkyPictureDialogTest::stoppingTheDownload()
     FakeHttpServer::Reply silent;
     silent.mode = FakeHttpServer::Reply::Silent;
     sky.serve(FakeHttpServer::answer("text/xml", m51Answer), silent);
-    Form1 &form = sky.start();
+    MainWindow &form = sky.start();
     const QStringList folderBefore = sky.folder();
 
     Attempt run{QStringLiteral("M 51")};
@@ -506,7 +506,7 @@ void SkyPictureDialogTest::stoppingTheDownload()
     QCOMPARE(run.stillOpen, !closeDialog);
     if (!closeDialog) QCOMPARE(run.status, QStringLiteral("The download was cancelled."));
     QCOMPARE(sky.folder(), folderBefore);
-    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", "z.jpg"}));
+    QCOMPARE(itemsOf(form.skyPictureList), (QStringList{"a.jpg", "z.jpg"}));
     QVERIFY(near(shownColour(form), Qt::red));
 }
 
@@ -524,8 +524,8 @@ void SkyPictureDialogTest::existingFileReplacedOnlyOnYes()
     const QString name = QStringLiteral("M 51 (DSS2 colour).jpg");
     sky.writePicture(name, Qt::yellow);
     const QByteArray old = sky.app.readFile(name);
-    Form1 &form = sky.start();
-    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", name, "z.jpg"}));
+    MainWindow &form = sky.start();
+    QCOMPARE(itemsOf(form.skyPictureList), (QStringList{"a.jpg", name, "z.jpg"}));
     if (yes) sky.app.platform().answers.enqueue(Platform::Yes);
 
     Attempt run{QStringLiteral("M 51")};
@@ -533,17 +533,17 @@ void SkyPictureDialogTest::existingFileReplacedOnlyOnYes()
     QCOMPARE(sky.app.platform().takeMessages(),
              QStringList{QStringLiteral("The file %1 already exists.\r\nDo you want to replace it?")
                              .arg(QDir::toNativeSeparators(sky.app.workPath(name)))});
-    QCOMPARE(itemsOf(form.Combo5), (QStringList{"a.jpg", name, "z.jpg"}));
+    QCOMPARE(itemsOf(form.skyPictureList), (QStringList{"a.jpg", name, "z.jpg"}));
     if (yes) {
         QCOMPARE(sky.server.requests.size(), 2);
         QCOMPARE(sky.app.readFile(name), jpegOf(Qt::green));
-        QCOMPARE(form.Combo5->currentIndex(), 1);
+        QCOMPARE(form.skyPictureList->currentIndex(), 1);
         QVERIFY(near(shownColour(form), Qt::green));
     } else {
         QVERIFY2(sky.server.requests.isEmpty(), "nothing is fetched for a file that is kept");
         QVERIFY(run.stillOpen);
         QCOMPARE(sky.app.readFile(name), old);
-        QCOMPARE(form.Combo5->currentIndex(), 0);
+        QCOMPARE(form.skyPictureList->currentIndex(), 0);
         QVERIFY(near(shownColour(form), Qt::red));
     }
 }

@@ -1,11 +1,11 @@
 // The widget-free side of the sky picture download: typed coordinates, the
 // addresses asked of the name resolver and the survey service, which
 // addresses may be used at all, the resolver's answer and the file name.
-#include "app/sky_survey/jpeg_signature.h"
-#include "app/sky_survey/picture_file_name.h"
-#include "app/sky_survey/sesame_answer.h"
-#include "app/sky_survey/sky_position.h"
-#include "app/sky_survey/survey_requests.h"
+#include "survey/jpeg_signature.h"
+#include "survey/picture_file_name.h"
+#include "survey/sesame_answer.h"
+#include "survey/sky_position.h"
+#include "survey/survey_requests.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Start-up restores the previous run's settings, shut-down writes them.
-#include "app/splash_window.h"
-#include "app/twips.h"
+#include "ui/dialogs/splash_window.h"
+#include "ui/common/twips.h"
 #include "support/app_fixture.h"
-#include "ui/fov/form2.h"
+#include "ui/fov/field_of_view_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,25 +41,25 @@ void StartupShutdownTest::firstStartUsesEveryDefault()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
 
-    QCOMPARE(form.Combo2->currentIndex(), 1);
-    QCOMPARE(form.Combo3->currentIndex(), 1);
-    QVERIFY(!form.set_rotate->isChecked());
-    QVERIFY(!form.set_enlarge->isChecked());
-    QVERIFY(form.set_recenter->isChecked());
-    QVERIFY(form.reset_barlow->isChecked());
-    QVERIFY(form.view_showFOV->isChecked());
-    QVERIFY(form.Combo5->isEnabled());
-    QVERIFY(form.optRatio->isChecked());
-    QCOMPARE(form.Text2->text(), QStringLiteral("1"));
+    QCOMPARE(form.telescopeList->currentIndex(), 1);
+    QCOMPARE(form.cameraList->currentIndex(), 1);
+    QVERIFY(!form.rotateAction->isChecked());
+    QVERIFY(!form.enlargeAction->isChecked());
+    QVERIFY(form.recenterAction->isChecked());
+    QVERIFY(form.resetBarlowAction->isChecked());
+    QVERIFY(form.showFieldOfViewAction->isChecked());
+    QVERIFY(form.skyPictureList->isEnabled());
+    QVERIFY(form.ratioAdjustOption->isChecked());
+    QCOMPARE(form.barlowBox->text(), QStringLiteral("1"));
     QCOMPARE(form.pos(), twips::point(50, 50));
-    QCOMPARE(form.form2()->pos(), twips::point(50 + form.widthTwips() + 5, 50));
+    QCOMPARE(form.fieldOfViewWindow()->pos(), twips::point(50 + form.widthTwips() + 5, 50));
     // Within the one pixel that twips round to.
-    QVERIFY(qAbs(form.form2()->heightTwips() - (form.heightTwips() - 1000)) <= 15);
+    QVERIFY(qAbs(form.fieldOfViewWindow()->heightTwips() - (form.heightTwips() - 1000)) <= 15);
     // An empty store: nothing deleted, only the detected separator written.
     QCOMPARE(app.settingKeys(), QStringList{QStringLiteral("Sep")});
-    QVERIFY(!form.state().isLoading);
+    QVERIFY(!form.state().loading);
 }
 
 void StartupShutdownTest::firstStartWithSingleEntriesSelectsThem()
@@ -67,9 +67,9 @@ void StartupShutdownTest::firstStartWithSingleEntriesSelectsThem()
     AppFixture app;
     app.writeFile(QStringLiteral("camera_data.dat"),
                   "\"t\",\"Only Scope\",200,10,,,,,,\r\n\"c\",\"Only Cam\",9,9,1024,1024,3,,,\r\n");
-    Form1 &form = app.start();
-    QCOMPARE(form.Combo2->currentIndex(), 0);
-    QCOMPARE(form.Combo3->currentIndex(), 0);
+    MainWindow &form = app.start();
+    QCOMPARE(form.telescopeList->currentIndex(), 0);
+    QCOMPARE(form.cameraList->currentIndex(), 0);
 }
 
 void StartupShutdownTest::versionRuleWipesOtherVersions_data()
@@ -93,11 +93,11 @@ void StartupShutdownTest::versionRuleWipesOtherVersions()
     app.setSetting(QStringLiteral("smallestPixel"), QStringLiteral("3"));
     app.setSetting(QStringLiteral("Rotate"), QStringLiteral("True"));
     app.setSetting(QStringLiteral("Sep"), QStringLiteral(","));
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
 
     QCOMPARE(app.hasSetting(QStringLiteral("scale")), !wiped);
     QCOMPARE(app.hasSetting(QStringLiteral("smallestPixel")), !wiped);
-    QCOMPARE(form.set_rotate->isChecked(), !wiped);
+    QCOMPARE(form.rotateAction->isChecked(), !wiped);
     // A wiped separator is detected again (English locale) and stored.
     QCOMPARE(app.setting(QStringLiteral("Sep")), wiped ? QStringLiteral(".") : QStringLiteral(","));
     // Settings in another section survive the rule.
@@ -123,11 +123,11 @@ void StartupShutdownTest::checkStatesRead()
     app.writeStandardCatalogue();
     for (const char *key : {"Rotate", "Recenter", "Enlarge", "ResetBarlow"})
         app.setSetting(QString::fromLatin1(key), stored);
-    Form1 &form = app.start();
-    QCOMPARE(form.set_rotate->isChecked(), checked);
-    QCOMPARE(form.set_recenter->isChecked(), checked);
-    QCOMPARE(form.set_enlarge->isChecked(), checked);
-    QCOMPARE(form.reset_barlow->isChecked(), checked);
+    MainWindow &form = app.start();
+    QCOMPARE(form.rotateAction->isChecked(), checked);
+    QCOMPARE(form.recenterAction->isChecked(), checked);
+    QCOMPARE(form.enlargeAction->isChecked(), checked);
+    QCOMPARE(form.resetBarlowAction->isChecked(), checked);
 }
 
 void StartupShutdownTest::optRatioExactness_data()
@@ -146,9 +146,9 @@ void StartupShutdownTest::optRatioExactness()
     AppFixture app;
     app.writeStandardCatalogue();
     app.setSetting(QStringLiteral("optRatio"), stored);
-    Form1 &form = app.start();
-    QCOMPARE(form.optRatio->isChecked(), ratio);
-    QCOMPARE(form.optAperture->isChecked(), !ratio);
+    MainWindow &form = app.start();
+    QCOMPARE(form.ratioAdjustOption->isChecked(), ratio);
+    QCOMPARE(form.apertureAdjustOption->isChecked(), !ratio);
 }
 
 void StartupShutdownTest::savedPositionsRestoredOrRepaired_data()
@@ -181,9 +181,9 @@ void StartupShutdownTest::savedPositionsRestoredOrRepaired()
     app.setSetting(QStringLiteral("Left"), left);
     app.setSetting(QStringLiteral("Top2"), QStringLiteral("300"));
     app.setSetting(QStringLiteral("Left2"), QStringLiteral("7500"));
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     QCOMPARE(form.pos(), twips::point(expectedLeft, expectedTop));
-    QCOMPARE(form.form2()->pos(), twips::point(7500, 300));
+    QCOMPARE(form.fieldOfViewWindow()->pos(), twips::point(7500, 300));
 }
 
 void StartupShutdownTest::savedListPositionOutOfRangeSelectsFirst()
@@ -192,9 +192,9 @@ void StartupShutdownTest::savedListPositionOutOfRangeSelectsFirst()
     app.writeStandardCatalogue();
     app.setSetting(QStringLiteral("Telescope"), QStringLiteral("3"));
     app.setSetting(QStringLiteral("Camera"), QStringLiteral("-4"));
-    Form1 &form = app.start();
-    QCOMPARE(form.Combo2->currentIndex(), 0);
-    QCOMPARE(form.Combo3->currentIndex(), 0);
+    MainWindow &form = app.start();
+    QCOMPARE(form.telescopeList->currentIndex(), 0);
+    QCOMPARE(form.cameraList->currentIndex(), 0);
 }
 
 void StartupShutdownTest::shutDownWritesEveryKey()
@@ -202,14 +202,14 @@ void StartupShutdownTest::shutDownWritesEveryKey()
     AppFixture app;
     app.writeStandardCatalogue();
     app.setSetting(QStringLiteral("Scope3"), QStringLiteral("Scope C"));
-    Form1 &form = app.start();
-    form.set_rotate->setChecked(true);
-    form.reset_barlow->setChecked(false);
-    form.optAperture->setChecked(true);
+    MainWindow &form = app.start();
+    form.rotateAction->setChecked(true);
+    form.resetBarlowAction->setChecked(false);
+    form.apertureAdjustOption->setChecked(true);
     form.move(twips::point(300, 450));
-    form.form2()->move(twips::point(7200, 600));
-    QSignalSpy ended(&form, &Form1::endProgram);
-    form.Form_Unload();
+    form.fieldOfViewWindow()->move(twips::point(7200, 600));
+    QSignalSpy ended(&form, &MainWindow::endProgram);
+    form.shutDown();
     QCOMPARE(ended.count(), 1);
 
     const QStringList written = {"Telescope",   "Camera",      "Image",   "Rotate", "Recenter", "Enlarge",
@@ -219,7 +219,7 @@ void StartupShutdownTest::shutDownWritesEveryKey()
     for (const QString &key : written)
         QVERIFY2(app.hasSetting(key), qPrintable(key));
     QCOMPARE(app.setting("Version"), QStringLiteral("1.33"));
-    QCOMPARE(app.setting("Telescope"), QString::number(form.Combo2->currentIndex()));
+    QCOMPARE(app.setting("Telescope"), QString::number(form.telescopeList->currentIndex()));
     QCOMPARE(app.setting("Rotate"), QStringLiteral("True"));
     QCOMPARE(app.setting("ResetBarlow"), QStringLiteral("False"));
     QCOMPARE(app.setting("optAperture"), QStringLiteral("True"));
@@ -229,8 +229,8 @@ void StartupShutdownTest::shutDownWritesEveryKey()
     QCOMPARE(app.setting("Top2"), QStringLiteral("600"));
     QCOMPARE(app.setting("Left2"), QStringLiteral("7200"));
     // The newest recent entry goes to key 3; missing positions are empty.
-    QCOMPARE(app.setting("Scope3"), form.Combo6->itemText(0));
-    if (form.Combo6->count() < 3) QCOMPARE(app.setting("Scope1"), QString());
+    QCOMPARE(app.setting("Scope3"), form.recentTelescopeList->itemText(0));
+    if (form.recentTelescopeList->count() < 3) QCOMPARE(app.setting("Scope1"), QString());
 }
 
 void StartupShutdownTest::barlowSavedAsOneWhenResetTicked()
@@ -238,11 +238,11 @@ void StartupShutdownTest::barlowSavedAsOneWhenResetTicked()
     for (bool reset : {true, false}) {
         AppFixture app;
         app.writeStandardCatalogue();
-        Form1 &form = app.start();
-        form.reset_barlow->setChecked(reset);
-        form.state().suppressCalc = true; // only the box's text matters here
-        form.Text2->setText(QStringLiteral("2.5"));
-        form.Form_Unload();
+        MainWindow &form = app.start();
+        form.resetBarlowAction->setChecked(reset);
+        form.state().calculationSuppressed = true; // only the box's text matters here
+        form.barlowBox->setText(QStringLiteral("2.5"));
+        form.shutDown();
         QCOMPARE(app.setting("Barlow"), reset ? QStringLiteral("1") : QStringLiteral("2.5"));
     }
 }
@@ -251,12 +251,12 @@ void StartupShutdownTest::escapeEndsAndSaves()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QSignalSpy ended(&form, &Form1::endProgram);
-    form.Text1->setFocus();
-    QTest::keyClick(form.Text1, Qt::Key_Escape);
+    QSignalSpy ended(&form, &MainWindow::endProgram);
+    form.apertureBox->setFocus();
+    QTest::keyClick(form.apertureBox, Qt::Key_Escape);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(app.setting("Version"), QStringLiteral("1.33"));
     QVERIFY(form.isHidden());
@@ -266,11 +266,11 @@ void StartupShutdownTest::failedSettingsWriteIsReported()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     app.platform().takeMessages();
     app.platform().failFlushWith = QStringLiteral("disk full");
-    QSignalSpy ended(&form, &Form1::endProgram);
-    form.Form_Unload();
+    QSignalSpy ended(&form, &MainWindow::endProgram);
+    form.shutDown();
     const QStringList messages = app.platform().takeMessages();
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages.first().contains(app.settingsPath()));
@@ -282,55 +282,55 @@ void StartupShutdownTest::splashShowsVersionAndStatus()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     SplashWindow *splash = form.splash();
     QVERIFY(splash);
-    QCOMPARE(splash->lblCompanyProduct->text(), QStringLiteral("Pellamar"));
-    QCOMPARE(splash->lblProductName->text(), QStringLiteral("Vistrel"));
-    QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 1.5.0"));
-    QCOMPARE(splash->Label1->text(), QStringLiteral("Ready."));
-    QCOMPARE(form.Label22->text(), QStringLiteral("v. 1.5.0"));
-    QVERIFY(splash->Timer1->isActive());
-    QCOMPARE(splash->Timer1->interval(), 3000);
+    QCOMPARE(splash->companyLabel->text(), QStringLiteral("Pellamar"));
+    QCOMPARE(splash->productLabel->text(), QStringLiteral("Vistrel"));
+    QCOMPARE(splash->versionLabel->text(), QStringLiteral("Version 1.5.0"));
+    QCOMPARE(splash->statusLabel->text(), QStringLiteral("Ready."));
+    QCOMPARE(form.versionLabel->text(), QStringLiteral("v. 1.5.0"));
+    QVERIFY(splash->closeTimer->isActive());
+    QCOMPARE(splash->closeTimer->interval(), 3000);
 
     // A key in the splash window closes it and shows both windows.
     QPointer<SplashWindow> guard(splash);
     QTest::keyClick(splash, Qt::Key_Space);
     QTRY_VERIFY(guard.isNull());
     QVERIFY(form.isVisible());
-    QVERIFY(form.form2()->isVisible());
+    QVERIFY(form.fieldOfViewWindow()->isVisible());
 }
 
 void StartupShutdownTest::aboutBringsBackBothWindows()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     form.show();
-    form.view_showFOV->trigger(); // hides the field-of-view window
-    QVERIFY(!form.form2()->isVisible());
+    form.showFieldOfViewAction->trigger(); // hides the field-of-view window
+    QVERIFY(!form.fieldOfViewWindow()->isVisible());
     bool sawAbout = false;
     QTimer::singleShot(0, &form, [&] {
         auto *about = qobject_cast<SplashWindow *>(QApplication::activeModalWidget());
         QVERIFY(about);
         sawAbout = true;
-        QVERIFY(about->Label1->text().isEmpty());
-        QVERIFY(!about->Timer1->isActive());
-        QTest::mouseClick(about->lblProductName, Qt::LeftButton);
+        QVERIFY(about->statusLabel->text().isEmpty());
+        QVERIFY(!about->closeTimer->isActive());
+        QTest::mouseClick(about->productLabel, Qt::LeftButton);
     });
-    form.help_about->trigger();
+    form.aboutAction->trigger();
     QVERIFY(sawAbout);
-    QVERIFY(form.form2()->isVisible());
+    QVERIFY(form.fieldOfViewWindow()->isVisible());
 }
 
 void StartupShutdownTest::hiddenControlsStayHidden()
 {
     AppFixture app;
     app.writeStandardCatalogue();
-    Form1 &form = app.start();
+    MainWindow &form = app.start();
     form.show();
-    for (QWidget *hidden : {static_cast<QWidget *>(form.Command1), static_cast<QWidget *>(form.Command10),
-                            static_cast<QWidget *>(form.Label14)})
+    for (QWidget *hidden : {static_cast<QWidget *>(form.calculateButton), static_cast<QWidget *>(form.regionalButton),
+                            static_cast<QWidget *>(form.nativeFocalLengthLabel)})
         QVERIFY(!hidden->isVisible());
     // Every control carries its design name.
     for (const char *name : {"Text1", "Combo2", "Label16", "chkLinkPixel", "set_inches", "view_showFOV",

@@ -1,7 +1,7 @@
 // The telescope boxes: aperture and focal ratio keep the native focal length up to
 // date, the Barlow box is held within its limits, a typed focal length takes
 // effect through "Recalc", and boxes left without a number are repaired.
-#include "app/splash_window.h"
+#include "ui/dialogs/splash_window.h"
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
 
@@ -73,14 +73,14 @@ void TelescopeInputsTest::nativeFocalLengthFollowsEdits()
     QFETCH(QString, native);
     QFETCH(QString, focalLength);
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
-    form.selectIndex(form.Combo2, 2); // 254 mm at f/4
-    PassCounter passes(form.Label24);
+    MainWindow &form = app.startWithWorkedExample();
+    form.selectIndex(form.telescopeList, 2); // 254 mm at f/4
+    PassCounter passes(form.exposureTargetCaption);
 
-    paste(form.Text5, ratio);
-    paste(form.Text1, aperture);
-    QCOMPARE(form.Label14->text(), native);
-    QCOMPARE(form.Text9->text(), focalLength);
+    paste(form.focalRatioBox, ratio);
+    paste(form.apertureBox, aperture);
+    QCOMPARE(form.nativeFocalLengthLabel->text(), native);
+    QCOMPARE(form.focalLengthBox->text(), focalLength);
     QCOMPARE(passes.take(), 2);
     QVERIFY(app.platform().messages.isEmpty());
 }
@@ -88,29 +88,29 @@ void TelescopeInputsTest::nativeFocalLengthFollowsEdits()
 void TelescopeInputsTest::apertureBelowOneBecomesOne()
 {
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
-    PassCounter passes(form.Label24);
+    MainWindow &form = app.startWithWorkedExample();
+    PassCounter passes(form.exposureTargetCaption);
 
-    paste(form.Text1, QStringLiteral("0.5"));
-    QCOMPARE(form.Text1->text(), QStringLiteral("1"));
-    QCOMPARE(form.Label14->text(), QStringLiteral("10"));
-    QCOMPARE(form.Text9->text(), QStringLiteral("10"));
+    paste(form.apertureBox, QStringLiteral("0.5"));
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("1"));
+    QCOMPARE(form.nativeFocalLengthLabel->text(), QStringLiteral("10"));
+    QCOMPARE(form.focalLengthBox->text(), QStringLiteral("10"));
     QCOMPARE(passes.take(), 1);
-    QCOMPARE(form.Label18->text(), QStringLiteral("185.4 arcsec/pix")); // 9 / 10 * 206
+    QCOMPARE(form.imageScaleResult->text(), QStringLiteral("185.4 arcsec/pix")); // 9 / 10 * 206
     QVERIFY(app.platform().messages.isEmpty());
 }
 
 void TelescopeInputsTest::focalRatioZeroReportsTheDivision()
 {
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
+    MainWindow &form = app.startWithWorkedExample();
 
-    paste(form.Text5, QStringLiteral("0"));
-    QCOMPARE(form.Label14->text(), QStringLiteral("0"));
-    QCOMPARE(form.Text9->text(), QStringLiteral("1"));
+    paste(form.focalRatioBox, QStringLiteral("0"));
+    QCOMPARE(form.nativeFocalLengthLabel->text(), QStringLiteral("0"));
+    QCOMPARE(form.focalLengthBox->text(), QStringLiteral("1"));
     QCOMPARE(app.platform().takeMessages(),
              QStringList{"Invalid focal ratio has generated an error: 11 - Division by zero"});
-    QCOMPARE(form.lblErrorMsg->text(), errorLine);
+    QCOMPARE(form.errorLink->text(), errorLine);
 }
 
 void TelescopeInputsTest::barlowLimits_data()
@@ -138,31 +138,31 @@ void TelescopeInputsTest::barlowLimits()
     QFETCH(int, passes);
     QFETCH(QString, ratio);
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
-    PassCounter counter(form.Label24);
+    MainWindow &form = app.startWithWorkedExample();
+    PassCounter counter(form.exposureTargetCaption);
 
-    paste(form.Text2, barlow);
+    paste(form.barlowBox, barlow);
     QCOMPARE(app.platform().takeMessages(), messages);
     QCOMPARE(counter.take(), passes);
-    QCOMPARE(form.lblFRatio->text(), ratio);
-    QCOMPARE(form.Text2->text(), barlow); // kept as typed
+    QCOMPARE(form.focalRatioResult->text(), ratio);
+    QCOMPARE(form.barlowBox->text(), barlow); // kept as typed
 }
 
 void TelescopeInputsTest::emptyBarlowLeftBecomesOne()
 {
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
-    paste(form.Text2, QStringLiteral("2"));
-    QCOMPARE(form.lblFRatio->text(), QStringLiteral("f/20"));
-    PassCounter passes(form.Label24);
+    MainWindow &form = app.startWithWorkedExample();
+    paste(form.barlowBox, QStringLiteral("2"));
+    QCOMPARE(form.focalRatioResult->text(), QStringLiteral("f/20"));
+    PassCounter passes(form.exposureTargetCaption);
 
-    paste(form.Text2, QString());
+    paste(form.barlowBox, QString());
     QCOMPARE(passes.take(), 0);
-    leave(form.Text2);
-    QCOMPARE(form.Text2->text(), QStringLiteral("1"));
+    leave(form.barlowBox);
+    QCOMPARE(form.barlowBox->text(), QStringLiteral("1"));
     QCOMPARE(passes.take(), 1);
-    QCOMPARE(form.lblFRatio->text(), QString());
-    QCOMPARE(form.Label26->text(), QString());
+    QCOMPARE(form.focalRatioResult->text(), QString());
+    QCOMPARE(form.focalLengthResult->text(), QString());
 }
 
 void TelescopeInputsTest::focalLengthBox_data()
@@ -186,16 +186,16 @@ void TelescopeInputsTest::focalLengthBox()
     QFETCH(QString, shown);
     QFETCH(int, passesWhenLeft);
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
-    PassCounter passes(form.Label24);
+    MainWindow &form = app.startWithWorkedExample();
+    PassCounter passes(form.exposureTargetCaption);
 
-    paste(form.Text9, typed);
-    QCOMPARE(form.Text9->text(), shown);
-    QCOMPARE(form.Label14->text(), QStringLiteral("2000"));
-    QCOMPARE(form.Text5->text(), QStringLiteral("10"));
+    paste(form.focalLengthBox, typed);
+    QCOMPARE(form.focalLengthBox->text(), shown);
+    QCOMPARE(form.nativeFocalLengthLabel->text(), QStringLiteral("2000"));
+    QCOMPARE(form.focalRatioBox->text(), QStringLiteral("10"));
     QCOMPARE(passes.take(), 0);
-    leave(form.Text9);
-    QCOMPARE(form.Text9->text(), shown);
+    leave(form.focalLengthBox);
+    QCOMPARE(form.focalLengthBox->text(), shown);
     QCOMPARE(passes.take(), passesWhenLeft);
     QVERIFY(app.platform().messages.isEmpty());
 }
@@ -234,32 +234,32 @@ void TelescopeInputsTest::recalc()
     QFETCH(int, passes);
     QFETCH(QStringList, messages);
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
-    if (!ratioBefore.isEmpty()) paste(form.Text5, ratioBefore);
-    (adjustAperture ? form.optAperture : form.optRatio)->setChecked(true);
-    paste(form.Text9, typed);
+    MainWindow &form = app.startWithWorkedExample();
+    if (!ratioBefore.isEmpty()) paste(form.focalRatioBox, ratioBefore);
+    (adjustAperture ? form.apertureAdjustOption : form.ratioAdjustOption)->setChecked(true);
+    paste(form.focalLengthBox, typed);
     app.platform().takeMessages();
-    PassCounter counter(form.Label24);
+    PassCounter counter(form.exposureTargetCaption);
 
-    form.Command13->click();
-    QCOMPARE((QStringList{form.Text1->text(), form.Text5->text(), form.Text9->text(), form.Label14->text()}),
+    form.recalcButton->click();
+    QCOMPARE((QStringList{form.apertureBox->text(), form.focalRatioBox->text(), form.focalLengthBox->text(), form.nativeFocalLengthLabel->text()}),
              boxes);
     QCOMPARE(counter.take(), passes);
     QCOMPARE(app.platform().takeMessages(), messages);
-    QCOMPARE(form.lblErrorMsg->text(), messages.isEmpty() ? QString() : errorLine);
+    QCOMPARE(form.errorLink->text(), messages.isEmpty() ? QString() : errorLine);
 }
 
 void TelescopeInputsTest::enterPressesRecalc()
 {
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
+    MainWindow &form = app.startWithWorkedExample();
     QTest::keyClick(form.splash(), Qt::Key_Space); // the splash window gives way to the main window
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    AppFixture::type(form.Text9, QStringLiteral("1000"));
-    QTest::keyClick(form.Text9, Qt::Key_Return);
-    QCOMPARE(form.Text5->text(), QStringLiteral("5"));
-    QCOMPARE(form.Label18->text(), QStringLiteral("1.85 arcsec/pix")); // 9 / 1000 * 206
+    AppFixture::type(form.focalLengthBox, QStringLiteral("1000"));
+    QTest::keyClick(form.focalLengthBox, Qt::Key_Return);
+    QCOMPARE(form.focalRatioBox->text(), QStringLiteral("5"));
+    QCOMPARE(form.imageScaleResult->text(), QStringLiteral("1.85 arcsec/pix")); // 9 / 1000 * 206
 }
 
 void TelescopeInputsTest::leftBoxesAreRestored_data()
@@ -285,16 +285,16 @@ void TelescopeInputsTest::leftBoxesAreRestored()
     QFETCH(QString, typed);
     QFETCH(QString, restored);
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
+    MainWindow &form = app.startWithWorkedExample();
     auto *edit = form.findChild<QLineEdit *>(box);
     paste(edit, QStringLiteral("7"));
-    PassCounter passes(form.Label24);
+    PassCounter passes(form.exposureTargetCaption);
 
     paste(edit, typed);
     QCOMPARE(passes.take(), 0);
     leave(edit);
     QCOMPARE(edit->text(), restored);
-    QCOMPARE(form.Label14->text(), QStringLiteral("2000"));
+    QCOMPARE(form.nativeFocalLengthLabel->text(), QStringLiteral("2000"));
     QCOMPARE(passes.take(), 1); // the restored text's change rule
 }
 
@@ -307,35 +307,35 @@ void TelescopeInputsTest::commaLocaleReadsAndWritesCommas()
     app.writeFile(QStringLiteral("camera_data.dat"), "\"t\",\"Refractor\",101.6,5.4,,,,,,\r\n"
                                                      "\"t\",\"Reflector\",200,10,,,,,,\r\n"
                                                      "\"c\",\"Cam A\",9,9,1024,1024,3,,,\r\n");
-    Form1 &form = app.start();
-    choose(form.Combo2, 0);
-    QCOMPARE(form.Text1->text(), QStringLiteral("101,6"));
-    QCOMPARE(form.Text5->text(), QStringLiteral("5,4"));
-    QCOMPARE(form.Label14->text(), QStringLiteral("548,64"));
-    QCOMPARE(form.Text9->text(), QStringLiteral("548,64"));
+    MainWindow &form = app.start();
+    choose(form.telescopeList, 0);
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("101,6"));
+    QCOMPARE(form.focalRatioBox->text(), QStringLiteral("5,4"));
+    QCOMPARE(form.nativeFocalLengthLabel->text(), QStringLiteral("548,64"));
+    QCOMPARE(form.focalLengthBox->text(), QStringLiteral("548,64"));
 
-    paste(form.Text1, QString());
-    leave(form.Text1);
-    QCOMPARE(form.Text1->text(), QStringLiteral("101,6"));
-    QCOMPARE(form.Label14->text(), QStringLiteral("549"));
+    paste(form.apertureBox, QString());
+    leave(form.apertureBox);
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("101,6"));
+    QCOMPARE(form.nativeFocalLengthLabel->text(), QStringLiteral("549"));
 
-    paste(form.Text2, QStringLiteral("2,5"));
-    QCOMPARE(form.lblFRatio->text(), QStringLiteral("f/13,5"));
-    QCOMPARE(form.Label26->text(), QStringLiteral("fl = 1372"));
+    paste(form.barlowBox, QStringLiteral("2,5"));
+    QCOMPARE(form.focalRatioResult->text(), QStringLiteral("f/13,5"));
+    QCOMPARE(form.focalLengthResult->text(), QStringLiteral("fl = 1372"));
     QVERIFY(app.platform().messages.isEmpty());
 }
 
 void TelescopeInputsTest::groupingCommaIsNoNumberInEnglish()
 {
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
-    PassCounter passes(form.Label24);
+    MainWindow &form = app.startWithWorkedExample();
+    PassCounter passes(form.exposureTargetCaption);
 
-    paste(form.Text1, QStringLiteral("1,5"));
-    QCOMPARE(form.Label14->text(), QStringLiteral("2000"));
+    paste(form.apertureBox, QStringLiteral("1,5"));
+    QCOMPARE(form.nativeFocalLengthLabel->text(), QStringLiteral("2000"));
     QCOMPARE(passes.take(), 0);
-    leave(form.Text1);
-    QCOMPARE(form.Text1->text(), QStringLiteral("200"));
+    leave(form.apertureBox);
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("200"));
     QVERIFY(app.platform().messages.isEmpty());
 }
 

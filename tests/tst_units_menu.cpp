@@ -10,15 +10,15 @@
 
 namespace {
 
-QStringList focalTexts(const Form1 &form)
+QStringList focalTexts(const MainWindow &form)
 {
-    return {form.Text1->text(), form.Text9->text(), form.Label14->text()};
+    return {form.apertureBox->text(), form.focalLengthBox->text(), form.nativeFocalLengthLabel->text()};
 }
 
-QStringList untouchedBoxes(const Form1 &form)
+QStringList untouchedBoxes(const MainWindow &form)
 {
-    return {form.Text2->text(), form.Text3->text(), form.Text4->text(),
-            form.Text7->text(), form.Text8->text(), form.Text5->text()};
+    return {form.barlowBox->text(), form.pixelWidthBox->text(), form.pixelHeightBox->text(),
+            form.arrayWidthBox->text(), form.arrayHeightBox->text(), form.focalRatioBox->text()};
 }
 
 } // namespace
@@ -57,15 +57,15 @@ void UnitsMenuTest::roundTrip()
     QFETCH(QStringList, inches);
     QFETCH(QStringList, millimetres);
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
-    paste(form.Text1, aperture);
+    MainWindow &form = app.startWithWorkedExample();
+    paste(form.apertureBox, aperture);
     const QStringList others = untouchedBoxes(form);
 
-    form.set_inches->trigger();
-    QVERIFY(form.set_inches->isChecked());
+    form.inchesAction->trigger();
+    QVERIFY(form.inchesAction->isChecked());
     QCOMPARE(focalTexts(form), inches);
-    form.set_inches->trigger();
-    QVERIFY(!form.set_inches->isChecked());
+    form.inchesAction->trigger();
+    QVERIFY(!form.inchesAction->isChecked());
     QCOMPARE(focalTexts(form), millimetres);
     QCOMPARE(untouchedBoxes(form), others);
     QVERIFY(app.platform().messages.isEmpty());
@@ -75,14 +75,14 @@ void UnitsMenuTest::roundTrip()
 void UnitsMenuTest::passReadsTheAperture()
 {
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
-    paste(form.Text2, QStringLiteral("2"));
-    QCOMPARE(form.Label26->text(), QStringLiteral("fl = 4000"));
+    MainWindow &form = app.startWithWorkedExample();
+    paste(form.barlowBox, QStringLiteral("2"));
+    QCOMPARE(form.focalLengthResult->text(), QStringLiteral("fl = 4000"));
 
-    form.set_inches->trigger();
-    QCOMPARE(form.Label26->text(), QStringLiteral("fl = 3998")); // 7.87 * 10 * 25.4 * 2
-    form.set_inches->trigger();
-    QCOMPARE(form.Label26->text(), QStringLiteral("fl = 4000"));
+    form.inchesAction->trigger();
+    QCOMPARE(form.focalLengthResult->text(), QStringLiteral("fl = 3998")); // 7.87 * 10 * 25.4 * 2
+    form.inchesAction->trigger();
+    QCOMPARE(form.focalLengthResult->text(), QStringLiteral("fl = 4000"));
 }
 
 void UnitsMenuTest::apertureWithoutNumber_data()
@@ -100,17 +100,17 @@ void UnitsMenuTest::apertureWithoutNumber()
     QFETCH(QString, aperture);
     QFETCH(bool, inchesBefore);
     AppFixture app;
-    Form1 &form = app.startWithWorkedExample();
-    if (inchesBefore) form.set_inches->trigger();
-    paste(form.Text1, aperture);
+    MainWindow &form = app.startWithWorkedExample();
+    if (inchesBefore) form.inchesAction->trigger();
+    paste(form.apertureBox, aperture);
     const QStringList texts = focalTexts(form);
 
-    form.set_inches->trigger();
-    QCOMPARE(form.set_inches->isChecked(), inchesBefore);
+    form.inchesAction->trigger();
+    QCOMPARE(form.inchesAction->isChecked(), inchesBefore);
     QCOMPARE(focalTexts(form), texts);
     QCOMPARE(app.platform().takeMessages(),
              QStringList{"Invalid aperture has generated an error: 13 - Type mismatch"});
-    QCOMPARE(form.lblErrorMsg->text(), QStringLiteral("Error occured; values may be invalid."));
+    QCOMPARE(form.errorLink->text(), QStringLiteral("Error occured; values may be invalid."));
 }
 
 QTEST_MAIN(UnitsMenuTest)

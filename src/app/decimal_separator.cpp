@@ -3,13 +3,13 @@
 #include "app/platform.h"
 #include "app/settings_keys.h"
 
-QString localizeNumber(const QString &value, const QString &decimalSep)
+QString localizedNumber(const QString &value, const QString &decimalSeparator)
 {
-    if (decimalSep.isEmpty() || value.contains(decimalSep)) return value;
+    if (decimalSeparator.isEmpty() || value.contains(decimalSeparator)) return value;
     QString text = value;
-    if (decimalSep == QLatin1String(","))
+    if (decimalSeparator == QLatin1String(","))
         text.replace(QLatin1Char('.'), QLatin1Char(','));
-    else if (decimalSep == QLatin1String("."))
+    else if (decimalSeparator == QLatin1String("."))
         text.replace(QLatin1Char(','), QLatin1Char('.'));
     return text;
 }

@@ -6,8 +6,8 @@
 
 class Platform;
 
-// A number text from a table, a setting or a box, shown with `decimalSep`.
-QString localizeNumber(const QString &value, const QString &decimalSep);
+// A number text from a table, a setting or a box, shown with `decimalSeparator`.
+QString localizedNumber(const QString &value, const QString &decimalSeparator);
 
 // The separator of a regional format: the second character of one half.
 QString detectDecimalSeparator(const QLocale &locale);

@@ -1,7 +1,6 @@
 #include "app/platform_common.h"
 
 #include "app/picture_decoding.h"
-#include "app/twips.h"
 
 #include <QCollator>
 #include <QDir>
@@ -33,8 +32,8 @@ QStringList listFiles(const QString &folder, const QStringList &nameFilters)
 QImage loadPicture(const QString &path, QString *error)
 {
     QImageReader reader(path);
-    // Sky pictures are shown in a 5400-twip square.
-    QImage image = pictures::read(reader, twips::size(5400, 5400));
+    // Sky pictures are shown in a 5400-twip square: 360 logical pixels.
+    QImage image = pictures::read(reader, QSize(360, 360));
     if (image.isNull() && error) *error = reader.errorString();
     return image;
 }

@@ -1,6 +1,6 @@
 #include "support/app_fixture.h"
 
-#include "ui/fov/form2.h"
+#include "ui/fov/field_of_view_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -67,32 +67,32 @@ QStringList AppFixture::settingKeys(const QString &section) const
     return settings.childKeys();
 }
 
-Form1 &AppFixture::create()
+MainWindow &AppFixture::create()
 {
-    m_form = std::make_unique<Form1>(*m_platform, m_state);
+    m_form = std::make_unique<MainWindow>(*m_platform, m_state);
     return *m_form;
 }
 
-Form1 &AppFixture::start()
+MainWindow &AppFixture::start()
 {
     create();
-    m_form->Form_Load();
+    m_form->startUp();
     return *m_form;
 }
 
-Form1 &AppFixture::startWithWorkedExample()
+MainWindow &AppFixture::startWithWorkedExample()
 {
     writeStandardCatalogue();
-    Form1 &form = start();
-    form.selectIndex(form.Combo3, 0);
-    form.selectIndex(form.Combo2, 0);
+    MainWindow &form = start();
+    form.selectIndex(form.cameraList, 0);
+    form.selectIndex(form.telescopeList, 0);
     platform().takeMessages();
     return form;
 }
 
-QColor shownColour(Form1 &form)
+QColor shownColour(MainWindow &form)
 {
-    const QImage image = form.form2()->Image1->pixmap().toImage();
+    const QImage image = form.fieldOfViewWindow()->skyPicture->pixmap().toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 

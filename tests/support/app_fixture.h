@@ -2,9 +2,9 @@
 // Runs the real main window against a test platform: settings in a temporary
 // INI file, a temporary working folder, message boxes recorded and answered
 // by script.
-#include "app/module1.h"
-#include "app/test_platform.h"
-#include "ui/main/form1.h"
+#include "app/app_state.h"
+#include "support/test_platform.h"
+#include "ui/main/main_window.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -39,15 +39,15 @@ public:
     QStringList settingKeys(const QString &section = QStringLiteral("Resume")) const;
 
     // Creates the main window and runs its load handling (the start-up sequence).
-    Form1 &start();
+    MainWindow &start();
     // Starts on the standard catalogue with "Scope A" (200 mm, f/10) and "Cam A"
     // (9 um, 1024 x 1024) chosen, the worked example, and no messages pending.
-    Form1 &startWithWorkedExample();
+    MainWindow &startWithWorkedExample();
     // The window without start-up, for tests of the layout alone.
-    Form1 &create();
-    Form1 &form() { return *m_form; }
+    MainWindow &create();
+    MainWindow &form() { return *m_form; }
     TestPlatform &platform() { return *m_platform; }
-    Module1 &state() { return m_state; }
+    AppState &state() { return m_state; }
 
     // Types into a box as the user would: focus, select all, keys.
     static void type(QWidget *box, const QString &text);
@@ -55,14 +55,14 @@ public:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<TestPlatform> m_platform;
-    Module1 m_state;
-    std::unique_ptr<Form1> m_form;
+    AppState m_state;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 // The entries of a list, top to bottom.
 QStringList itemsOf(const QComboBox *list);
 
 // The colour in the middle of the field-of-view window's picture.
-QColor shownColour(Form1 &form);
+QColor shownColour(MainWindow &form);
 // Colours alike within what JPEG coding changes.
 bool near(const QColor &a, const QColor &b);

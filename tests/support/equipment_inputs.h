@@ -2,7 +2,7 @@
 // Puts telescope and camera figures into the main window's boxes as a
 // selection does (no box rule runs while they fill), then runs one
 // calculation pass, which lays out the field-of-view window and the chip.
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,30 +20,30 @@ struct Figures {
 };
 
 // The figures in their boxes and a 1x1 bin mode, without any pass.
-inline void fill(Form1 &form, const Figures &figures)
+inline void fill(MainWindow &form, const Figures &figures)
 {
-    form.state().suppressCalc = true;
-    form.Text1->setText(figures.aperture);
-    form.Text5->setText(figures.focalRatio);
-    form.Text2->setText(figures.barlow);
-    form.Text3->setText(figures.pixelWidth);
-    form.Text4->setText(figures.pixelHeight);
-    form.Text7->setText(figures.arrayWidth);
-    form.Text8->setText(figures.arrayHeight);
-    form.clearEntries(form.Combo4);
-    form.addEntry(form.Combo4, QStringLiteral("1x1"));
-    form.selectIndex(form.Combo4, 0);
-    form.state().suppressCalc = false;
+    form.state().calculationSuppressed = true;
+    form.apertureBox->setText(figures.aperture);
+    form.focalRatioBox->setText(figures.focalRatio);
+    form.barlowBox->setText(figures.barlow);
+    form.pixelWidthBox->setText(figures.pixelWidth);
+    form.pixelHeightBox->setText(figures.pixelHeight);
+    form.arrayWidthBox->setText(figures.arrayWidth);
+    form.arrayHeightBox->setText(figures.arrayHeight);
+    form.clearEntries(form.binModeList);
+    form.addEntry(form.binModeList, QStringLiteral("1x1"));
+    form.selectIndex(form.binModeList, 0);
+    form.state().calculationSuppressed = false;
 }
 
-inline void enter(Form1 &form, const Figures &figures)
+inline void enter(MainWindow &form, const Figures &figures)
 {
     fill(form, figures);
-    form.Command1_Click();
+    form.runCalculation();
 }
 
 // A field of view of the given arc-minutes across and down.
-inline void showField(Form1 &form, double widthArcmin, double heightArcmin)
+inline void showField(MainWindow &form, double widthArcmin, double heightArcmin)
 {
     Figures figures;
     figures.arrayWidth = QString::number(60 * widthArcmin);

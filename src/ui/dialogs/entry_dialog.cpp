@@ -1,22 +1,22 @@
 #include "ui/dialogs/entry_dialog.h"
 
-#include "app/fonts.h"
+#include "ui/common/fonts.h"
 #include "app/platform.h"
-#include "app/text_box.h"
-#include "app/twips.h"
+#include "ui/common/text_box.h"
+#include "ui/common/twips.h"
 #include "catalogue/catalogue.h"
 #include "optics/failure.h"
-#include "ui/main/form1.h"
 
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-EntryDialog::EntryDialog(Form1 &main, const char *name, int widthTwips, int heightTwips)
-    : QDialog(&main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
-      m_main(main)
+EntryDialog::EntryDialog(Platform &platform, catalogue::Encoding encoding, QWidget *parent, const char *name,
+                         int widthTwips, int heightTwips)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_platform(platform), m_encoding(encoding)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QString::fromLatin1(name));
@@ -76,26 +76,32 @@ bool EntryDialog::eventFilter(QObject *watched, QEvent *event)
 
 void EntryDialog::showProblem(const QString &heading, const QString &detail)
 {
-    m_main.platform().messageBox(heading + QStringLiteral("\r\n\r\n") + detail);
+    m_platform.messageBox(heading + QStringLiteral("\r\n\r\n") + detail);
 }
 
 bool EntryDialog::nameFitsCatalogue(const QString &heading, const QString &name)
 {
-    const catalogue::EncodedText encoded = catalogue::encodeText(name, m_main.state().catalogueEncoding);
+    const catalogue::EncodedText encoded = catalogue::encodeText(name, m_encoding);
     if (!encoded.ok) showProblem(heading, encoded.problem);
     return encoded.ok;
 }
 
-void EntryDialog::appendRecordLine(const QString &line)
+void EntryDialog::saveRecord(const QString &item, const QString &line, const std::function<void()> &announce)
 {
-    Platform &platform = m_main.platform();
-    const auto failure =
-        catalogue::appendCatalogueLine(platform.fileSystem(), platform.currentDirectory(), line);
-    if (failure) throw failure->toFailure();
+    try {
+        const auto failure =
+            catalogue::appendCatalogueLine(m_platform.fileSystem(), m_platform.currentDirectory(), line);
+        if (failure) throw failure->toFailure();
+        announce();
+    } catch (const optics::Failure &failure) {
+        reportSaveFailure(item, failure);
+        return;
+    }
+    accept();
 }
 
 void EntryDialog::reportSaveFailure(const QString &item, const optics::Failure &failure)
 {
-    m_main.platform().messageBox(QStringLiteral("An invalid entry has generated an error; saved ") + item +
-                                 QStringLiteral(" may not be valid.\r\n") + failure.report());
+    m_platform.messageBox(QStringLiteral("An invalid entry has generated an error; saved ") + item +
+                          QStringLiteral(" may not be valid.\r\n") + failure.report());
 }

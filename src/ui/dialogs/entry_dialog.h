@@ -2,11 +2,14 @@
 // What the add-telescope and add-camera dialogs share: a fixed black window
 // laid out in twips with white captions, boxes that select their whole text
 // when they get the focus, and the end of the save step, which appends the
-// record line to the catalogue.
+// record line to the catalogue and then hands the new entry to the caller.
+#include "catalogue/records.h"
+
 #include <QDialog>
 #include <QString>
+#include <functional>
 
-class Form1;
+class Platform;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,10 +21,11 @@ class EntryDialog : public QDialog {
     Q_OBJECT
 public:
     // The reason of the check that failed last, for the save step's message.
-    QString msgText;
+    QString failureReason;
 
 protected:
-    EntryDialog(Form1 &main, const char *name, int widthTwips, int heightTwips);
+    EntryDialog(Platform &platform, catalogue::Encoding encoding, QWidget *parent, const char *name,
+                int widthTwips, int heightTwips);
 
     QLabel *addLabel(const char *name, const QString &text, int left, int top, int width, int height,
                      Qt::Alignment alignment = Qt::AlignRight);
@@ -36,13 +40,16 @@ protected:
     // Refuses a name that the catalogue's text encoding cannot hold; true
     // when the name fits.
     bool nameFitsCatalogue(const QString &heading, const QString &name);
-    // Appends one record line to the catalogue; a file failure is raised.
-    void appendRecordLine(const QString &line);
-    // The message of a failure raised during the save step; `item` is
-    // "telescope" or "camera".
+    // The save step both dialogs end with: appends `line` to the catalogue,
+    // runs `announce` (the caller adds and selects the entry), and closes the
+    // dialog. A failure of either is reported for the `item` ("telescope" or
+    // "camera") and the dialog stays open.
+    void saveRecord(const QString &item, const QString &line, const std::function<void()> &announce);
+    // The message of a failure raised while saving.
     void reportSaveFailure(const QString &item, const optics::Failure &failure);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    Form1 &m_main;
+    Platform &m_platform;
+    catalogue::Encoding m_encoding;
 };

@@ -1,9 +1,9 @@
 #include "ui/dialogs/sky_picture_dialog.h"
 
-#include "app/fonts.h"
+#include "ui/common/fonts.h"
 #include "app/platform.h"
-#include "app/sky_survey/picture_file_name.h"
-#include "app/sky_survey/survey_settings.h"
+#include "survey/picture_file_name.h"
+#include "app/survey_settings.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 // blocking the windows, checked, and saved in the working folder as
 // "<target> (<survey>).jpg". Shown modally, and accepted once a picture has
 // been saved; every failure is reported and leaves the folder as it was.
-#include "app/sky_survey/picture_fetch.h"
+#include "survey/picture_fetch.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
 // Help > About: the splash window again, modal, until clicked or a key.
-#include "app/splash_window.h"
-#include "ui/main/form1.h"
+#include "ui/dialogs/splash_window.h"
+#include "ui/main/main_window.h"
 
 #include <QLabel>
 
-void Form1::help_about_Click()
+void MainWindow::onAboutChosen()
 {
-    auto *about = new SplashWindow(this);
-    about->Label1->clear();
+    auto *about = makeSplash();
+    about->statusLabel->clear();
     about->exec();
 }

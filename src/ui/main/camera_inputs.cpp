@@ -1,12 +1,12 @@
-// The camera boxes: pixel width and height Text3/Text4, array width and height
-// Text7/Text8, and the bin mode Combo4. The four boxes share one change rule; a
+// The camera boxes: pixel width and height pixelWidthBox/pixelHeightBox, array width and height
+// arrayWidthBox/arrayHeightBox, and the bin mode binModeList. The four boxes share one change rule; a
 // ticked link box copies a valid edit into the partner box.
 #include "app/decimal_separator.h"
 #include "app/platform.h"
 #include "optics/decimal.h"
 #include "optics/failure.h"
 #include "optics/number_text.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,65 +23,65 @@ bool holdsNumber(const QLineEdit *box) { return optics::isNumber(box->text(), QL
 // runs this rule for "1" first; then the results are recalculated and a ticked link
 // copies the text into the partner, whose rule writes the same text back and stops.
 // Only the pixel width lets pending events through before the pass.
-void cameraBoxChanged(Form1 &form, QLineEdit *box, QLineEdit *partner, QCheckBox *link, bool pumpEvents)
+void cameraBoxChanged(MainWindow &form, QLineEdit *box, QLineEdit *partner, QCheckBox *link, bool pumpEvents)
 {
-    if (form.state().suppressCalc || !holdsNumber(box)) return;
+    if (form.state().calculationSuppressed || !holdsNumber(box)) return;
     try {
         if (optics::toNumber(box->text(), QLocale()) <= 1) box->setText(QStringLiteral("1"));
         if (pumpEvents) {
-            const QPointer<Form1> window(&form);
+            const QPointer<MainWindow> window(&form);
             form.platform().processEvents();
             if (window.isNull()) return;
         }
-        form.Command1_Click();
+        form.runCalculation();
         if (link->isChecked()) partner->setText(box->text());
     } catch (const optics::Failure &failure) {
-        form.lblErrorMsg->setText(QString::fromLatin1(Form1::errorLine));
+        form.errorLink->setText(QString::fromLatin1(MainWindow::errorLineText));
         form.platform().messageBox(QStringLiteral("An invalid entry has generated an error: ") +
                                    failure.report());
     }
 }
 
 // Leaving a box with no number in it brings back the selected camera's figure.
-template <typename Cell> void restoreFromCamera(Form1 &form, QLineEdit *box, Cell cell)
+template <typename Cell> void restoreFromCamera(MainWindow &form, QLineEdit *box, Cell cell)
 {
-    const int row = form.Combo3->currentIndex();
-    if (holdsNumber(box) || row < 0 || row >= form.state().camData.size()) return;
-    box->setText(cell(form.state().camData.at(row)));
+    const int row = form.cameraList->currentIndex();
+    if (holdsNumber(box) || row < 0 || row >= form.state().cameras.size()) return;
+    box->setText(cell(form.state().cameras.at(row)));
 }
 
 } // namespace
 
-void Form1::Text3_Change() { cameraBoxChanged(*this, Text3, Text4, chkLinkPixel, true); }
-void Form1::Text4_Change() { cameraBoxChanged(*this, Text4, Text3, chkLinkPixel, false); }
-void Form1::Text7_Change() { cameraBoxChanged(*this, Text7, Text8, chkLinkArray, false); }
-void Form1::Text8_Change() { cameraBoxChanged(*this, Text8, Text7, chkLinkArray, false); }
+void MainWindow::onPixelWidthChanged() { cameraBoxChanged(*this, pixelWidthBox, pixelHeightBox, linkPixelSizeCheck, true); }
+void MainWindow::onPixelHeightChanged() { cameraBoxChanged(*this, pixelHeightBox, pixelWidthBox, linkPixelSizeCheck, false); }
+void MainWindow::onArrayWidthChanged() { cameraBoxChanged(*this, arrayWidthBox, arrayHeightBox, linkArraySizeCheck, false); }
+void MainWindow::onArrayHeightChanged() { cameraBoxChanged(*this, arrayHeightBox, arrayWidthBox, linkArraySizeCheck, false); }
 
-void Form1::Text3_LostFocus()
+void MainWindow::onPixelWidthLeft()
 {
-    restoreFromCamera(*this, Text3, [this](const catalogue::CameraRecord &camera) {
-        return localizeNumber(camera.pixelWidth, m_state.decimalSep);
+    restoreFromCamera(*this, pixelWidthBox, [this](const catalogue::CameraRecord &camera) {
+        return localizedNumber(camera.pixelWidth, m_state.decimalSeparator);
     });
 }
 
-void Form1::Text4_LostFocus()
+void MainWindow::onPixelHeightLeft()
 {
-    restoreFromCamera(*this, Text4, [this](const catalogue::CameraRecord &camera) {
-        return localizeNumber(camera.pixelHeight, m_state.decimalSep);
+    restoreFromCamera(*this, pixelHeightBox, [this](const catalogue::CameraRecord &camera) {
+        return localizedNumber(camera.pixelHeight, m_state.decimalSeparator);
     });
 }
 
-void Form1::Text7_LostFocus()
+void MainWindow::onArrayWidthLeft()
 {
-    restoreFromCamera(*this, Text7, [](const catalogue::CameraRecord &camera) { return camera.arrayWidth; });
+    restoreFromCamera(*this, arrayWidthBox, [](const catalogue::CameraRecord &camera) { return camera.arrayWidth; });
 }
 
-void Form1::Text8_LostFocus()
+void MainWindow::onArrayHeightLeft()
 {
-    restoreFromCamera(*this, Text8, [](const catalogue::CameraRecord &camera) { return camera.arrayHeight; });
+    restoreFromCamera(*this, arrayHeightBox, [](const catalogue::CameraRecord &camera) { return camera.arrayHeight; });
 }
 
-void Form1::Combo4_Click()
+void MainWindow::onBinModeChosen()
 {
-    if (!m_state.suppressCalc) Command1_Click();
+    if (!m_state.calculationSuppressed) runCalculation();
 }

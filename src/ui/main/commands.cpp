@@ -3,20 +3,21 @@
 #include "app/platform.h"
 #include "app/settings_keys.h"
 #include "optics/number_text.h"
-#include "ui/dialogs/form3.h"
-#include "ui/dialogs/form4.h"
-#include "ui/main/form1.h"
+#include "ui/dialogs/add_telescope_dialog.h"
+#include "ui/dialogs/add_camera_dialog.h"
+#include "ui/main/main_window.h"
 #include "ui/main/help_link.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
-void Form1::Command3_Click()
+void MainWindow::onSaveScaleClicked()
 {
     // The caption is the scale, one blank and the unit; before any pass has
     // written it there is no number to store.
-    const QString caption = Label18->text().trimmed();
+    const QString caption = imageScaleResult->text().trimmed();
     const qsizetype blank = caption.indexOf(u' ');
     if (blank <= 0) return;
     const QString scale = caption.left(blank);
@@ -29,30 +30,46 @@ void Form1::Command3_Click()
                               m_platform.settingsLocation() + QStringLiteral(":\r\n") + reason);
 }
 
-void Form1::Command12_Click()
+void MainWindow::onAddTelescopeClicked()
 {
     // A fresh dialog for every opening, gone when it closes.
-    Form3 dialog(*this);
-    dialog.Text1->setText(QString());
-    dialog.Text2->setText(Text1->text());
-    dialog.Text3->setText(Text5->text());
+    AddTelescopeDialog dialog(
+        m_platform, m_state.catalogueEncoding,
+        [this](const catalogue::ScopeRecord &scope) {
+            addEntry(telescopeList, scope.name);
+            m_state.telescopes.append(scope);
+            // Selecting it applies the new telescope to the window and recalculates.
+            selectIndex(telescopeList, telescopeList->count() - 1);
+        },
+        this);
+    dialog.nameBox->setText(QString());
+    dialog.apertureBox->setText(apertureBox->text());
+    dialog.focalRatioBox->setText(focalRatioBox->text());
     dialog.exec();
 }
 
-void Form1::Command11_Click()
+void MainWindow::onAddCameraClicked()
 {
     // Its load step has filled the bin-mode list before the boxes are set.
-    Form4 dialog(*this);
-    dialog.Text1->setText(QString());
-    dialog.Text2->setText(Text3->text());
-    dialog.Text3->setText(Text4->text());
-    dialog.Text4->setText(Text7->text());
-    dialog.Text5->setText(Text8->text());
+    AddCameraDialog dialog(
+        m_platform, m_state.catalogueEncoding,
+        [this](const catalogue::CameraRecord &camera) {
+            addEntry(cameraList, camera.name);
+            m_state.cameras.append(camera);
+            // Selecting it applies the new camera to the window and recalculates.
+            selectIndex(cameraList, cameraList->count() - 1);
+        },
+        this);
+    dialog.nameBox->setText(QString());
+    dialog.pixelWidthBox->setText(pixelWidthBox->text());
+    dialog.pixelHeightBox->setText(pixelHeightBox->text());
+    dialog.pixelsAcrossBox->setText(arrayWidthBox->text());
+    dialog.pixelsDownBox->setText(arrayHeightBox->text());
     dialog.exec();
 }
 
-void Form1::Label13_Click() { help_link::openProgramAddress(m_platform); }
+void MainWindow::onTitleClicked() { help_link::openProgramAddress(m_platform); }
 
-void Form1::lblErrorMsg_Click() { help_link::openProgramAddress(m_platform); }
+void MainWindow::onErrorLineClicked() { help_link::openProgramAddress(m_platform); }
 
-void Form1::reset_barlow_Click() { reset_barlow->setChecked(!reset_barlow->isChecked()); }
+void MainWindow::onResetBarlowChosen() { resetBarlowAction->setChecked(!resetBarlowAction->isChecked()); }

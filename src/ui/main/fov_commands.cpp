@@ -1,79 +1,79 @@
 // The field-of-view window's menu items and how it follows the main window:
 // show or hide, rotate, re-centre, enlarge, closing it, minimising the main
 // window, and handing the focus back when the pointer comes over.
-#include "app/twips.h"
-#include "app/widgets.h"
+#include "ui/common/twips.h"
+#include "ui/common/widgets.h"
 #include "optics/overlay_layout.h"
-#include "ui/fov/form2.h"
-#include "ui/main/form1.h"
+#include "ui/fov/field_of_view_window.h"
+#include "ui/main/main_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 
-void Form1::view_showFOV_Click()
+void MainWindow::onShowFieldOfViewChosen()
 {
-    Form2 *fov = form2();
-    if (fov->isMinimized()) view_showFOV->setChecked(false);
+    FieldOfViewWindow *fov = fieldOfViewWindow();
+    if (fov->isMinimized()) showFieldOfViewAction->setChecked(false);
     if (fov->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         fov->setWindowState(Qt::WindowNoState);
-    if (view_showFOV->isChecked()) {
+    if (showFieldOfViewAction->isChecked()) {
         fov->hide();
-        Combo5->setEnabled(false);
-        view_showFOV->setChecked(false);
-        Command1_Click();
+        skyPictureList->setEnabled(false);
+        showFieldOfViewAction->setChecked(false);
+        runCalculation();
     } else {
         fov->move(twips::point(twips::fromPixels(x()) + widthTwips() + 50, twips::fromPixels(y())));
         fov->show();
-        Combo5->setEnabled(true);
-        view_showFOV->setChecked(true);
-        Command1_Click();
+        skyPictureList->setEnabled(true);
+        showFieldOfViewAction->setChecked(true);
+        runCalculation();
     }
 }
 
-void Form1::set_rotate_Click()
+void MainWindow::onRotateChosen()
 {
-    set_rotate->setChecked(!set_rotate->isChecked());
-    Command1_Click();
+    rotateAction->setChecked(!rotateAction->isChecked());
+    runCalculation();
 }
 
-void Form1::set_recenter_Click()
+void MainWindow::onRecenterChosen()
 {
-    set_recenter->setChecked(!set_recenter->isChecked());
-    Command1_Click();
+    recenterAction->setChecked(!recenterAction->isChecked());
+    runCalculation();
 }
 
-void Form1::set_enlarge_Click() { set_enlarge->setChecked(!set_enlarge->isChecked()); }
+void MainWindow::onEnlargeChosen() { enlargeAction->setChecked(!enlargeAction->isChecked()); }
 
-void Form1::form2Closed()
+void MainWindow::onFieldOfViewClosed()
 {
-    if (!m_form2.isNull())
-        m_lastForm2Position =
-            QPoint(qRound(twips::fromPixels(m_form2->x())), qRound(twips::fromPixels(m_form2->y())));
+    if (!m_fieldOfView.isNull())
+        m_lastFieldOfViewPosition =
+            QPoint(qRound(twips::fromPixels(m_fieldOfView->x())), qRound(twips::fromPixels(m_fieldOfView->y())));
     // The closed window deletes itself; its next use makes a fresh one with
     // the built-in picture and the rectangle at its first place.
-    m_form2 = nullptr;
-    Combo5->setEnabled(false);
-    view_showFOV->setChecked(false);
+    m_fieldOfView = nullptr;
+    skyPictureList->setEnabled(false);
+    showFieldOfViewAction->setChecked(false);
 }
 
-void Form1::Form_Resize()
+void MainWindow::onWindowStateChanged()
 {
     if (isMinimized()) {
-        if (hasForm2()) form2()->hide();
-    } else if (view_showFOV->isChecked()) {
-        form2()->show();
+        if (hasFieldOfViewWindow()) fieldOfViewWindow()->hide();
+    } else if (showFieldOfViewAction->isChecked()) {
+        fieldOfViewWindow()->show();
     }
 }
 
-void Form1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!m_unloaded) Form_Resize();
+    if (!m_shutDown) onWindowStateChanged();
 }
 
-void Form1::Form_MouseMove()
+void MainWindow::onMouseOverWindow()
 {
     const QWidget *active = QApplication::activeWindow();
     if (active && active->windowTitle().left(3) == QLatin1String("FOV")) {
@@ -82,11 +82,11 @@ void Form1::Form_MouseMove()
     }
 }
 
-void Form1::set_recenter_init()
+void MainWindow::recentreFieldOutline()
 {
-    Form2 *fov = form2();
-    const optics::TwipsRect picture = Form2::geometryTwips(fov->Image1);
-    const optics::TwipsRect field = Form2::geometryTwips(fov->FOV);
+    FieldOfViewWindow *fov = fieldOfViewWindow();
+    const optics::TwipsRect picture = FieldOfViewWindow::geometryTwips(fov->skyPicture);
+    const optics::TwipsRect field = FieldOfViewWindow::geometryTwips(fov->fieldOutline);
     const optics::TwipsPoint corner = optics::recenteredFov(picture, field.width, field.height);
-    fov->FOV->move(twips::point(corner.x, corner.y));
+    fov->fieldOutline->move(twips::point(corner.x, corner.y));
 }

@@ -1,9 +1,9 @@
 // The sky picture list: the JPEG files of the working folder, and loading
 // the chosen one into the field-of-view window.
 #include "app/platform.h"
-#include "app/widgets.h"
-#include "ui/fov/form2.h"
-#include "ui/main/form1.h"
+#include "ui/common/widgets.h"
+#include "ui/fov/field_of_view_window.h"
+#include "ui/main/main_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -30,13 +30,13 @@ QStringList pictureNames(Platform &platform, const QString &folder)
 
 } // namespace
 
-void Form1::loadImageList(const QString &folder)
+void MainWindow::fillSkyPictureList(const QString &folder)
 {
     for (const QString &name : pictureNames(m_platform, folder))
-        addEntry(Combo5, name);
+        addEntry(skyPictureList, name);
 }
 
-void Form1::prefetchPicture(const QString &folder, int position)
+void MainWindow::prefetchPicture(const QString &folder, int position)
 {
     const QStringList names = pictureNames(m_platform, folder);
     if (position < 0 || position >= names.size()) return;
@@ -51,19 +51,19 @@ void Form1::prefetchPicture(const QString &folder, int position)
     });
 }
 
-void Form1::dropPicturePrefetch()
+void MainWindow::dropPicturePrefetch()
 {
     if (m_prefetchedPicture.valid()) m_prefetchedPicture.wait();
     m_prefetchedPicture = {};
     m_prefetchPath.clear();
 }
 
-void Form1::Combo5_Click()
+void MainWindow::onSkyPictureChosen()
 {
     const QString folder = m_platform.currentDirectory();
-    const int index = Combo5->currentIndex();
+    const int index = skyPictureList->currentIndex();
     if (index < 0) return;
-    const QString path = QDir(folder).filePath(Combo5->itemText(index));
+    const QString path = QDir(folder).filePath(skyPictureList->itemText(index));
     QString reason;
     QImage picture;
     if (m_prefetchedPicture.valid() && path == m_prefetchPath)
@@ -73,12 +73,12 @@ void Form1::Combo5_Click()
     if (picture.isNull()) {
         // At start-up the built-in picture simply stays; later the user
         // learns why the choice did not take, and the previous picture stays.
-        if (!m_state.isLoading) {
+        if (!m_state.loading) {
             if (reason.isEmpty()) reason = QStringLiteral("The file is not a picture that can be read.");
             m_platform.messageBox(QStringLiteral("The sky picture ") + QDir::toNativeSeparators(path) +
                                   QStringLiteral(" could not be loaded:\r\n") + reason);
         }
         return;
     }
-    form2()->Image1->setImage(picture);
+    fieldOfViewWindow()->skyPicture->setImage(picture);
 }

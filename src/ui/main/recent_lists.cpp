@@ -1,9 +1,9 @@
-// The recent lists Combo6 (telescopes) and Combo7 (cameras): choosing an entry
+// The recent lists recentTelescopeList (telescopes) and recentCameraList (cameras): choosing an entry
 // selects that equipment again by name; ">" steps down the list without
 // recording, "<" steps up and records, so that the bottom entry comes to the top;
 // "Clear" empties the list. The selections themselves do the recording.
 #include "app/platform.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/main/scoped_flag.h"
 
 #include <QComboBox>
@@ -20,7 +20,7 @@ template <typename Table> int rowNamed(const Table &table, const QString &name)
 }
 
 template <typename Table>
-void chooseRecent(Form1 &form, QComboBox *recent, QComboBox *selection, const Table &table, bool updating,
+void chooseRecent(MainWindow &form, QComboBox *recent, QComboBox *selection, const Table &table, bool updating,
                   const QString &notFound)
 {
     if (updating) return;
@@ -33,7 +33,7 @@ void chooseRecent(Form1 &form, QComboBox *recent, QComboBox *selection, const Ta
 }
 
 // ">": the next entry, from the bottom back to the top, with recording held off.
-void stepDown(Form1 &form, QComboBox *recent, bool &navigating)
+void stepDown(MainWindow &form, QComboBox *recent, bool &navigating)
 {
     const ScopedFlag holdRecording(navigating);
     if (recent->count() == 0) return;
@@ -42,7 +42,7 @@ void stepDown(Form1 &form, QComboBox *recent, bool &navigating)
 }
 
 // "<": the previous entry, from the top (or no selection) to the bottom.
-void stepUp(Form1 &form, QComboBox *recent)
+void stepUp(MainWindow &form, QComboBox *recent)
 {
     if (recent->count() == 0) return;
     const int current = recent->currentIndex();
@@ -51,21 +51,21 @@ void stepUp(Form1 &form, QComboBox *recent)
 
 } // namespace
 
-void Form1::Combo6_Click()
+void MainWindow::onRecentTelescopeChosen()
 {
-    chooseRecent(*this, Combo6, Combo2, m_state.scopeData, m_state.updatingScopeHistory,
+    chooseRecent(*this, recentTelescopeList, telescopeList, m_state.telescopes, m_state.updatingRecentTelescopes,
                  QStringLiteral("Telescope not found; may have been deleted."));
 }
 
-void Form1::Combo7_Click()
+void MainWindow::onRecentCameraChosen()
 {
-    chooseRecent(*this, Combo7, Combo3, m_state.camData, m_state.updatingCamHistory,
+    chooseRecent(*this, recentCameraList, cameraList, m_state.cameras, m_state.updatingRecentCameras,
                  QStringLiteral("Camera not found; may have been deleted."));
 }
 
-void Form1::Command4_Click() { clearEntries(Combo6); }
-void Form1::Command5_Click() { clearEntries(Combo7); }
-void Form1::Command6_Click() { stepDown(*this, Combo6, m_state.navScopeHistory); }
-void Form1::Command7_Click() { stepDown(*this, Combo7, m_state.navCamHistory); }
-void Form1::Command8_Click() { stepUp(*this, Combo6); }
-void Form1::Command9_Click() { stepUp(*this, Combo7); }
+void MainWindow::onClearRecentTelescopes() { clearEntries(recentTelescopeList); }
+void MainWindow::onClearRecentCameras() { clearEntries(recentCameraList); }
+void MainWindow::onNextRecentTelescope() { stepDown(*this, recentTelescopeList, m_state.navigatingRecentTelescopes); }
+void MainWindow::onNextRecentCamera() { stepDown(*this, recentCameraList, m_state.navigatingRecentCameras); }
+void MainWindow::onPreviousRecentTelescope() { stepUp(*this, recentTelescopeList); }
+void MainWindow::onPreviousRecentCamera() { stepUp(*this, recentCameraList); }

@@ -4,7 +4,7 @@
 // so that it shows its own figures.
 #include "app/platform.h"
 #include "catalogue/catalogue.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -32,7 +32,7 @@ int firstExactMatch(const QComboBox *list, const QString &name)
 }
 
 template <typename Record>
-void removeSelected(Form1 &form, QComboBox *list, QComboBox *recent, catalogue::Kind kind,
+void removeSelected(MainWindow &form, QComboBox *list, QComboBox *recent, catalogue::Kind kind,
                     QVector<Record> &table)
 {
     const int position = list->currentIndex();
@@ -66,12 +66,12 @@ void removeSelected(Form1 &form, QComboBox *list, QComboBox *recent, catalogue::
 
 } // namespace
 
-void Form1::Command14_Click()
+void MainWindow::onRemoveTelescopeClicked()
 {
-    removeSelected(*this, Combo2, Combo6, catalogue::Kind::Telescope, m_state.scopeData);
+    removeSelected(*this, telescopeList, recentTelescopeList, catalogue::Kind::Telescope, m_state.telescopes);
 }
 
-void Form1::Command15_Click()
+void MainWindow::onRemoveCameraClicked()
 {
-    removeSelected(*this, Combo3, Combo7, catalogue::Kind::Camera, m_state.camData);
+    removeSelected(*this, cameraList, recentCameraList, catalogue::Kind::Camera, m_state.cameras);
 }

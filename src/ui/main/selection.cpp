@@ -1,5 +1,5 @@
 // Applying a telescope or a camera from the selection lists to the window. The
-// boxes are filled while suppressCalc is set, so that their change rules stay
+// boxes are filled while calculationSuppressed is set, so that their change rules stay
 // quiet; the choice is recorded at the top of its recent list; the calculation
 // pass runs once at the end. Browsing a list with the arrow keys applies each
 // entry without recording it.
@@ -7,7 +7,7 @@
 #include "app/platform.h"
 #include "optics/decimal.h"
 #include "optics/number_text.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/main/scoped_flag.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ bool isArrowKey(int keyCode) { return keyCode >= 37 && keyCode <= 40; }
 // Puts a name on top of a recent list: an earlier entry of that name goes, the
 // oldest entry goes when the list is full, and the list's selection moves to the
 // top while the updating flag keeps the list's own click quiet.
-void recordRecent(Form1 &form, QComboBox *recent, bool &updating, const QString &name)
+void recordRecent(MainWindow &form, QComboBox *recent, bool &updating, const QString &name)
 {
     for (int i = 0; i < recent->count(); ++i) {
         if (recent->itemText(i) == name) {
@@ -78,99 +78,99 @@ QString titleText(QString text) { return text.replace(QStringLiteral("[*]"), QSt
 
 } // namespace
 
-void Form1::Combo2_Click()
+void MainWindow::onTelescopeChosen()
 {
-    const int row = Combo2->currentIndex();
-    if (!isRowOf(m_state.scopeData, row)) return;
+    const int row = telescopeList->currentIndex();
+    if (!isRowOf(m_state.telescopes, row)) return;
     // Catalogue apertures are millimetres; nothing is converted.
-    set_inches->setChecked(false);
+    inchesAction->setChecked(false);
     {
-        const ScopedFlag suppress(m_state.suppressCalc);
-        const catalogue::ScopeRecord scope = m_state.scopeData.at(row);
+        const ScopedFlag suppress(m_state.calculationSuppressed);
+        const catalogue::ScopeRecord scope = m_state.telescopes.at(row);
         QString aperture = scope.aperture;
         if (!aperture.isEmpty() && !cellValue(aperture)) {
             // The first telescope stands in for one whose aperture is no number. When
             // the first is such a telescope itself, it is shown with a blank aperture,
             // which the calculation pass reports, instead of selecting itself again.
             if (row != 0) {
-                selectIndex(Combo2, 0);
+                selectIndex(telescopeList, 0);
                 return;
             }
             aperture.clear();
         }
-        Text1->setText(localizeNumber(aperture, m_state.decimalSep));
+        apertureBox->setText(localizedNumber(aperture, m_state.decimalSeparator));
         // The native focal length, unrounded; the change rules show it rounded later.
-        const QString nativeFocalLength = optics::formatNumber(
+        const QString focalLength = optics::formatNumber(
             optics::cellNumber(aperture) * optics::cellNumber(scope.focalRatio), QLocale());
-        Label14->setText(nativeFocalLength);
-        Text9->setText(nativeFocalLength);
-        Text5->setText(localizeNumber(scope.focalRatio, m_state.decimalSep));
-        if (m_state.arrowKeySelect == 0 && !m_state.navScopeHistory)
-            recordRecent(*this, Combo6, m_state.updatingScopeHistory, Combo2->currentText());
+        nativeFocalLengthLabel->setText(focalLength);
+        focalLengthBox->setText(focalLength);
+        focalRatioBox->setText(localizedNumber(scope.focalRatio, m_state.decimalSeparator));
+        if (m_state.arrowKeySelection == 0 && !m_state.navigatingRecentTelescopes)
+            recordRecent(*this, recentTelescopeList, m_state.updatingRecentTelescopes, telescopeList->currentText());
     }
-    Command1_Click();
+    runCalculation();
 }
 
-void Form1::Combo3_Click()
+void MainWindow::onCameraChosen()
 {
-    const int row = Combo3->currentIndex();
-    if (!isRowOf(m_state.camData, row)) return;
-    const catalogue::CameraRecord camera = m_state.camData.at(row);
-    const QPointer<Form1> self(this);
-    Module1 &state = m_state;
+    const int row = cameraList->currentIndex();
+    if (!isRowOf(m_state.cameras, row)) return;
+    const catalogue::CameraRecord camera = m_state.cameras.at(row);
+    const QPointer<MainWindow> self(this);
+    AppState &state = m_state;
     {
-        const ScopedFlag suppress(state.suppressCalc);
+        const ScopedFlag suppress(state.calculationSuppressed);
         // The event pump lets queued user input through in the middle of the
         // selection. When the list then no longer shows this camera (another one was
         // chosen, or it was removed), what the user did stands and this run stops.
         auto pumpKeepsCamera = [&] {
             m_platform.processEvents();
             if (self.isNull()) return false;
-            const int now = Combo3->currentIndex();
-            if (now != row || !isRowOf(state.camData, now) || !sameCamera(state.camData.at(now), camera))
+            const int now = cameraList->currentIndex();
+            if (now != row || !isRowOf(state.cameras, now) || !sameCamera(state.cameras.at(now), camera))
                 return false;
-            state.suppressCalc = true; // a selection run during the pump has cleared it
+            state.calculationSuppressed = true; // a selection run during the pump has cleared it
             return true;
         };
 
-        chkLinkPixel->setChecked(camera.pixelWidth == camera.pixelHeight);
+        linkPixelSizeCheck->setChecked(camera.pixelWidth == camera.pixelHeight);
         if (!pumpKeepsCamera()) return;
-        Text3->setText(localizeNumber(camera.pixelWidth, state.decimalSep));
-        Text4->setText(localizeNumber(camera.pixelHeight, state.decimalSep));
-        chkLinkArray->setChecked(camera.arrayWidth == camera.arrayHeight);
+        pixelWidthBox->setText(localizedNumber(camera.pixelWidth, state.decimalSeparator));
+        pixelHeightBox->setText(localizedNumber(camera.pixelHeight, state.decimalSeparator));
+        linkArraySizeCheck->setChecked(camera.arrayWidth == camera.arrayHeight);
         if (!pumpKeepsCamera()) return;
-        Text7->setText(camera.arrayWidth);
-        Text8->setText(camera.arrayHeight);
-        clearEntries(Combo4);
+        arrayWidthBox->setText(camera.arrayWidth);
+        arrayHeightBox->setText(camera.arrayHeight);
+        clearEntries(binModeList);
         for (const QString &item : binModeItems(camera.maxBin))
-            addEntry(Combo4, item);
-        selectIndex(Combo4, 0);
-        if (state.arrowKeySelect == 0 && !state.navCamHistory)
-            recordRecent(*this, Combo7, state.updatingCamHistory, Combo3->currentText());
+            addEntry(binModeList, item);
+        selectIndex(binModeList, 0);
+        if (state.arrowKeySelection == 0 && !state.navigatingRecentCameras)
+            recordRecent(*this, recentCameraList, state.updatingRecentCameras, cameraList->currentText());
     }
-    Command1_Click();
-    setWindowTitle(titleText(QStringLiteral("Quelbrin's Vistrel - ") + Combo3->currentText()));
+    runCalculation();
+    setWindowTitle(titleText(QStringLiteral("Quelbrin's Vistrel - ") + cameraList->currentText()));
 }
 
 // Arrow keys only mark the browsing; the list then moves and its click applies the
 // entry without recording it. Any other key applies the entry selected before the
 // key acts, and recording starts again.
-void Form1::Combo2_KeyDown(int keyCode, int)
+void MainWindow::onTelescopeListKey(int keyCode, int)
 {
     if (isArrowKey(keyCode)) {
-        m_state.arrowKeySelect = 1;
+        m_state.arrowKeySelection = 1;
         return;
     }
-    m_state.arrowKeySelect = 0;
-    Combo2_Click();
+    m_state.arrowKeySelection = 0;
+    onTelescopeChosen();
 }
 
-void Form1::Combo3_KeyDown(int keyCode, int)
+void MainWindow::onCameraListKey(int keyCode, int)
 {
     if (isArrowKey(keyCode)) {
-        m_state.arrowKeySelect = 1;
+        m_state.arrowKeySelection = 1;
         return;
     }
-    m_state.arrowKeySelect = 0;
-    Combo3_Click();
+    m_state.arrowKeySelection = 0;
+    onCameraChosen();
 }

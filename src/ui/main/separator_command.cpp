@@ -1,9 +1,9 @@
 // "Regional": the decimal separator dialog, kept hidden between showings.
-#include "ui/dialogs/dialog2.h"
-#include "ui/main/form1.h"
+#include "ui/dialogs/decimal_separator_dialog.h"
+#include "ui/main/main_window.h"
 
-void Form1::Command10_Click()
+void MainWindow::onRegionalClicked()
 {
-    if (m_dialog2.isNull()) m_dialog2 = new Dialog2(m_platform, m_state, this);
-    m_dialog2->exec();
+    if (m_separatorDialog.isNull()) m_separatorDialog = new DecimalSeparatorDialog(m_platform, m_state, this);
+    m_separatorDialog->exec();
 }

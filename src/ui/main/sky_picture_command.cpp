@@ -1,7 +1,7 @@
 // "Get sky picture...": a picture fetched from a public sky survey joins the
 // sky picture list, is selected there and shown in the field-of-view window.
 #include "ui/dialogs/sky_picture_dialog.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,19 +22,19 @@ int sortedPosition(const QComboBox *list, const QString &name)
 
 } // namespace
 
-void Form1::view_getSkyPicture_Click()
+void MainWindow::onGetSkyPictureChosen()
 {
     int index = -1;
     {
         SkyPictureDialog dialog(m_platform, this);
         if (dialog.exec() != QDialog::Accepted) return;
         const QString name = dialog.savedFileName();
-        index = Combo5->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        index = skyPictureList->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
         if (index < 0) {
-            index = sortedPosition(Combo5, name);
-            insertEntry(Combo5, index, name);
+            index = sortedPosition(skyPictureList, name);
+            insertEntry(skyPictureList, index, name);
         }
     }
-    selectIndex(Combo5, index);
-    if (!view_showFOV->isChecked()) view_showFOV_Click();
+    selectIndex(skyPictureList, index);
+    if (!showFieldOfViewAction->isChecked()) onShowFieldOfViewChosen();
 }

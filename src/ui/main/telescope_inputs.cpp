@@ -1,6 +1,6 @@
-// The telescope boxes: aperture Text1, focal ratio Text5, Barlow factor Text2 and
-// focal length Text9. Aperture and focal ratio are coupled through the native
-// focal length, their product, which the hidden Label14 keeps and Text9 shows;
+// The telescope boxes: aperture apertureBox, focal ratio focalRatioBox, Barlow factor barlowBox and
+// focal length focalLengthBox. Aperture and focal ratio are coupled through the native
+// focal length, their product, which the hidden nativeFocalLengthLabel keeps and focalLengthBox shows;
 // a typed focal length takes effect through "Recalc", which scales the focal
 // ratio or the aperture to it.
 #include "app/decimal_separator.h"
@@ -8,7 +8,7 @@
 #include "optics/decimal.h"
 #include "optics/failure.h"
 #include "optics/number_text.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,61 +23,61 @@ bool holdsNumber(const QLineEdit *box) { return optics::isNumber(box->text(), QL
 
 // Every change rule first ignores texts that are empty or no number (the user is
 // still typing) and every change made while a selection fills the boxes.
-bool ignoresChange(const Module1 &state, const QLineEdit *box)
+bool ignoresChange(const AppState &state, const QLineEdit *box)
 {
-    return state.suppressCalc || !holdsNumber(box);
+    return state.calculationSuppressed || !holdsNumber(box);
 }
 
 Decimal valueOf(const QLineEdit *box) { return optics::toNumber(box->text(), QLocale()); }
 double doubleValueOf(const QString &text) { return optics::toDoubleNumber(text, QLocale()); }
 QString numberText(const Decimal &value) { return optics::formatNumber(value, QLocale()); }
 
-// A product typed into the boxes, rounded to whole units, into Label14 and Text9;
-// Text9's own rule then floors it at 1.
-void showNativeFocalLength(Form1 &form)
+// A product typed into the boxes, rounded to whole units, into nativeFocalLengthLabel and focalLengthBox;
+// focalLengthBox's own rule then floors it at 1.
+void showNativeFocalLength(MainWindow &form)
 {
-    const QString product = numberText((valueOf(form.Text1) * valueOf(form.Text5)).round(0));
-    form.Label14->setText(product);
-    form.Text9->setText(product);
+    const QString product = numberText((valueOf(form.apertureBox) * valueOf(form.focalRatioBox)).round(0));
+    form.nativeFocalLengthLabel->setText(product);
+    form.focalLengthBox->setText(product);
 }
 
 const QString one = QStringLiteral("1");
 
 } // namespace
 
-void Form1::Text1_Change()
+void MainWindow::onApertureChanged()
 {
-    if (ignoresChange(m_state, Text1)) return;
+    if (ignoresChange(m_state, apertureBox)) return;
     try {
-        if (valueOf(Text1) < 1) {
-            Text1->setText(one); // its rule runs again for "1" and recalculates
+        if (valueOf(apertureBox) < 1) {
+            apertureBox->setText(one); // its rule runs again for "1" and recalculates
             return;
         }
         showNativeFocalLength(*this);
-        Command1_Click();
+        runCalculation();
     } catch (const optics::Failure &failure) {
         reportFailure(QStringLiteral("Invalid aperture has generated an error: "), failure);
     }
 }
 
-void Form1::Text5_Change()
+void MainWindow::onFocalRatioChanged()
 {
-    if (ignoresChange(m_state, Text5)) return;
+    if (ignoresChange(m_state, focalRatioBox)) return;
     try {
         showNativeFocalLength(*this);
-        Command1_Click();
+        runCalculation();
     } catch (const optics::Failure &failure) {
         reportFailure(QStringLiteral("Invalid focal ratio has generated an error: "), failure);
     }
 }
 
-void Form1::Text2_Change()
+void MainWindow::onBarlowChanged()
 {
-    if (ignoresChange(m_state, Text2)) return;
-    const QString text = Text2->text();
+    if (ignoresChange(m_state, barlowBox)) return;
+    const QString text = barlowBox->text();
     if (text == QLatin1String(".") || text == QLatin1String(",") || text == QLatin1String("-")) return;
     try {
-        const Decimal barlow = valueOf(Text2);
+        const Decimal barlow = valueOf(barlowBox);
         // Out of range the text stays as typed and nothing is recalculated.
         if (barlow <= Decimal::fromPlainText(u"0.1")) {
             m_platform.messageBox(QStringLiteral("Barlow value is too small (must be > 0.1)."));
@@ -87,18 +87,18 @@ void Form1::Text2_Change()
             m_platform.messageBox(QStringLiteral("Barlow value is too large (must be < 30)."));
             return;
         }
-        Command1_Click();
+        runCalculation();
     } catch (const optics::Failure &failure) {
         reportFailure(QStringLiteral("Invalid Barlow setting has generated an error: "), failure);
     }
 }
 
 // A typed focal length changes nothing until "Recalc"; it is only kept above 1.
-void Form1::Text9_Change()
+void MainWindow::onFocalLengthChanged()
 {
-    if (ignoresChange(m_state, Text9)) return;
+    if (ignoresChange(m_state, focalLengthBox)) return;
     try {
-        if (valueOf(Text9) <= 1) Text9->setText(one);
+        if (valueOf(focalLengthBox) <= 1) focalLengthBox->setText(one);
     } catch (const optics::Failure &failure) {
         reportFailure(QStringLiteral("Invalid focal length has generated an error: "), failure);
     }
@@ -106,47 +106,47 @@ void Form1::Text9_Change()
 
 // Leaving a box with no number in it brings back the selected telescope's figure
 // (or no Barlow); the restored text runs the change rule as usual.
-void Form1::Text1_LostFocus()
+void MainWindow::onApertureLeft()
 {
-    const int row = Combo2->currentIndex();
-    if (holdsNumber(Text1) || row < 0 || row >= m_state.scopeData.size()) return;
-    Text1->setText(localizeNumber(m_state.scopeData.at(row).aperture, m_state.decimalSep));
+    const int row = telescopeList->currentIndex();
+    if (holdsNumber(apertureBox) || row < 0 || row >= m_state.telescopes.size()) return;
+    apertureBox->setText(localizedNumber(m_state.telescopes.at(row).aperture, m_state.decimalSeparator));
 }
 
-void Form1::Text5_LostFocus()
+void MainWindow::onFocalRatioLeft()
 {
-    const int row = Combo2->currentIndex();
-    if (holdsNumber(Text5) || row < 0 || row >= m_state.scopeData.size()) return;
-    Text5->setText(localizeNumber(m_state.scopeData.at(row).focalRatio, m_state.decimalSep));
+    const int row = telescopeList->currentIndex();
+    if (holdsNumber(focalRatioBox) || row < 0 || row >= m_state.telescopes.size()) return;
+    focalRatioBox->setText(localizedNumber(m_state.telescopes.at(row).focalRatio, m_state.decimalSeparator));
 }
 
-void Form1::Text2_LostFocus()
+void MainWindow::onBarlowLeft()
 {
-    if (!holdsNumber(Text2)) Text2->setText(one);
+    if (!holdsNumber(barlowBox)) barlowBox->setText(one);
 }
 
 // The focal length box keeps whatever was typed; the results are brought up to date.
-void Form1::Text9_LostFocus()
+void MainWindow::onFocalLengthLeft()
 {
-    if (!holdsNumber(Text9)) Command1_Click();
+    if (!holdsNumber(focalLengthBox)) runCalculation();
 }
 
 // "Recalc": scales the focal ratio (or, with "Aperture adjust", the aperture) by
 // typed focal length / native focal length. The scaled box's rule then shows the
 // new native focal length and recalculates; the pass runs once more at the end.
 // The scale is worked out in double precision.
-void Form1::Command13_Click()
+void MainWindow::onRecalcClicked()
 {
     try {
-        const double typed = doubleValueOf(Text9->text());
-        const double native = doubleValueOf(Label14->text());
+        const double typed = doubleValueOf(focalLengthBox->text());
+        const double native = doubleValueOf(nativeFocalLengthLabel->text());
         if (native == 0) throw optics::Failure::divisionByZero();
         const double scale = typed / native;
-        if (optAperture->isChecked())
-            Text1->setText(numberText(Decimal::fromDouble(doubleValueOf(Text1->text()) * scale).round(0)));
+        if (apertureAdjustOption->isChecked())
+            apertureBox->setText(numberText(Decimal::fromDouble(doubleValueOf(apertureBox->text()) * scale).round(0)));
         else
-            Text5->setText(numberText(Decimal::fromDouble(doubleValueOf(Text5->text()) * scale).round(2)));
-        Command1_Click();
+            focalRatioBox->setText(numberText(Decimal::fromDouble(doubleValueOf(focalRatioBox->text()) * scale).round(2)));
+        runCalculation();
     } catch (const optics::Failure &failure) {
         reportFailure(QStringLiteral("Invalid entry has generated an error: "), failure);
     }

@@ -1,0 +1,73 @@
+#include "ui/common/qt_platform.h"
+
+#include "app/platform_common.h"
+#include "catalogue/file_system.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox *makeBox(const QString &text, QMessageBox::StandardButtons buttons)
+{
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, buttons,
+                                QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    return box;
+}
+
+} // namespace
+
+QtPlatform::QtPlatform()
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             QStringLiteral("Vistrel"), QStringLiteral("Vistrel"))),
+      m_files(std::make_unique<catalogue::QtFileSystem>())
+{
+}
+
+QtPlatform::~QtPlatform() = default;
+
+QString QtPlatform::readSetting(const QString &key, const QString &defaultValue, const QString &section)
+{
+    return m_settings.read(section, key, defaultValue);
+}
+
+void QtPlatform::saveSetting(const QString &key, const QString &value, const QString &section)
+{
+    m_settings.save(section, key, value);
+}
+
+void QtPlatform::deleteSection(const QString &section) { m_settings.deleteSection(section); }
+bool QtPlatform::flushSettings(QString *error) { return m_settings.flush(error); }
+QString QtPlatform::settingsLocation() const { return m_settings.fileName(); }
+
+void QtPlatform::messageBox(const QString &text)
+{
+    std::unique_ptr<QMessageBox> box(makeBox(text, QMessageBox::Ok));
+    box->exec();
+}
+
+Platform::Answer QtPlatform::askYesNo(const QString &text)
+{
+    std::unique_ptr<QMessageBox> box(makeBox(text, QMessageBox::Yes | QMessageBox::No));
+    return box->exec() == QMessageBox::Yes ? Yes : No;
+}
+
+bool QtPlatform::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
+QString QtPlatform::currentDirectory() const { return platform_common::currentDirectory(); }
+
+QStringList QtPlatform::listFiles(const QString &folder, const QStringList &nameFilters) const
+{
+    return platform_common::listFiles(folder, nameFilters);
+}
+
+catalogue::FileSystem &QtPlatform::fileSystem() { return *m_files; }
+
+QImage QtPlatform::loadPicture(const QString &path, QString *error)
+{
+    return platform_common::loadPicture(path, error);
+}
+
+void QtPlatform::processEvents() { QCoreApplication::processEvents(); }

@@ -1,0 +1,197 @@
+// Connects the main window's controls to their handlers: text changes and
+// focus loss of the boxes, list selections and key-downs, buttons, links,
+// menu items and the Enter and Esc keys.
+#include "ui/common/widgets.h"
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+// The classic key codes of the keys the list handlers tell apart.
+int classicKeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    default:
+        return (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+                   ? qtKey
+                   : 0;
+    }
+}
+
+int classicShift(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+void MainWindow::connectHandlers()
+{
+    using Handler = void (MainWindow::*)();
+    auto onText = [this](QLineEdit *box, Handler change) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this, change] { runUntrapped([this, change] { (this->*change)(); }); });
+        box->installEventFilter(this);
+    };
+    onText(apertureBox, &MainWindow::onApertureChanged);
+    onText(focalRatioBox, &MainWindow::onFocalRatioChanged);
+    onText(barlowBox, &MainWindow::onBarlowChanged);
+    onText(focalLengthBox, &MainWindow::onFocalLengthChanged);
+    onText(pixelWidthBox, &MainWindow::onPixelWidthChanged);
+    onText(pixelHeightBox, &MainWindow::onPixelHeightChanged);
+    onText(arrayWidthBox, &MainWindow::onArrayWidthChanged);
+    onText(arrayHeightBox, &MainWindow::onArrayHeightChanged);
+
+    for (QComboBox *list : {telescopeList, cameraList, binModeList, skyPictureList, recentTelescopeList, recentCameraList}) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
+            if (m_programmaticSelection == 0) runUntrapped(clickHandlerOf(list));
+        });
+    }
+    telescopeList->installEventFilter(this);
+    cameraList->installEventFilter(this);
+
+    auto onClick = [this](QPushButton *button, Handler handler) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { runUntrapped([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(calculateButton, &MainWindow::runCalculation);
+    onClick(exitButton, &MainWindow::onExitClicked);
+    onClick(saveScaleButton, &MainWindow::onSaveScaleClicked);
+    onClick(clearRecentTelescopesButton, &MainWindow::onClearRecentTelescopes);
+    onClick(clearRecentCamerasButton, &MainWindow::onClearRecentCameras);
+    onClick(nextRecentTelescopeButton, &MainWindow::onNextRecentTelescope);
+    onClick(nextRecentCameraButton, &MainWindow::onNextRecentCamera);
+    onClick(previousRecentTelescopeButton, &MainWindow::onPreviousRecentTelescope);
+    onClick(previousRecentCameraButton, &MainWindow::onPreviousRecentCamera);
+    onClick(regionalButton, &MainWindow::onRegionalClicked);
+    onClick(addCameraButton, &MainWindow::onAddCameraClicked);
+    onClick(addTelescopeButton, &MainWindow::onAddTelescopeClicked);
+    onClick(recalcButton, &MainWindow::onRecalcClicked);
+    onClick(removeTelescopeButton, &MainWindow::onRemoveTelescopeClicked);
+    onClick(removeCameraButton, &MainWindow::onRemoveCameraClicked);
+
+    connect(titleLink, &ClickLabel::clicked, this, [this] { runUntrapped([this] { onTitleClicked(); }); });
+    connect(errorLink, &ClickLabel::clicked, this,
+            [this] { runUntrapped([this] { onErrorLineClicked(); }); });
+
+    // Qt ticks a checkable item by itself before its handler runs; the
+    // handlers decide the tick themselves, so that automatic change is undone.
+    auto onMenu = [this](QAction *action, Handler handler) {
+        connect(action, &QAction::triggered, this, [this, action, handler] {
+            if (action->isCheckable()) {
+                const QSignalBlocker blocker(action);
+                action->setChecked(!action->isChecked());
+            }
+            runUntrapped([this, handler] { (this->*handler)(); });
+        });
+    };
+    onMenu(exitAction, &MainWindow::onExitChosen);
+    onMenu(resetBarlowAction, &MainWindow::onResetBarlowChosen);
+    onMenu(inchesAction, &MainWindow::onInchesChosen);
+    onMenu(rotateAction, &MainWindow::onRotateChosen);
+    onMenu(enlargeAction, &MainWindow::onEnlargeChosen);
+    onMenu(recenterAction, &MainWindow::onRecenterChosen);
+    onMenu(showFieldOfViewAction, &MainWindow::onShowFieldOfViewChosen);
+    onMenu(getSkyPictureAction, &MainWindow::onGetSkyPictureChosen);
+    onMenu(aboutAction, &MainWindow::onAboutChosen);
+
+    // Enter anywhere in the window presses "Recalc", Esc presses "Exit".
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto *enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, recalcButton, &QPushButton::click);
+    }
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, exitButton, &QPushButton::click);
+
+    centralWidget()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == telescopeList || watched == cameraList) &&
+        static_cast<QKeyEvent *>(event)->key() != Qt::Key_Tab &&
+        static_cast<QKeyEvent *>(event)->key() != Qt::Key_Backtab) {
+        // A Tab only moves the focus on; it is no key for the list.
+        auto *key = static_cast<QKeyEvent *>(event);
+        const int code = classicKeyCode(key->key());
+        const int shift = classicShift(key->modifiers());
+        runUntrapped([&] {
+            if (watched == telescopeList)
+                onTelescopeListKey(code, shift);
+            else
+                onCameraListKey(code, shift);
+        });
+        return false; // the list then acts on the key as usual
+    }
+    if (event->type() == QEvent::FocusOut && !m_shutDown) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // A popup or a message box taking the focus for a moment is no leaving.
+        if (reason != Qt::PopupFocusReason) {
+            if (watched == apertureBox)
+                runUntrapped([this] { onApertureLeft(); });
+            else if (watched == focalRatioBox)
+                runUntrapped([this] { onFocalRatioLeft(); });
+            else if (watched == barlowBox)
+                runUntrapped([this] { onBarlowLeft(); });
+            else if (watched == focalLengthBox)
+                runUntrapped([this] { onFocalLengthLeft(); });
+            else if (watched == pixelWidthBox)
+                runUntrapped([this] { onPixelWidthLeft(); });
+            else if (watched == pixelHeightBox)
+                runUntrapped([this] { onPixelHeightLeft(); });
+            else if (watched == arrayWidthBox)
+                runUntrapped([this] { onArrayWidthLeft(); });
+            else if (watched == arrayHeightBox)
+                runUntrapped([this] { onArrayHeightLeft(); });
+        }
+    }
+    if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
+        auto *move = static_cast<QMouseEvent *>(event);
+        if (!centralWidget()->childAt(move->position().toPoint())) onMouseOverWindow();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event) { QMainWindow::mouseMoveEvent(event); }
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !m_shutDown) onWindowStateChanged();
+}
