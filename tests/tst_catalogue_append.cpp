@@ -64,7 +64,7 @@ void CatalogueAppendTest::appendsOnALineOfItsOwn()
     QFETCH(QByteArray, before);
     writeFile(catalogue(), before);
     QtFileSystem files;
-    QVERIFY(!appendCatalogueLine(files, m_dir->path(), kLine));
+    QVERIFY(!appendRecordLine(files, m_dir->path(), kLine));
     QTEST(readFile(catalogue()), "after");
 }
 
@@ -93,7 +93,7 @@ void CatalogueAppendTest::writesInTheCatalogueEncoding()
 
     QtFileSystem files;
     const auto failure =
-        appendCatalogueLine(files, m_dir->path(), QStringLiteral("\"t\",\"%1\",1,2,,,,,,\r\n").arg(name));
+        appendRecordLine(files, m_dir->path(), QStringLiteral("\"t\",\"%1\",1,2,,,,,,\r\n").arg(name));
     QCOMPARE(readFile(catalogue()), before + written);
     QCOMPARE(bool(failure), written.isEmpty());
     if (failure) {
@@ -107,7 +107,7 @@ void CatalogueAppendTest::writesInTheCatalogueEncoding()
 void CatalogueAppendTest::doesNotCreateAMissingCatalogue()
 {
     QtFileSystem files;
-    const auto failure = appendCatalogueLine(files, m_dir->path(), kLine);
+    const auto failure = appendRecordLine(files, m_dir->path(), kLine);
     QVERIFY(failure);
     QCOMPARE(failure->number, 53);
     QCOMPARE(failure->toFailure().number(), 53);
@@ -123,7 +123,7 @@ void CatalogueAppendTest::reportsAFailedWrite()
     QtFileSystem real;
     FaultyFileSystem files(real);
     files.failCall(2, 61, QStringLiteral("No space left on device")); // the read succeeds, the append fails
-    const auto failure = appendCatalogueLine(files, m_dir->path(), kLine);
+    const auto failure = appendRecordLine(files, m_dir->path(), kLine);
     QVERIFY(failure);
     QCOMPARE(failure->number, 61);
     QVERIFY2(failure->message.contains(kCatalogueFile) &&
@@ -139,7 +139,7 @@ void CatalogueAppendTest::reportsAReadOnlyCatalogue()
     QVERIFY(QFile::setPermissions(catalogue(), QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
     QtFileSystem files;
-    const auto failure = appendCatalogueLine(files, m_dir->path(), kLine);
+    const auto failure = appendRecordLine(files, m_dir->path(), kLine);
     QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(failure);
     QCOMPARE(failure->number, 70);

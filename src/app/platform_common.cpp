@@ -1,8 +1,8 @@
 #include "app/platform_common.h"
 
 #include "app/picture_decoding.h"
+#include "app/picture_order.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QImageReader>
 
@@ -22,10 +22,7 @@ QStringList listFiles(const QString &folder, const QStringList &nameFilters)
 {
     QDir dir(folder);
     QStringList names = dir.entryList(nameFilters, QDir::Files | QDir::Readable | QDir::Hidden, QDir::NoSort);
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), pictureNameBefore);
     return names;
 }
 

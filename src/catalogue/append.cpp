@@ -5,7 +5,7 @@
 
 namespace catalogue {
 
-std::optional<FileFailure> appendCatalogueLine(FileSystem &files, const QString &folder, const QString &line)
+std::optional<FileFailure> appendRecordLine(FileSystem &files, const QString &folder, const QString &line)
 {
     const QString path = catalogueFilePath(folder, QLatin1StringView(kCatalogueFile));
 

@@ -15,6 +15,6 @@ namespace catalogue {
 // line of its own. The catalogue is never created; a missing one fails with
 // number 53, and text the file's encoding cannot hold is refused (number 75)
 // before anything is written.
-std::optional<FileFailure> appendCatalogueLine(FileSystem &files, const QString &folder, const QString &line);
+std::optional<FileFailure> appendRecordLine(FileSystem &files, const QString &folder, const QString &line);
 
 } // namespace catalogue

@@ -43,7 +43,8 @@ void runSteps(const PassInputs &in, const QLocale &locale, PassResult &out)
         out.fRatioText = QString();
     }
 
-    out.imageScale = imageScaleText(imageScaleArcsecPerPixel(binnedPixel, focalLength), locale);
+    const Decimal scale = imageScaleArcsecPerPixel(binnedPixel, focalLength);
+    out.imageScale = imageScaleText(scale, locale);
 
     const Decimal fovWidth = fieldSideArcminutes(arrayWidth, pixelWidth, focalLength);
     const Decimal fovHeight = fieldSideArcminutes(arrayHeight, pixelHeight, focalLength);
@@ -66,6 +67,12 @@ void runSteps(const PassInputs &in, const QLocale &locale, PassResult &out)
     // The Barlow text is read again here, after the overlay and the diagram.
     const Decimal focusRatio = effectiveFocalRatio(toNumber(in.barlow, locale), focalRatio);
     out.cfz = criticalFocusZoneText(criticalFocusZoneMicrons(focusRatio), locale);
+
+    out.apertureMillimetres = aperture * unit;
+    out.barlow = barlow;
+    out.binFactor = binFactor(in.binMode, locale);
+    out.effectiveFocalRatio = effectiveFocalRatio(barlow, focalRatio);
+    out.imageScaleValue = scale;
 }
 
 } // namespace

@@ -49,6 +49,13 @@ struct PassResult {
     std::optional<QString> expTooltip;      // the formula with figures, or in general form
     bool layoutDue = false;                 // every step before the overlay succeeded
     std::optional<QString> cfz;             // critical focus zone in microns, "220"
+    // Unrounded figures of a pass that ran to its end, for the windows that
+    // follow the current setup.
+    std::optional<Decimal> apertureMillimetres;
+    std::optional<Decimal> barlow;
+    std::optional<Decimal> binFactor;
+    std::optional<Decimal> effectiveFocalRatio;
+    std::optional<Decimal> imageScaleValue; // arc-seconds per binned pixel
     std::optional<Failure> failure;         // what ended the pass early
 };
 

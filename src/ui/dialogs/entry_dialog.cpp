@@ -90,7 +90,7 @@ void EntryDialog::saveRecord(const QString &item, const QString &line, const std
 {
     try {
         const auto failure =
-            catalogue::appendCatalogueLine(m_platform.fileSystem(), m_platform.currentDirectory(), line);
+            catalogue::appendRecordLine(m_platform.fileSystem(), m_platform.currentDirectory(), line);
         if (failure) throw failure->toFailure();
         announce();
     } catch (const optics::Failure &failure) {

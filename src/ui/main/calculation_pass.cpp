@@ -1,9 +1,11 @@
 // The calculation pass: reads the inputs, writes every result, lays out the
 // field-of-view window and the film diagram. A failure ends the pass where it
 // occurs; results of earlier steps keep their new values, later ones their
-// old values, and the failure goes to the caller.
+// old values, and the failure goes to the caller. A pass that runs to its
+// end publishes the current setup.
 #include "optics/calculation_pass.h"
 #include "app/platform.h"
+#include "optics/number_text.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -59,4 +61,40 @@ void MainWindow::runCalculation()
     }
     if (out.cfz) focusZoneResult->setText(*out.cfz);
     if (out.failure) throw *out.failure;
+    publishSetup(out, camera);
+}
+
+void MainWindow::publishSetup(const optics::PassResult &out, const catalogue::CameraRecord &camera)
+{
+    if (!out.imageScaleValue) return;
+    const QLocale locale;
+    CurrentSetup setup;
+    setup.telescopeName = telescopeList->currentText();
+    setup.cameraName = cameraList->currentText();
+    setup.apertureMillimetres = *out.apertureMillimetres;
+    setup.focalRatio = optics::toNumber(focalRatioBox->text(), locale);
+    setup.barlow = *out.barlow;
+    setup.pixelWidth = optics::toNumber(pixelWidthBox->text(), locale);
+    setup.pixelHeight = optics::toNumber(pixelHeightBox->text(), locale);
+    setup.arrayWidth = optics::toNumber(arrayWidthBox->text(), locale);
+    setup.arrayHeight = optics::toNumber(arrayHeightBox->text(), locale);
+    setup.binFactor = *out.binFactor;
+    for (int i = 0; i < binModeList->count(); ++i)
+        setup.binModes.append(binModeList->itemText(i));
+    setup.focalLength = *out.focalLength;
+    setup.effectiveFocalRatio = *out.effectiveFocalRatio;
+    setup.imageScale = *out.imageScaleValue;
+    setup.fieldWidth = *out.fovWidth;
+    setup.fieldHeight = *out.fovHeight;
+    // A catalogue figure that is empty or no number is absent.
+    auto figure = [](const QString &cell) -> std::optional<optics::Decimal> {
+        const auto value = optics::Decimal::parse(cell.trimmed());
+        if (!value || !(*value > 0)) return std::nullopt;
+        return value;
+    };
+    setup.fullWell = figure(camera.auxFigure);
+    setup.gain = figure(camera.gain);
+    setup.readNoise = figure(camera.readNoise);
+    m_currentSetup = setup;
+    Q_EMIT setupChanged(setup);
 }

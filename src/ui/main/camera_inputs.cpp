@@ -6,6 +6,7 @@
 #include "optics/decimal.h"
 #include "optics/failure.h"
 #include "optics/number_text.h"
+#include "ui/main/box_number.h"
 #include "ui/main/main_window.h"
 
 #include <QCheckBox>
@@ -15,8 +16,6 @@
 #include <QPointer>
 
 namespace {
-
-bool holdsNumber(const QLineEdit *box) { return optics::isNumber(box->text(), QLocale()); }
 
 // Texts that are empty or no number are ignored while typed, and so is every change
 // made while a selection fills the boxes. A value of 1 or less becomes "1", which
@@ -36,9 +35,7 @@ void cameraBoxChanged(MainWindow &form, QLineEdit *box, QLineEdit *partner, QChe
         form.runCalculation();
         if (link->isChecked()) partner->setText(box->text());
     } catch (const optics::Failure &failure) {
-        form.errorLink->setText(QString::fromLatin1(MainWindow::errorLineText));
-        form.platform().messageBox(QStringLiteral("An invalid entry has generated an error: ") +
-                                   failure.report());
+        form.reportUntrapped(failure);
     }
 }
 

@@ -1,5 +1,7 @@
-#include "ui/main/catalogue_loading.h"
-
+// Reads camera_data.dat of the working folder into the equipment tables and
+// the two selection lists, showing progress on the splash window and one
+// message per bad record. A missing or unreadable file is reported and the
+// lists stay empty.
 #include "app/platform.h"
 #include "catalogue/catalogue.h"
 #include "ui/main/main_window.h"
@@ -7,10 +9,10 @@
 #include <QComboBox>
 #include <QDir>
 
-void loadCatalogue(MainWindow &form)
+void MainWindow::loadCatalogue()
 {
-    Platform &platform = form.platform();
-    AppState &state = form.state();
+    Platform &platform = m_platform;
+    AppState &state = m_state;
     const QString folder = platform.currentDirectory();
     const QString path = QDir(folder).filePath(QString::fromLatin1(catalogue::kCatalogueFile));
 
@@ -33,9 +35,9 @@ void loadCatalogue(MainWindow &form)
     state.telescopes = loaded.scopes;
     state.cameras = loaded.cameras;
     for (const catalogue::ScopeRecord &scope : loaded.scopes)
-        form.addEntry(form.telescopeList, scope.name);
+        addEntry(telescopeList, scope.name);
     for (const catalogue::CameraRecord &camera : loaded.cameras)
-        form.addEntry(form.cameraList, camera.name);
+        addEntry(cameraList, camera.name);
 
     // Replay what the reading showed: one box per bad record, progress after each record.
     for (const catalogue::LoadEvent &event : loaded.events) {
@@ -45,6 +47,6 @@ void loadCatalogue(MainWindow &form)
             platform.messageBox(catalogue::badRecordMessage(event.lineText));
         }
         state.badRecordFound = false;
-        form.setSplashStatus(catalogue::progressText(event.cameras, event.scopes));
+        setSplashStatus(catalogue::progressText(event.cameras, event.scopes));
     }
 }

@@ -90,9 +90,14 @@ void MainWindow::runUntrapped(const std::function<void()> &handler)
     try {
         handler();
     } catch (const optics::Failure &failure) {
-        errorLink->setText(QString::fromLatin1(errorLineText));
-        m_platform.messageBox(QStringLiteral("An invalid entry has generated an error: ") + failure.report());
+        reportUntrapped(failure);
     }
+}
+
+void MainWindow::reportUntrapped(const optics::Failure &failure)
+{
+    errorLink->setText(QString::fromLatin1(errorLineText));
+    m_platform.messageBox(QStringLiteral("An invalid entry has generated an error: ") + failure.report());
 }
 
 FieldOfViewWindow *MainWindow::fieldOfViewWindow()

@@ -1,26 +1,55 @@
 #pragma once
-// The main window. Its controls carry their design names (as object names
-// too), and its handlers are named after control and event.
+// The main window: telescope and camera inputs on the left, results and the
+// chip-versus-film drawing on the right, recent equipment below. Every change
+// of an input ends in one calculation pass, after which the window publishes
+// the current setup for the other windows.
 //
-// Where the behaviour lives:
-//   app/main_window_layout.cpp    controls, menus, fonts and places
-//   app/startup.cpp, shutdown.cpp start-up sequence, settings at exit
-//   ui/main/form1_wiring.cpp      signals -> handlers, key and focus events
-//   ui/main/calculation_pass.cpp  runCalculation, the one calculation pass
-//   ui/main/telescope_inputs.cpp  apertureBox/focalRatioBox/barlowBox/focalLengthBox rules, Recalc
-//   ui/main/camera_inputs.cpp     pixelWidthBox/pixelHeightBox/arrayWidthBox/arrayHeightBox rules, bin mode
-//   ui/main/selection.cpp         telescopeList/cameraList selection and keys
-//   ui/main/recent_lists.cpp      recentTelescopeList/recentCameraList and their buttons
-//   ui/main/units.cpp             "Use inches for all"
-//   ui/main/commands.cpp          Save, Add, links, Barlow reset option
-//   ui/main/removal.cpp           the two Remove buttons
-//   ui/main/fov_commands.cpp      field-of-view menu items, resize, focus
-//   ui/main/picture_list.cpp      sky picture list skyPictureList
+// Where the behaviour lives (ui/main/):
+//   main_window_layout.cpp   controls, menus, fonts and places, panel by panel
+//   startup.cpp              the start-up sequence as named steps
+//   shutdown.cpp             settings written at exit
+//   catalogue_loading.cpp    the catalogue into the tables and lists
+//   wiring.cpp               signals -> handlers, key and focus events
+//   calculation_pass.cpp     runCalculation, the one calculation pass
+//   telescope_inputs.cpp     aperture, focal ratio, Barlow and focal length rules, Recalc
+//   camera_inputs.cpp        pixel and array size rules, bin mode
+//   selection.cpp            telescope and camera selection and keys
+//   recent_lists.cpp         the recent lists and their buttons
+//   units.cpp                "Use inches for all"
+//   commands.cpp             Save, Add, links, Barlow reset option
+//   removal.cpp              the two Remove buttons
+//   fov_commands.cpp         field-of-view menu items, resize, focus
+//   picture_list.cpp         the sky picture list
 //
 // Setting a box's text or a list's selection from code runs that control's
 // handler at once, nested, as a user's change would. Programmatic selections
 // go through selectIndex(), which runs the click handler exactly once.
+//
+// Controls and their object names, by which scripts and tests find them:
+//   titleLink Label13           errorLink lblErrorMsg
+//   telescopeList Combo2        cameraList Combo3         binModeList Combo4
+//   skyPictureList Combo5       recentTelescopeList Combo6  recentCameraList Combo7
+//   apertureBox Text1           focalRatioBox Text5       barlowBox Text2
+//   focalLengthBox Text9        pixelWidthBox Text3       pixelHeightBox Text4
+//   arrayWidthBox Text7         arrayHeightBox Text8
+//   calculateButton Command1    exitButton Command2       saveScaleButton Command3
+//   clearRecentTelescopesButton Command4   clearRecentCamerasButton Command5
+//   nextRecentTelescopeButton Command6     nextRecentCameraButton Command7
+//   previousRecentTelescopeButton Command8 previousRecentCameraButton Command9
+//   regionalButton Command10    addCameraButton Command11 addTelescopeButton Command12
+//   recalcButton Command13      removeTelescopeButton Command14  removeCameraButton Command15
+//   chipSizeResult Label16      imageScaleResult Label18  fieldOfViewResult Label20
+//   exposureTargetResult Label23  exposureTargetCaption Label24  focusZoneResult Label27
+//   focalLengthResult Label26   focalRatioResult lblFRatio  nativeFocalLengthLabel Label14
+//   chipOutline chipSize        versionLabel Label22
+//   apertureAdjustOption optAperture  ratioAdjustOption optRatio
+//   linkPixelSizeCheck chkLinkPixel   linkArraySizeCheck chkLinkArray
+//   menu items: exitAction file_exit, resetBarlowAction reset_barlow, inchesAction
+//   set_inches, rotateAction set_rotate, enlargeAction set_enlarge, recenterAction
+//   set_recenter, showFieldOfViewAction view_showFOV, getSkyPictureAction
+//   view_getSkyPicture, aboutAction help_about
 #include "app/app_state.h"
+#include "app/current_setup.h"
 #include "ui/common/widgets.h"
 
 #include <QImage>
@@ -28,6 +57,7 @@
 #include <QPointer>
 #include <functional>
 #include <future>
+#include <optional>
 #include <utility>
 
 class QAction;
@@ -40,12 +70,14 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class Platform;
+struct SettingKey;
 class FieldOfViewWindow;
 class SplashWindow;
 class DecimalSeparatorDialog;
 namespace optics {
 class Decimal;
 class Failure;
+struct PassResult;
 } // namespace optics
 
 class MainWindow : public QMainWindow {
@@ -57,7 +89,7 @@ public:
     Platform &platform() { return m_platform; }
     AppState &state() { return m_state; }
 
-    // --- Controls, by design name -------------------------------------
+    // --- Controls (object names in the map above) ------------------------
     ClickLabel *titleLink = nullptr, *errorLink = nullptr;
     QLabel *telescopeCaption = nullptr, *apertureCaption = nullptr, *focalRatioCaption = nullptr, *fPrefixCaption = nullptr, *barlowCaption = nullptr;
     QLabel *focalLengthResult = nullptr, *focalRatioResult = nullptr, *focalLengthCaption = nullptr, *nativeFocalLengthLabel = nullptr, *cameraCaption = nullptr;
@@ -84,13 +116,15 @@ public:
     QAction *getSkyPictureAction = nullptr;
 
     // --- Window events ---------------------------------------------------
-    void startUp();   // runs the start-up sequence
+    void startUp();   // runs the start-up sequence (startup.cpp)
     void shutDown(); // saves the settings and ends the program
     void onWindowStateChanged();
     void onMouseOverWindow();
 
     // --- Calculation pass and shared procedures --------------------------
     void runCalculation(); // raises optics::Failure to its caller
+    // The setup of the last pass that ran to its end; absent before the first.
+    const std::optional<CurrentSetup> &currentSetup() const { return m_currentSetup; }
     void applyUnits();
     void recentreFieldOutline();
     // Steps of the pass that need the windows: the overlay on the
@@ -186,11 +220,12 @@ public:
     // Runs a handler for a caller with no trap of its own: a failure is
     // reported with the error line and "An invalid entry has generated an error: ".
     void runUntrapped(const std::function<void()> &handler);
+    void reportUntrapped(const optics::Failure &failure);
 
     // The field-of-view window, created hidden at first use.
     FieldOfViewWindow *fieldOfViewWindow();
     bool hasFieldOfViewWindow() const { return !m_fieldOfView.isNull(); }
-    // Called by FieldOfViewWindow when the user closes it.
+    // The user closed the field-of-view window.
     void onFieldOfViewClosed();
 
     // The splash window's status line; harmless when it is gone.
@@ -212,6 +247,8 @@ public:
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
     void endProgram();
+    // Emitted after every calculation pass that ran to its end.
+    void setupChanged(const CurrentSetup &setup);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -221,6 +258,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Start-up steps, in their order (startup.cpp).
+    struct SavedChoices {
+        QString telescope, camera, image; // list positions as stored
+        QString barlow;                   // in the user's number format
+    };
+    QString readSetting(const SettingKey &key) const;
+    void prefetchSavedPicture();
+    void showSplash();
+    void applyVersionRule();
+    SavedChoices restoreOptions();
+    void prepareFieldOfViewWindow();
+    void loadCatalogue(); // catalogue_loading.cpp
+    void restoreSelections(const SavedChoices &saved);
+    void restoreSkyPicture(const SavedChoices &saved);
+    void restoreRecentSelections();
+    void finishLoading();
+    void placeWindows();
+
+    void publishSetup(const optics::PassResult &out, const catalogue::CameraRecord &camera);
     void buildLayout();
     void buildMenus();
     void connectHandlers();
@@ -233,8 +289,8 @@ private:
     int m_programmaticSelection = 0;
     bool m_shutDown = false;
     QPoint m_lastFieldOfViewPosition{-1, -1}; // twips, kept when the user closes it
+    std::optional<CurrentSetup> m_currentSetup;
     QString m_prefetchPath;
     std::future<std::pair<QImage, QString>> m_prefetchedPicture; // the picture and why it failed
 
-    friend void runStartUp(MainWindow &form);
 };

@@ -3,7 +3,6 @@
 #include "app/platform.h"
 #include "app/settings_keys.h"
 #include "ui/dialogs/splash_window.h"
-#include "ui/main/startup.h"
 #include "ui/common/twips.h"
 #include "ui/fov/field_of_view_window.h"
 #include "ui/main/main_window.h"
@@ -76,7 +75,6 @@ QPoint MainWindow::fieldOfViewPositionTwips() const
 double MainWindow::widthTwips() const { return twips::fromPixels(frameGeometry().width()); }
 double MainWindow::heightTwips() const { return twips::fromPixels(frameGeometry().height()); }
 
-void MainWindow::startUp() { runStartUp(*this); }
 
 void MainWindow::onExitClicked() { shutDown(); }
 void MainWindow::onExitChosen() { shutDown(); }

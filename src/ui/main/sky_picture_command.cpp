@@ -1,5 +1,6 @@
 // "Get sky picture...": a picture fetched from a public sky survey joins the
 // sky picture list, is selected there and shown in the field-of-view window.
+#include "app/picture_order.h"
 #include "ui/dialogs/sky_picture_dialog.h"
 #include "ui/main/main_window.h"
 
@@ -8,15 +9,11 @@
 
 namespace {
 
-// The place among the entries that the start-up listing would give the name:
-// by name without regard to case, exact spelling breaking ties.
+// The place among the entries that the start-up listing would give the name.
 int sortedPosition(const QComboBox *list, const QString &name)
 {
-    for (int i = 0; i < list->count(); ++i) {
-        const QString entry = list->itemText(i);
-        const int c = name.compare(entry, Qt::CaseInsensitive);
-        if (c < 0 || (c == 0 && name < entry)) return i;
-    }
+    for (int i = 0; i < list->count(); ++i)
+        if (pictureNameBefore(name, list->itemText(i))) return i;
     return list->count();
 }
 

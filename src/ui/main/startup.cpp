@@ -1,13 +1,14 @@
-#include "ui/main/startup.h"
-
-#include "ui/main/catalogue_loading.h"
+// The start-up sequence, run once when the main window loads: settings,
+// decimal separator, catalogue, saved selections, pictures, window places and
+// the first calculation. Saved choices are applied through the same
+// procedures the user's choices run.
 #include "app/decimal_separator.h"
 #include "app/platform.h"
 #include "app/settings_keys.h"
-#include "ui/dialogs/splash_window.h"
+#include "optics/failure.h"
 #include "ui/common/twips.h"
 #include "ui/common/widgets.h"
-#include "optics/failure.h"
+#include "ui/dialogs/splash_window.h"
 #include "ui/fov/field_of_view_window.h"
 #include "ui/main/main_window.h"
 
@@ -31,7 +32,15 @@ std::optional<double> storedNumber(const QString &text)
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-// From here on a step that fails is skipped and start-up goes on.
+// A stored list position; nullopt when it is not a whole number.
+std::optional<int> storedPosition(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// From the catalogue on, a step that fails is skipped and start-up goes on.
 template <typename Step> void skipOnFailure(Step step)
 {
     try {
@@ -49,126 +58,162 @@ QRect screenTwips()
 
 } // namespace
 
-void runStartUp(MainWindow &form)
+QString MainWindow::readSetting(const SettingKey &key) const
 {
-    Platform &platform = form.platform();
-    AppState &state = form.state();
-    auto read = [&](const SettingKey &key) { return platform.readSetting(key.key(), key.fallback()); };
+    return m_platform.readSetting(key.key(), key.fallback());
+}
 
+void MainWindow::startUp()
+{
+    prefetchSavedPicture();
+    m_state.reset();
+    showSplash();
+    applyVersionRule();
+    const SavedChoices saved = restoreOptions();
+    prepareFieldOfViewWindow();
+    loadCatalogue();
+    restoreSelections(saved);
+    restoreSkyPicture(saved);
+    restoreRecentSelections();
+    skipOnFailure([&] { barlowBox->setText(localizedNumber(saved.barlow, m_state.decimalSeparator)); });
+    finishLoading();
+    placeWindows();
+    // The first calculation stays silent on failure.
+    skipOnFailure([&] { runCalculation(); });
+}
+
+void MainWindow::prefetchSavedPicture()
+{
     // The saved sky picture decodes on another thread while the windows are
-    // set up. Should the version rule below wipe the saved position, the
-    // decoded picture is simply not the one asked for, and goes unused.
-    {
-        bool ok = false;
-        const int position = read(keys::Image).trimmed().toInt(&ok);
-        if (ok) form.prefetchPicture(platform.currentDirectory(), position);
-    }
+    // set up. Should the version rule wipe the saved position, the decoded
+    // picture is simply not the one asked for, and goes unused.
+    if (const auto position = storedPosition(readSetting(keys::Image)))
+        prefetchPicture(m_platform.currentDirectory(), *position);
+}
 
-    // 1-2. First values of the shared state; the splash window with its status line.
-    state.reset();
-    auto *splash = form.makeSplash();
-    form.setSplash(splash);
+void MainWindow::showSplash()
+{
+    auto *splash = makeSplash();
+    setSplash(splash);
     splash->show();
+}
 
-    // 3. The version rule: a settings section of another version is wiped.
-    form.setSplashStatus(QStringLiteral("Checking Registry entries..."));
-    const QString version = read(keys::Version);
+void MainWindow::applyVersionRule()
+{
+    // Settings written by another version are wiped.
+    setSplashStatus(QStringLiteral("Checking Registry entries..."));
+    const QString version = readSetting(keys::Version);
     if (version != QLatin1String("0") && version != QLatin1String(keys::currentVersion))
-        platform.deleteSection();
+        m_platform.deleteSection();
+}
 
-    // 4-10. Saved selections, options, recent lists and the Barlow factor.
-    form.setSplashStatus(QStringLiteral("Loading Registry entries..."));
-    const QString telescope = read(keys::Telescope);
-    const QString camera = read(keys::Camera);
-    const QString image = read(keys::Image);
-    const QString rotate = read(keys::Rotate);
-    const QString resetBarlow = read(keys::ResetBarlow);
-    state.decimalSeparator = establishDecimalSeparator(platform, QLocale());
-    form.rotateAction->setChecked(checkedByText(rotate));
-    form.resetBarlowAction->setChecked(checkedByText(resetBarlow));
-    form.recenterAction->setChecked(checkedByText(read(keys::Recenter)));
-    form.enlargeAction->setChecked(checkedByText(read(keys::Enlarge)));
+MainWindow::SavedChoices MainWindow::restoreOptions()
+{
+    setSplashStatus(QStringLiteral("Loading Registry entries..."));
+    SavedChoices saved;
+    saved.telescope = readSetting(keys::Telescope);
+    saved.camera = readSetting(keys::Camera);
+    saved.image = readSetting(keys::Image);
+    const QString rotate = readSetting(keys::Rotate);
+    const QString resetBarlow = readSetting(keys::ResetBarlow);
+    m_state.decimalSeparator = establishDecimalSeparator(m_platform, QLocale());
+    rotateAction->setChecked(checkedByText(rotate));
+    resetBarlowAction->setChecked(checkedByText(resetBarlow));
+    recenterAction->setChecked(checkedByText(readSetting(keys::Recenter)));
+    enlargeAction->setChecked(checkedByText(readSetting(keys::Enlarge)));
     for (const SettingKey *key : {&keys::Scope1, &keys::Scope2, &keys::Scope3}) {
-        const QString name = read(*key);
-        if (!name.trimmed().isEmpty()) form.insertEntry(form.recentTelescopeList, 0, name);
+        const QString name = readSetting(*key);
+        if (!name.trimmed().isEmpty()) insertEntry(recentTelescopeList, 0, name);
     }
     for (const SettingKey *key : {&keys::Cam1, &keys::Cam2, &keys::Cam3}) {
-        const QString name = read(*key);
-        if (!name.trimmed().isEmpty()) form.insertEntry(form.recentCameraList, 0, name);
+        const QString name = readSetting(*key);
+        if (!name.trimmed().isEmpty()) insertEntry(recentCameraList, 0, name);
     }
-    read(keys::OptAperture); // read for its place in the sequence; the ratio option decides
-    if (read(keys::OptRatio) == QLatin1String("True"))
-        form.ratioAdjustOption->setChecked(true);
+    readSetting(keys::OptAperture); // read for its place in the sequence; the ratio option decides
+    if (readSetting(keys::OptRatio) == QLatin1String("True"))
+        ratioAdjustOption->setChecked(true);
     else
-        form.apertureAdjustOption->setChecked(true);
-    const QString barlow = localizedNumber(read(keys::Barlow), state.decimalSeparator);
+        apertureAdjustOption->setChecked(true);
+    saved.barlow = localizedNumber(readSetting(keys::Barlow), m_state.decimalSeparator);
+    return saved;
+}
 
-    // 11. The field-of-view window, created hidden beside the main window's height.
-    form.setSplashStatus(QStringLiteral("Setting defaults..."));
-    FieldOfViewWindow *fov = form.fieldOfViewWindow();
-    fov->setSizeTwips(fov->widthTwips(), form.heightTwips() - 1000);
+void MainWindow::prepareFieldOfViewWindow()
+{
+    // Created hidden, as tall as the main window less its title area.
+    setSplashStatus(QStringLiteral("Setting defaults..."));
+    FieldOfViewWindow *fov = fieldOfViewWindow();
+    fov->setSizeTwips(fov->widthTwips(), heightTwips() - 1000);
     fov->skyPicture->setGeometry(twips::rect(0, 0, fov->widthTwips(), fov->heightTwips()));
+}
 
-    // 12. The catalogue.
-    loadCatalogue(form);
-
-    // 13-21. Saved choices, through the same procedures the user's choices run.
-    form.setSplashStatus(QStringLiteral("Setting up cameras and scopes..."));
-    auto restorePosition = [&](QComboBox *list, const QString &saved) {
-        bool ok = false;
-        const int position = saved.trimmed().toInt(&ok);
+void MainWindow::restoreSelections(const SavedChoices &saved)
+{
+    setSplashStatus(QStringLiteral("Setting up cameras and scopes..."));
+    auto restorePosition = [&](QComboBox *list, const QString &text) {
         if (list->count() == 0) return;
-        form.selectIndex(list, ok && position >= 0 && position < list->count() ? position : 0);
+        const auto position = storedPosition(text);
+        selectIndex(list, position && *position >= 0 && *position < list->count() ? *position : 0);
     };
-    skipOnFailure([&] { restorePosition(form.telescopeList, telescope); });
-    skipOnFailure([&] { restorePosition(form.cameraList, camera); });
+    skipOnFailure([&] { restorePosition(telescopeList, saved.telescope); });
+    skipOnFailure([&] { restorePosition(cameraList, saved.camera); });
     skipOnFailure([&] {
-        if (form.binModeList->count() > 0) form.selectIndex(form.binModeList, 0);
+        if (binModeList->count() > 0) selectIndex(binModeList, 0);
     });
-    form.setSplashStatus(QStringLiteral("Reading image list..."));
-    skipOnFailure([&] { form.fillSkyPictureList(platform.currentDirectory()); });
-    form.setSplashStatus(QStringLiteral("Loading image..."));
+}
+
+void MainWindow::restoreSkyPicture(const SavedChoices &saved)
+{
+    setSplashStatus(QStringLiteral("Reading image list..."));
+    skipOnFailure([&] { fillSkyPictureList(m_platform.currentDirectory()); });
+    setSplashStatus(QStringLiteral("Loading image..."));
     skipOnFailure([&] {
-        bool ok = false;
-        const int position = image.trimmed().toInt(&ok);
-        if (ok && position >= 0 && position < form.skyPictureList->count()) form.selectIndex(form.skyPictureList, position);
+        const auto position = storedPosition(saved.image);
+        if (position && *position >= 0 && *position < skyPictureList->count())
+            selectIndex(skyPictureList, *position);
     });
-    form.dropPicturePrefetch();
-    form.skyPictureList->setEnabled(true);
-    form.showFieldOfViewAction->setChecked(true);
-    for (QComboBox *recent : {form.recentTelescopeList, form.recentCameraList}) {
+    dropPicturePrefetch();
+    skyPictureList->setEnabled(true);
+    showFieldOfViewAction->setChecked(true);
+}
+
+void MainWindow::restoreRecentSelections()
+{
+    for (QComboBox *recent : {recentTelescopeList, recentCameraList}) {
         skipOnFailure([&] {
             if (recent->count() > 0) {
                 recent->setEditText(recent->itemText(0));
-                form.selectIndex(recent, 0);
+                selectIndex(recent, 0);
             }
         });
     }
-    skipOnFailure([&] { form.barlowBox->setText(localizedNumber(barlow, state.decimalSeparator)); });
+}
 
-    // 22. Ready.
-    form.setSplashStatus(QStringLiteral("Ready."));
-    state.loading = false;
-    if (SplashWindow *s = form.splash()) s->closeTimer->start();
+void MainWindow::finishLoading()
+{
+    setSplashStatus(QStringLiteral("Ready."));
+    m_state.loading = false;
+    if (SplashWindow *s = splash()) s->closeTimer->start();
+}
 
-    // 23. Main window position, kept on the screen.
+void MainWindow::placeWindows()
+{
+    // The main window where it stood, kept on the screen.
     const QRect screen = screenTwips();
-    double top = storedNumber(read(keys::Top)).value_or(1e9);
-    double left = storedNumber(read(keys::Left)).value_or(1e9);
-    if (left + form.widthTwips() > screen.width()) left = 100;
-    if (top + form.heightTwips() > screen.height()) top = 100;
+    double top = storedNumber(readSetting(keys::Top)).value_or(1e9);
+    double left = storedNumber(readSetting(keys::Left)).value_or(1e9);
+    if (left + widthTwips() > screen.width()) left = 100;
+    if (top + heightTwips() > screen.height()) top = 100;
     if (top < 10) top = 50;
     if (left < 10) left = 50;
-    form.move(twips::point(left, top));
+    move(twips::point(left, top));
 
-    // 24. Field-of-view window position: beside the main window unless saved.
-    const auto top2 = storedNumber(read(keys::Top2));
-    const auto left2 = storedNumber(read(keys::Left2));
+    // The field-of-view window beside it unless a place was saved.
+    FieldOfViewWindow *fov = fieldOfViewWindow();
+    const auto top2 = storedNumber(readSetting(keys::Top2));
+    const auto left2 = storedNumber(readSetting(keys::Left2));
     if (!top2 || *top2 == 1 || !left2)
-        fov->move(twips::point(left + form.widthTwips() + 5, top));
+        fov->move(twips::point(left + widthTwips() + 5, top));
     else
         fov->move(twips::point(*left2, *top2));
-
-    // 25. The first calculation, silent on failure.
-    skipOnFailure([&] { form.runCalculation(); });
 }

@@ -8,6 +8,7 @@
 #include "optics/decimal.h"
 #include "optics/failure.h"
 #include "optics/number_text.h"
+#include "ui/main/box_number.h"
 #include "ui/main/main_window.h"
 
 #include <QComboBox>
@@ -18,8 +19,6 @@
 using optics::Decimal;
 
 namespace {
-
-bool holdsNumber(const QLineEdit *box) { return optics::isNumber(box->text(), QLocale()); }
 
 // Every change rule first ignores texts that are empty or no number (the user is
 // still typing) and every change made while a selection fills the boxes.
