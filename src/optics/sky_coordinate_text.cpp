@@ -7,7 +7,13 @@
 namespace optics {
 
 namespace {
-QString twoDigits(long long value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+// Hours, degrees, minutes and seconds here are all below 100.
+QString twoDigits(long long value)
+{
+    const QChar digits[] = {QChar(u'0' + static_cast<char16_t>(value / 10)),
+                            QChar(u'0' + static_cast<char16_t>(value % 10))};
+    return QString(digits, 2);
+}
 } // namespace
 
 QString rightAscensionText(double raDegrees, const QLocale &locale)
