@@ -1,0 +1,70 @@
+#pragma once
+// Every result of the sampling and exposure advisor from one question: the setup's
+// figures and the advisor's inputs. The advisor window and the setup comparison both
+// ask it, so a setup shows the same figures in both.
+#include "optics/advisor_inputs.h"
+#include "optics/decimal.h"
+#include "optics/sampling_formulas.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace optics {
+
+// The figures of a telescope, Barlow and camera, as the main window's calculation
+// reads them.
+struct AdvisorSetup {
+    Decimal apertureMillimetres;
+    Decimal focalRatio; // the telescope's own, before the Barlow
+    Decimal barlow;     // Barlow lens or focal reducer factor
+    Decimal pixelWidthMicrons;
+    Decimal pixelHeightMicrons;
+    Decimal binFactor;               // the bin mode in use
+    std::vector<Decimal> binFactors; // the camera's bin modes; empty counts as the one in use
+    // The camera's read noise; absent, zero or negative means the catalogue has none.
+    std::optional<Decimal> readNoiseElectrons;
+};
+
+struct AdvisorQuestion {
+    AdvisorSetup setup;
+    AdvisorInputs inputs;
+};
+
+struct AdvisorResults {
+    // The setup's figures as used, unrounded, for the tool tips.
+    Decimal focalLengthMillimetres;
+    Decimal effectiveFocalRatio;
+    Decimal pixelMicrons;          // mean of the two sides, unbinned
+    Decimal scaleArcsecPerPixel;   // binned, as the main window computes it
+    Decimal skyElectronsPerSecond; // unrounded, as the sub-exposure uses it
+    Decimal readNoiseFactor;       // K
+
+    // The shown results, each rounded to its shown decimals (ties to even).
+    Decimal pixelsPerFwhm;             // 2 decimals
+    Sampling verdict = Sampling::Well; // on the shown pixels per FWHM
+    Decimal bestBinFactor;             // the camera's bin mode closest to 2.5 pixels per FWHM
+    Decimal bestBarlow;                // 2 decimals
+    Decimal dawesArcsec;               // 2 decimals
+    Decimal rayleighArcsec;
+    Decimal airyMicrons;             // 1 decimal
+    Decimal airyPixels;              // 2 decimals
+    Decimal planetaryFocalRatioFrom; // 1 decimal
+    Decimal planetaryFocalRatioTo;
+    Decimal skyRate;                           // electrons per second per binned pixel, 3 decimals
+    std::optional<Decimal> subExposureSeconds; // whole seconds; absent without read noise
+};
+
+// The results, or the reason there are none: a setup whose aperture, focal ratio,
+// Barlow factor, pixel sizes or bin factor is not above zero, or a figure too large
+// to hold. The inputs are taken as read by readAdvisorInputs, within their ranges.
+struct AdvisorOutcome {
+    std::optional<AdvisorResults> results;
+    QString reason; // empty when results is set
+};
+AdvisorOutcome computeAdvisor(const AdvisorQuestion &question);
+
+// What the sub-exposure label shows without read noise.
+QString subExposureUnavailableText();
+
+} // namespace optics
