@@ -2,6 +2,7 @@
 // the field-of-view window's lifetime.
 #include "ui/main/main_window.h"
 
+#include "app/advisor_settings.h"
 #include "app/platform.h"
 #include "app/version.h"
 #include "ui/common/resources_init.h"
@@ -108,6 +109,12 @@ FieldOfViewWindow *MainWindow::fieldOfViewWindow()
         connect(m_fieldOfView.data(), &FieldOfViewWindow::closedByUser, this, &MainWindow::onFieldOfViewClosed);
     }
     return m_fieldOfView.data();
+}
+
+AdvisorSettings &MainWindow::advisorSettings()
+{
+    if (!m_advisorSettings) m_advisorSettings = new AdvisorSettings(m_platform, this);
+    return *m_advisorSettings;
 }
 
 SplashWindow *MainWindow::makeSplash()

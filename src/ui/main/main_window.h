@@ -52,6 +52,7 @@
 #include "app/current_setup.h"
 #include "ui/common/widgets.h"
 
+#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -69,6 +70,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class AdvisorSettings;
 class Platform;
 struct SettingKey;
 class FieldOfViewWindow;
@@ -123,6 +125,9 @@ public:
 
     // --- Calculation pass and shared procedures --------------------------
     void runCalculation(); // raises optics::Failure to its caller
+    // The sampling and exposure inputs the planning windows share, read from
+    // the settings at first use.
+    AdvisorSettings &advisorSettings();
     // The setup of the last pass that ran to its end; absent before the first.
     const std::optional<CurrentSetup> &currentSetup() const { return m_currentSetup; }
     void applyUnits();
@@ -290,6 +295,9 @@ private:
     bool m_shutDown = false;
     QPoint m_lastFieldOfViewPosition{-1, -1}; // twips, kept when the user closes it
     std::optional<CurrentSetup> m_currentSetup;
+    AdvisorSettings *m_advisorSettings = nullptr; // a child of the window
+    using LeaveRule = void (MainWindow::*)();
+    QHash<const QObject *, LeaveRule> m_leaveRules; // each input box's rule on losing the focus
     QString m_prefetchPath;
     std::future<std::pair<QImage, QString>> m_prefetchedPicture; // the picture and why it failed
 

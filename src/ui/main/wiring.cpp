@@ -64,19 +64,27 @@ int classicShift(Qt::KeyboardModifiers modifiers)
 void MainWindow::connectHandlers()
 {
     using Handler = void (MainWindow::*)();
-    auto onText = [this](QLineEdit *box, Handler change) {
-        connect(box, &QLineEdit::textChanged, this,
-                [this, change] { runUntrapped([this, change] { (this->*change)(); }); });
-        box->installEventFilter(this);
+    // Each input box with its change rule and its leave rule.
+    const struct {
+        QLineEdit *box;
+        Handler changed, left;
+    } boxRules[] = {
+        {apertureBox, &MainWindow::onApertureChanged, &MainWindow::onApertureLeft},
+        {focalRatioBox, &MainWindow::onFocalRatioChanged, &MainWindow::onFocalRatioLeft},
+        {barlowBox, &MainWindow::onBarlowChanged, &MainWindow::onBarlowLeft},
+        {focalLengthBox, &MainWindow::onFocalLengthChanged, &MainWindow::onFocalLengthLeft},
+        {pixelWidthBox, &MainWindow::onPixelWidthChanged, &MainWindow::onPixelWidthLeft},
+        {pixelHeightBox, &MainWindow::onPixelHeightChanged, &MainWindow::onPixelHeightLeft},
+        {arrayWidthBox, &MainWindow::onArrayWidthChanged, &MainWindow::onArrayWidthLeft},
+        {arrayHeightBox, &MainWindow::onArrayHeightChanged, &MainWindow::onArrayHeightLeft},
     };
-    onText(apertureBox, &MainWindow::onApertureChanged);
-    onText(focalRatioBox, &MainWindow::onFocalRatioChanged);
-    onText(barlowBox, &MainWindow::onBarlowChanged);
-    onText(focalLengthBox, &MainWindow::onFocalLengthChanged);
-    onText(pixelWidthBox, &MainWindow::onPixelWidthChanged);
-    onText(pixelHeightBox, &MainWindow::onPixelHeightChanged);
-    onText(arrayWidthBox, &MainWindow::onArrayWidthChanged);
-    onText(arrayHeightBox, &MainWindow::onArrayHeightChanged);
+    for (const auto &rule : boxRules) {
+        const Handler changed = rule.changed;
+        connect(rule.box, &QLineEdit::textChanged, this,
+                [this, changed] { runUntrapped([this, changed] { (this->*changed)(); }); });
+        m_leaveRules.insert(rule.box, rule.left);
+        rule.box->installEventFilter(this);
+    }
 
     for (QComboBox *list : {telescopeList, cameraList, binModeList, skyPictureList, recentTelescopeList, recentCameraList}) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
@@ -162,23 +170,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut && !m_shutDown) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         // A popup or a message box taking the focus for a moment is no leaving.
-        if (reason != Qt::PopupFocusReason) {
-            if (watched == apertureBox)
-                runUntrapped([this] { onApertureLeft(); });
-            else if (watched == focalRatioBox)
-                runUntrapped([this] { onFocalRatioLeft(); });
-            else if (watched == barlowBox)
-                runUntrapped([this] { onBarlowLeft(); });
-            else if (watched == focalLengthBox)
-                runUntrapped([this] { onFocalLengthLeft(); });
-            else if (watched == pixelWidthBox)
-                runUntrapped([this] { onPixelWidthLeft(); });
-            else if (watched == pixelHeightBox)
-                runUntrapped([this] { onPixelHeightLeft(); });
-            else if (watched == arrayWidthBox)
-                runUntrapped([this] { onArrayWidthLeft(); });
-            else if (watched == arrayHeightBox)
-                runUntrapped([this] { onArrayHeightLeft(); });
+        const auto rule = m_leaveRules.constFind(watched);
+        if (reason != Qt::PopupFocusReason && rule != m_leaveRules.cend()) {
+            const LeaveRule left = *rule;
+            runUntrapped([this, left] { (this->*left)(); });
         }
     }
     if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
