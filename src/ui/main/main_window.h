@@ -71,6 +71,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class AdvisorSettings;
+class ControlFactory;
 class Platform;
 struct SettingKey;
 class FieldOfViewWindow;
@@ -282,7 +283,14 @@ private:
     void placeWindows();
 
     void publishSetup(const optics::PassResult &out, const catalogue::CameraRecord &camera);
-    void buildLayout();
+    void buildLayout(); // main_window_layout.cpp, panel by panel
+    void buildRules(const ControlFactory &make);
+    void buildTitle(const ControlFactory &make);
+    void buildTelescopePanel(const ControlFactory &make);
+    void buildCameraPanel(const ControlFactory &make);
+    void buildResultsPanel(const ControlFactory &make);
+    void buildFilmDiagram(const ControlFactory &make);
+    void buildRecentPanel(const ControlFactory &make);
     void buildMenus();
     void connectHandlers();
 
