@@ -61,35 +61,28 @@ optics::AdvisorTexts AdvisorSettings::texts() const
 void AdvisorSettings::setBortleChoice(int choice)
 {
     if (choice < 0 || choice > 9) return;
-    const bool differs = choice != m_bortle;
-    m_bortle = choice;
-    save("Bortle", QString::number(choice));
-    if (const auto sky = optics::bortleSkyBrightness(choice)) {
-        const QString text = localizedNumber(sky->toString(), separator());
-        if (m_texts[index(Field::Sky)] != text) {
-            m_texts[index(Field::Sky)] = text;
-            save(fieldKeys[index(Field::Sky)].key, text);
-            Q_EMIT changed();
-            return;
-        }
-    }
-    if (differs) Q_EMIT changed();
+    setChoice(m_bortle, choice, "Bortle", Field::Sky, optics::bortleSkyBrightness(choice));
 }
 
 void AdvisorSettings::setFilterChoice(int choice)
 {
     const auto &filters = optics::filterChoices();
     if (choice < 0 || choice >= int(filters.size())) return;
-    const bool differs = choice != m_filter;
-    m_filter = choice;
-    save("Filter", QString::number(choice));
-    if (const auto bandwidth = filters[std::size_t(choice)].bandwidthNanometres) {
-        const QString text = localizedNumber(bandwidth->toString(), separator());
-        if (m_texts[index(Field::Bandwidth)] != text) {
-            m_texts[index(Field::Bandwidth)] = text;
-            save(fieldKeys[index(Field::Bandwidth)].key, text);
-            Q_EMIT changed();
-            return;
+    setChoice(m_filter, choice, "Filter", Field::Bandwidth, filters[std::size_t(choice)].bandwidthNanometres);
+}
+
+void AdvisorSettings::setChoice(int &held, int choice, const char *key, Field field,
+                                const std::optional<optics::Decimal> &figure)
+{
+    bool differs = choice != held;
+    held = choice;
+    save(key, QString::number(choice));
+    if (figure) {
+        const QString text = localizedNumber(figure->toString(), separator());
+        if (m_texts[index(field)] != text) {
+            m_texts[index(field)] = text;
+            save(fieldKeys[index(field)].key, text);
+            differs = true;
         }
     }
     if (differs) Q_EMIT changed();

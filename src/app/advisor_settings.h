@@ -37,6 +37,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // A list choice, and the figure it sets in `field` when it has one.
+    void setChoice(int &held, int choice, const char *key, Field field,
+                   const std::optional<optics::Decimal> &figure);
     void save(const char *key, const QString &value);
 
     Platform &m_platform;
