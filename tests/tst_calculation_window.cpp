@@ -4,6 +4,7 @@
 #include "optics/failure.h"
 #include "support/app_fixture.h"
 #include "support/equipment_inputs.h"
+#include "support/main_window_input.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -118,23 +119,23 @@ void CalculationWindowTest::blankApertureShowsItsMessageOnce()
 
 void CalculationWindowTest::failureKeepsLaterResults_data()
 {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<InputBox>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("resultsWritten"); // how many results, in screen order, changed
-    QTest::newRow("array width not a number") << "Text7"
+    QTest::newRow("array width not a number") << &MainWindow::arrayWidthBox
                                               << "abc" << 13 << 0;
-    QTest::newRow("focal ratio not a number") << "Text5"
+    QTest::newRow("focal ratio not a number") << &MainWindow::focalRatioBox
                                               << "x" << 13 << 1;
-    QTest::newRow("aperture not a number") << "Text1"
+    QTest::newRow("aperture not a number") << &MainWindow::apertureBox
                                            << "x" << 13 << 1;
-    QTest::newRow("zero focal length") << "Text5"
+    QTest::newRow("zero focal length") << &MainWindow::focalRatioBox
                                        << "0" << 11 << 3;
 }
 
 void CalculationWindowTest::failureKeepsLaterResults()
 {
-    QFETCH(QString, box);
+    QFETCH(InputBox, box);
     QFETCH(QString, text);
     QFETCH(int, number);
     QFETCH(int, resultsWritten);
@@ -143,7 +144,7 @@ void CalculationWindowTest::failureKeepsLaterResults()
     MainWindow &form = app.start();
     fill(form, inputs("200", "10", "2", "9", "9", "1024", "1024"));
     form.state().calculationSuppressed = true;
-    form.findChild<QLineEdit *>(box)->setText(text);
+    (form.*box)->setText(text);
     form.state().calculationSuppressed = false;
     markResults(form);
     try {

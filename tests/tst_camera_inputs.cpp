@@ -73,39 +73,39 @@ void CameraInputsTest::oneOrLessBecomesOne()
 
 void CameraInputsTest::links_data()
 {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<InputBox>("box");
     QTest::addColumn<bool>("linked");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("partner");
+    QTest::addColumn<InputBox>("partner");
     QTest::addColumn<QString>("partnerText");
     QTest::addColumn<int>("passes");
 
-    QTest::newRow("linked pixel width sets the height") << "Text3" << true << "8"
-                                                        << "Text4"
+    QTest::newRow("linked pixel width sets the height") << &MainWindow::pixelWidthBox << true << "8"
+                                                        << &MainWindow::pixelHeightBox
                                                         << "8" << 2;
-    QTest::newRow("linked pixel height sets the width") << "Text4" << true << "8"
-                                                        << "Text3"
+    QTest::newRow("linked pixel height sets the width") << &MainWindow::pixelHeightBox << true << "8"
+                                                        << &MainWindow::pixelWidthBox
                                                         << "8" << 2;
-    QTest::newRow("unlinked pixel width leaves the height") << "Text3" << false << "8"
-                                                            << "Text4"
+    QTest::newRow("unlinked pixel width leaves the height") << &MainWindow::pixelWidthBox << false << "8"
+                                                            << &MainWindow::pixelHeightBox
                                                             << "9" << 1;
-    QTest::newRow("linked array height sets the width") << "Text8" << true << "1024"
-                                                        << "Text7"
+    QTest::newRow("linked array height sets the width") << &MainWindow::arrayHeightBox << true << "1024"
+                                                        << &MainWindow::arrayWidthBox
                                                         << "1024" << 2;
-    QTest::newRow("linked array width sets the height") << "Text7" << true << "1024"
-                                                        << "Text8"
+    QTest::newRow("linked array width sets the height") << &MainWindow::arrayWidthBox << true << "1024"
+                                                        << &MainWindow::arrayHeightBox
                                                         << "1024" << 2;
-    QTest::newRow("unlinked array width leaves the height") << "Text7" << false << "1024"
-                                                            << "Text8"
+    QTest::newRow("unlinked array width leaves the height") << &MainWindow::arrayWidthBox << false << "1024"
+                                                            << &MainWindow::arrayHeightBox
                                                             << "1020" << 1;
 }
 
 void CameraInputsTest::links()
 {
-    QFETCH(QString, box);
+    QFETCH(InputBox, box);
     QFETCH(bool, linked);
     QFETCH(QString, typed);
-    QFETCH(QString, partner);
+    QFETCH(InputBox, partner);
     QFETCH(QString, partnerText);
     QFETCH(int, passes);
     AppFixture app;
@@ -116,40 +116,40 @@ void CameraInputsTest::links()
     form.linkArraySizeCheck->setChecked(linked);
     PassCounter counter(form.exposureTargetCaption);
 
-    paste(form.findChild<QLineEdit *>(box), typed);
-    QCOMPARE(form.findChild<QLineEdit *>(partner)->text(), partnerText);
+    paste((form.*box), typed);
+    QCOMPARE((form.*partner)->text(), partnerText);
     QCOMPARE(counter.take(), passes);
     QVERIFY(app.platform().messages.isEmpty());
 }
 
 void CameraInputsTest::leftBoxesAreRestored_data()
 {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<InputBox>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("restored");
 
-    QTest::newRow("emptied pixel width") << "Text3"
+    QTest::newRow("emptied pixel width") << &MainWindow::pixelWidthBox
                                          << ""
                                          << "7.4";
-    QTest::newRow("letters in the pixel height") << "Text4"
+    QTest::newRow("letters in the pixel height") << &MainWindow::pixelHeightBox
                                                  << "abc"
                                                  << "9";
-    QTest::newRow("emptied array width") << "Text7"
+    QTest::newRow("emptied array width") << &MainWindow::arrayWidthBox
                                          << ""
                                          << "1530";
-    QTest::newRow("emptied array height") << "Text8"
+    QTest::newRow("emptied array height") << &MainWindow::arrayHeightBox
                                           << ""
                                           << "1020";
 }
 
 void CameraInputsTest::leftBoxesAreRestored()
 {
-    QFETCH(QString, box);
+    QFETCH(InputBox, box);
     QFETCH(QString, typed);
     QFETCH(QString, restored);
     AppFixture app;
     MainWindow &form = startWithCamB(app);
-    auto *edit = form.findChild<QLineEdit *>(box);
+    auto *edit = (form.*box);
     paste(edit, QStringLiteral("5"));
     PassCounter passes(form.exposureTargetCaption);
 

@@ -6,6 +6,9 @@
 // catalogue on disk must still agree. A failure names the seed and the action.
 #include "catalogue/loader.h"
 #include "support/app_fixture.h"
+#include "support/main_window_input.h"
+#include "ui/dialogs/add_camera_dialog.h"
+#include "ui/dialogs/add_telescope_dialog.h"
 #include "ui/fov/field_of_view_window.h"
 
 #include <QAction>
@@ -21,7 +24,9 @@
 
 namespace {
 
-const char *const boxNames[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text7", "Text8", "Text9"};
+const InputBox inputBoxes[] = {&MainWindow::apertureBox,    &MainWindow::barlowBox,     &MainWindow::pixelWidthBox,
+                               &MainWindow::pixelHeightBox, &MainWindow::focalRatioBox, &MainWindow::arrayWidthBox,
+                               &MainWindow::arrayHeightBox, &MainWindow::focalLengthBox};
 
 QString randomText(QRandomGenerator &rng)
 {
@@ -150,16 +155,18 @@ QString RandomActionsTest::addThroughDialog(AppFixture &app, QRandomGenerator &r
     const QString name = QStringLiteral("Random %1").arg(rng.bounded(1000));
     QTimer::singleShot(0, &app.form(), [&, save, name, camera] {
         QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog) return;
-        if (auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("Text1"))) box->setText(name);
-        if (camera && rng.bounded(2))
-            if (auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("Text2")))
-                box->setText(randomText(rng));
-        auto *saveButton = dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
-        if (save && saveButton) saveButton->click();
+        auto *telescopeDialog = qobject_cast<AddTelescopeDialog *>(dialog);
+        auto *cameraDialog = qobject_cast<AddCameraDialog *>(dialog);
+        if (!telescopeDialog && !cameraDialog) {
+            if (dialog) dialog->close();
+            return;
+        }
+        (cameraDialog ? cameraDialog->nameBox : telescopeDialog->nameBox)->setText(name);
+        if (camera && rng.bounded(2) && cameraDialog) cameraDialog->pixelWidthBox->setText(randomText(rng));
+        if (save) (cameraDialog ? cameraDialog->saveButton : telescopeDialog->saveButton)->click();
         // A refused entry leaves the dialog open: cancel then.
         if (QApplication::activeModalWidget() == dialog)
-            if (auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("Command2"))) cancel->click();
+            (cameraDialog ? cameraDialog->cancelButton : telescopeDialog->cancelButton)->click();
         if (QApplication::activeModalWidget() == dialog) dialog->close();
     });
     if (camera)
@@ -177,16 +184,14 @@ QString RandomActionsTest::act(AppFixture &app, QRandomGenerator &rng)
     case 0:
     case 1:
     case 2: {
-        const char *name = boxNames[rng.bounded(int(std::size(boxNames)))];
-        auto *box = form.findChild<QLineEdit *>(QString::fromLatin1(name));
+        QLineEdit *box = form.*inputBoxes[rng.bounded(int(std::size(inputBoxes)))];
         const QString text = randomText(rng);
         AppFixture::type(box, text);
         if (text.isEmpty()) box->clear();
-        return QStringLiteral("type \"%1\" into %2").arg(text.left(20), QString::fromLatin1(name));
+        return QStringLiteral("type \"%1\" into %2").arg(text.left(20), box->objectName());
     }
     case 3: {
-        auto *box =
-            form.findChild<QLineEdit *>(QString::fromLatin1(boxNames[rng.bounded(int(std::size(boxNames)))]));
+        QLineEdit *box = form.*inputBoxes[rng.bounded(int(std::size(inputBoxes)))];
         box->setFocus();
         form.binModeList->setFocus(); // leaving the box runs its leave rule
         return QStringLiteral("leave %1").arg(box->objectName());

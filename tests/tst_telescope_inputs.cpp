@@ -264,29 +264,29 @@ void TelescopeInputsTest::enterPressesRecalc()
 
 void TelescopeInputsTest::leftBoxesAreRestored_data()
 {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<InputBox>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("restored");
 
-    QTest::newRow("emptied aperture") << "Text1"
+    QTest::newRow("emptied aperture") << &MainWindow::apertureBox
                                       << ""
                                       << "200";
-    QTest::newRow("letters in the aperture") << "Text1"
+    QTest::newRow("letters in the aperture") << &MainWindow::apertureBox
                                              << "abc"
                                              << "200";
-    QTest::newRow("emptied focal ratio") << "Text5"
+    QTest::newRow("emptied focal ratio") << &MainWindow::focalRatioBox
                                          << ""
                                          << "10";
 }
 
 void TelescopeInputsTest::leftBoxesAreRestored()
 {
-    QFETCH(QString, box);
+    QFETCH(InputBox, box);
     QFETCH(QString, typed);
     QFETCH(QString, restored);
     AppFixture app;
     MainWindow &form = app.startWithWorkedExample();
-    auto *edit = form.findChild<QLineEdit *>(box);
+    auto *edit = (form.*box);
     paste(edit, QStringLiteral("7"));
     PassCounter passes(form.exposureTargetCaption);
 

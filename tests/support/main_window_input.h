@@ -9,6 +9,12 @@
 #include <QObject>
 #include <QWidget>
 
+#include "ui/main/main_window.h"
+
+// One of the main window's input boxes, for tables of cases.
+using InputBox = QLineEdit *MainWindow::*;
+Q_DECLARE_METATYPE(InputBox)
+
 // Replaces a box's whole text in one edit, as pasting does: the change rule runs
 // once, for the new text (typing runs it for every partial text on the way).
 inline void paste(QLineEdit *box, const QString &text)
