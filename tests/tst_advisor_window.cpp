@@ -43,9 +43,9 @@ QLabel *result(SamplingAdvisorWindow *advisor, const char *name)
 QStringList resultTexts(SamplingAdvisorWindow *advisor)
 {
     QStringList texts;
-    for (const char *name : {"lblPixelsPerFwhm", "lblSamplingVerdict", "lblBestBin", "lblBestFactor", "lblDawes",
-                             "lblRayleigh", "lblAiry", "lblAiryPixels", "lblPlanetaryFrom", "lblPlanetaryTo",
-                             "lblSkyRate", "lblSubExposure"})
+    for (const char *name :
+         {"lblPixelsPerFwhm", "lblSamplingVerdict", "lblBestBin", "lblBestFactor", "lblDawes", "lblRayleigh",
+          "lblAiry", "lblAiryPixels", "lblPlanetaryFrom", "lblPlanetaryTo", "lblSkyRate", "lblSubExposure"})
         texts << result(advisor, name)->text();
     return texts;
 }
@@ -114,8 +114,9 @@ void AdvisorWindowTest::workedExampleFromTheViewMenu()
     QVERIFY(result(advisor, "lblPlanetaryTo")->toolTip().contains(QStringLiteral("= 5 x 9")));
     QVERIFY(result(advisor, "lblSkyRate")
                 ->toolTip()
-                .contains(QStringLiteral("= 10000 x 300 x 10^(-0.4 x 20.5) x (pi/4) x (200/10)^2 x (1 - (0/100)^2) "
-                                         "x 0.927^2 x 80/100")));
+                .contains(
+                    QStringLiteral("= 10000 x 300 x 10^(-0.4 x 20.5) x (pi/4) x (200/10)^2 x (1 - (0/100)^2) "
+                                   "x 0.927^2 x 80/100")));
     QVERIFY(result(advisor, "lblSubExposure")->toolTip().contains(QStringLiteral("x 10^2 / 4.088")));
 
     auto *bar = advisor->findChild<SamplingBar *>(QStringLiteral("picSampling"));
@@ -134,17 +135,34 @@ void AdvisorWindowTest::unusableInputsEmptyTheResults_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("seeing below its range") << "txtSeeing" << "0.09"
+    QTest::newRow("seeing below its range") << "txtSeeing"
+                                            << "0.09"
                                             << "Seeing must be from 0.1 to 20 arc-seconds.";
-    QTest::newRow("seeing not a number") << "txtSeeing" << "2.5x" << "Seeing is not a number.";
-    QTest::newRow("a comma in an English locale") << "txtSeeing" << "2,5" << "Seeing is not a number.";
+    QTest::newRow("seeing not a number") << "txtSeeing"
+                                         << "2.5x"
+                                         << "Seeing is not a number.";
+    QTest::newRow("a comma in an English locale") << "txtSeeing"
+                                                  << "2,5"
+                                                  << "Seeing is not a number.";
     QTest::newRow("sky above its range")
-        << "txtSky" << "23.01" << "Sky brightness must be from 14 to 23 magnitudes per square arc-second.";
-    QTest::newRow("bandwidth left empty") << "txtBandwidth" << "" << "Bandwidth is missing.";
-    QTest::newRow("bandwidth above its range") << "txtBandwidth" << "1001" << "Bandwidth must be from 1 to 1000 nm.";
-    QTest::newRow("QE 0") << "txtQE" << "0" << "Quantum efficiency must be from 1 to 100 %.";
-    QTest::newRow("obstruction above 90") << "txtObstruction" << "91" << "Obstruction must be from 0 to 90 %.";
-    QTest::newRow("noise share 0") << "txtNoiseShare" << "0" << "Noise share must be from 0.1 to 100 %.";
+        << "txtSky"
+        << "23.01"
+        << "Sky brightness must be from 14 to 23 magnitudes per square arc-second.";
+    QTest::newRow("bandwidth left empty") << "txtBandwidth"
+                                          << ""
+                                          << "Bandwidth is missing.";
+    QTest::newRow("bandwidth above its range") << "txtBandwidth"
+                                               << "1001"
+                                               << "Bandwidth must be from 1 to 1000 nm.";
+    QTest::newRow("QE 0") << "txtQE"
+                          << "0"
+                          << "Quantum efficiency must be from 1 to 100 %.";
+    QTest::newRow("obstruction above 90") << "txtObstruction"
+                                          << "91"
+                                          << "Obstruction must be from 0 to 90 %.";
+    QTest::newRow("noise share 0") << "txtNoiseShare"
+                                   << "0"
+                                   << "Noise share must be from 0.1 to 100 %.";
 }
 
 void AdvisorWindowTest::unusableInputsEmptyTheResults()
@@ -250,7 +268,8 @@ void AdvisorWindowTest::cameraWithoutReadNoise()
     QCOMPARE(advisor->errorLine->text(), QString());
     QVERIFY(!result(advisor, "lblSkyRate")->text().isEmpty());
     QCOMPARE(advisor->noiseChart->curve->count(), 0);
-    QCOMPARE(advisor->noiseChart->chart()->title(), QStringLiteral("No read noise in the catalogue for this camera"));
+    QCOMPARE(advisor->noiseChart->chart()->title(),
+             QStringLiteral("No read noise in the catalogue for this camera"));
 
     app.form().selectIndex(app.form().cameraList, 0);
     QCOMPARE(sub->text(), QStringLiteral("239"));
@@ -264,20 +283,25 @@ void AdvisorWindowTest::followsTheMainWindow_data()
     QTest::addColumn<QStringList>("results");
     // 254 mm f/4: 1016 mm, s = 9 / 1016 x 206 = 1.8248; P = 1.37.
     QTest::newRow("another telescope")
-        << "telescope 2" << "Scope C with Cam A, bin 1x1"
-        << QStringList{"1.37", "Under-sampled", "1x1", "1.82", "0.46", "0.54", "5.4", "0.6", "27", "45", "25.551", "38"};
+        << "telescope 2"
+        << "Scope C with Cam A, bin 1x1"
+        << QStringList{"1.37", "Under-sampled", "1x1", "1.82", "0.46",   "0.54",
+                       "5.4",  "0.6",           "27",  "45",   "25.551", "38"};
     // 7.4 x 9 microns, mean 8.2: s = 0.8446; no read noise.
-    QTest::newRow("another camera")
-        << "camera 1" << "Scope A with Cam B, bin 1x1"
-        << QStringList{"2.96", "Well sampled", "1x1", "0.84", "0.58", "0.69", "13.4", "1.64", "24.6", "41", "3.394", "N/A"};
+    QTest::newRow("another camera") << "camera 1"
+                                    << "Scope A with Cam B, bin 1x1"
+                                    << QStringList{"2.96", "Well sampled", "1x1",  "0.84", "0.58",  "0.69",
+                                                   "13.4", "1.64",         "24.6", "41",   "3.394", "N/A"};
     // Bin 2: s = 1.854; bin 1 stays the nearest to 2.5 pixels.
-    QTest::newRow("another bin mode")
-        << "bin 1" << "Scope A with Cam A, bin 2x2"
-        << QStringList{"1.35", "Under-sampled", "1x1", "1.85", "0.58", "0.69", "13.4", "1.49", "27", "45", "16.352", "60"};
+    QTest::newRow("another bin mode") << "bin 1"
+                                      << "Scope A with Cam A, bin 2x2"
+                                      << QStringList{"1.35", "Under-sampled", "1x1", "1.85", "0.58",   "0.69",
+                                                     "13.4", "1.49",          "27",  "45",   "16.352", "60"};
     // A typed aperture of 100 mm at f/10: s = 1.854 at bin 1.
-    QTest::newRow("a typed aperture")
-        << "aperture 100" << "Scope A with Cam A, bin 1x1"
-        << QStringList{"1.35", "Under-sampled", "1x1", "1.85", "1.16", "1.38", "13.4", "1.49", "27", "45", "4.088", "239"};
+    QTest::newRow("a typed aperture") << "aperture 100"
+                                      << "Scope A with Cam A, bin 1x1"
+                                      << QStringList{"1.35", "Under-sampled", "1x1", "1.85", "1.16",  "1.38",
+                                                     "13.4", "1.49",          "27",  "45",   "4.088", "239"};
 }
 
 void AdvisorWindowTest::followsTheMainWindow()

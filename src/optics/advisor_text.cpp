@@ -39,7 +39,8 @@ AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const A
     out.pixelsPerFwhm.text = s(r.pixelsPerFwhm);
     out.pixelsPerFwhm.toolTip =
         lines({QStringLiteral("P = seeing / s (image scale at bin %1)").arg(binModeText(setup.binFactor)),
-               QStringLiteral("= %1 / %2").arg(seeing, scale), QStringLiteral("= %1 pixels per FWHM").arg(s(r.pixelsPerFwhm))});
+               QStringLiteral("= %1 / %2").arg(seeing, scale),
+               QStringLiteral("= %1 pixels per FWHM").arg(s(r.pixelsPerFwhm))});
 
     out.verdict.text = samplingVerdictText(r.verdict);
     out.verdict.toolTip = lines({QStringLiteral("Under-sampled: P below 2; well sampled: P from 2 to 3; "
@@ -53,7 +54,9 @@ AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const A
     QStringList perMode;
     for (const Decimal &mode : modes) {
         if (!(mode > Decimal())) continue;
-        perMode << QStringLiteral("%1: P = %2").arg(binModeText(mode), s(pixelsPerFwhm(in.seeingArcsec, unbinnedScale * mode).round(2)));
+        perMode << QStringLiteral("%1: P = %2")
+                       .arg(binModeText(mode),
+                            s(pixelsPerFwhm(in.seeingArcsec, unbinnedScale * mode).round(2)));
     }
     out.bestBin.text = binModeText(r.bestBinFactor);
     out.bestBin.toolTip = lines({QStringLiteral("The camera's bin mode whose P = seeing / s lies nearest 2.5 "
@@ -61,19 +64,20 @@ AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const A
                                  perMode.join(QStringLiteral("; "))});
 
     out.bestFactor.text = s(r.bestBarlow);
-    out.bestFactor.toolTip = lines({QStringLiteral("Barlow or reducer factor for P = 2.5: s x B x 2.5 / seeing"),
-                                    QStringLiteral("= %1 x %2 x 2.5 / %3").arg(scale, f(setup.barlow), seeing),
-                                    QStringLiteral("= %1").arg(s(r.bestBarlow))});
+    out.bestFactor.toolTip =
+        lines({QStringLiteral("Barlow or reducer factor for P = 2.5: s x B x 2.5 / seeing"),
+               QStringLiteral("= %1 x %2 x 2.5 / %3").arg(scale, f(setup.barlow), seeing),
+               QStringLiteral("= %1").arg(s(r.bestBarlow))});
 
     const QString aperture = f(setup.apertureMillimetres);
     out.dawes.text = s(r.dawesArcsec);
-    out.dawes.toolTip = lines({QStringLiteral("Dawes limit: 116 / D"),
-                               QStringLiteral("= 116 / %1 mm").arg(aperture),
-                               QStringLiteral("= %1 arc-seconds").arg(s(r.dawesArcsec))});
+    out.dawes.toolTip =
+        lines({QStringLiteral("Dawes limit: 116 / D"), QStringLiteral("= 116 / %1 mm").arg(aperture),
+               QStringLiteral("= %1 arc-seconds").arg(s(r.dawesArcsec))});
     out.rayleigh.text = s(r.rayleighArcsec);
-    out.rayleigh.toolTip = lines({QStringLiteral("Rayleigh limit: 138 / D"),
-                                  QStringLiteral("= 138 / %1 mm").arg(aperture),
-                                  QStringLiteral("= %1 arc-seconds").arg(s(r.rayleighArcsec))});
+    out.rayleigh.toolTip =
+        lines({QStringLiteral("Rayleigh limit: 138 / D"), QStringLiteral("= 138 / %1 mm").arg(aperture),
+               QStringLiteral("= %1 arc-seconds").arg(s(r.rayleighArcsec))});
 
     const Decimal airy = airyDiscMicrons(r.effectiveFocalRatio);
     out.airy.text = s(r.airyMicrons);
@@ -100,22 +104,24 @@ AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const A
     out.skyRate.toolTip = lines(
         {QStringLiteral("Sky electrons per second per pixel: 10000 x bandwidth x 10^(-0.4 x sky) x (pi/4) "
                         "x (D/10)^2 x (1 - (obstruction/100)^2) x s^2 x QE/100"),
-         QStringLiteral("= 10000 x %1 x 10^(-0.4 x %2) x (pi/4) x (%3/10)^2 x (1 - (%4/100)^2) x %5^2 x %6/100")
+         QStringLiteral(
+             "= 10000 x %1 x 10^(-0.4 x %2) x (pi/4) x (%3/10)^2 x (1 - (%4/100)^2) x %5^2 x %6/100")
              .arg(f(in.bandwidthNanometres), f(in.skyMagnitudesPerSqArcsec), aperture,
                   f(in.obstructionPercent), scale, f(in.quantumEfficiencyPercent)),
          QStringLiteral("= %1").arg(s(r.skyRate))});
 
-    const QString factor = lines({QStringLiteral("K = 1 / ((1 + share/100)^2 - 1) = 1 / ((1 + %1/100)^2 - 1) = %2")
-                                      .arg(f(in.noiseSharePercent), f(r.readNoiseFactor))});
+    const QString factor =
+        lines({QStringLiteral("K = 1 / ((1 + share/100)^2 - 1) = 1 / ((1 + %1/100)^2 - 1) = %2")
+                   .arg(f(in.noiseSharePercent), f(r.readNoiseFactor))});
     if (r.subExposureSeconds) {
         out.subExposure.text = s(*r.subExposureSeconds);
-        out.subExposure.toolTip =
-            lines({QStringLiteral("Sub length at which read noise adds %1 % to the total noise: K x r^2 / sky rate")
-                       .arg(f(in.noiseSharePercent)),
-                   factor,
-                   QStringLiteral("= %1 x %2^2 / %3").arg(f(r.readNoiseFactor), f(*setup.readNoiseElectrons),
-                                                         f(r.skyElectronsPerSecond)),
-                   QStringLiteral("= %1 seconds").arg(s(*r.subExposureSeconds))});
+        out.subExposure.toolTip = lines(
+            {QStringLiteral("Sub length at which read noise adds %1 % to the total noise: K x r^2 / sky rate")
+                 .arg(f(in.noiseSharePercent)),
+             factor,
+             QStringLiteral("= %1 x %2^2 / %3")
+                 .arg(f(r.readNoiseFactor), f(*setup.readNoiseElectrons), f(r.skyElectronsPerSecond)),
+             QStringLiteral("= %1 seconds").arg(s(*r.subExposureSeconds))});
     } else {
         out.subExposure.text = subExposureUnavailableText();
         out.subExposure.toolTip =

@@ -30,8 +30,9 @@ NoiseChart::NoiseChart(QWidget *parent) : QChartView(parent)
     meeting = new QScatterSeries(chart);
     meeting->setMarkerSize(9);
     meeting->setColor(QColor(0xc0, 0x30, 0x30));
-    for (QAbstractSeries *series : {static_cast<QAbstractSeries *>(curve), static_cast<QAbstractSeries *>(recommended),
-                                    static_cast<QAbstractSeries *>(meeting)})
+    for (QAbstractSeries *series :
+         {static_cast<QAbstractSeries *>(curve), static_cast<QAbstractSeries *>(recommended),
+          static_cast<QAbstractSeries *>(meeting)})
         chart->addSeries(series);
 
     secondsAxis = new QLogValueAxis(chart);
@@ -51,7 +52,8 @@ NoiseChart::NoiseChart(QWidget *parent) : QChartView(parent)
         series->attachAxis(percentAxis);
     }
     const QFont axisFont = fonts::sansSerif(8);
-    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(secondsAxis), static_cast<QAbstractAxis *>(percentAxis)}) {
+    for (QAbstractAxis *axis :
+         {static_cast<QAbstractAxis *>(secondsAxis), static_cast<QAbstractAxis *>(percentAxis)}) {
         axis->setLabelsFont(axisFont);
         axis->setTitleFont(axisFont);
     }

@@ -27,7 +27,7 @@ public:
     // An empty chart with the reason in its title.
     void showNothing(const QString &reason);
 
-    QLineSeries *curve = nullptr;      // noise increase against seconds
+    QLineSeries *curve = nullptr;       // noise increase against seconds
     QLineSeries *recommended = nullptr; // the recommended length, a vertical line
     QScatterSeries *meeting = nullptr;  // where the curve meets the allowed share
     QLogValueAxis *secondsAxis = nullptr;

@@ -144,9 +144,11 @@ void SamplingAdvisorWindow::buildLayout()
     addResult(QStringLiteral("Rayleigh limit:"), rayleighResult, QStringLiteral("arc-seconds"));
     addResult(QStringLiteral("Airy disc:"), airyResult, QStringLiteral("microns"));
     addResult(QStringLiteral("Airy disc:"), airyPixelsResult, QStringLiteral("pixels"));
-    addResult(QStringLiteral("Planetary work from:"), planetaryFromResult, QStringLiteral("focal ratio (f/)"));
+    addResult(QStringLiteral("Planetary work from:"), planetaryFromResult,
+              QStringLiteral("focal ratio (f/)"));
     addResult(QStringLiteral("Planetary work to:"), planetaryToResult, QStringLiteral("focal ratio (f/)"));
-    addResult(QStringLiteral("Sky background:"), skyRateResult, QStringLiteral("electrons per second per pixel"));
+    addResult(QStringLiteral("Sky background:"), skyRateResult,
+              QStringLiteral("electrons per second per pixel"));
     addResult(QStringLiteral("Sub-exposure:"), subExposureResult, QStringLiteral("seconds"));
     resultGrid->setColumnStretch(2, 1);
 
@@ -156,8 +158,9 @@ void SamplingAdvisorWindow::buildLayout()
     setColours(errorLine, Qt::red);
     samplingBar = new SamplingBar(this);
     samplingBar->setObjectName(QStringLiteral("picSampling"));
-    samplingBar->setToolTip(QStringLiteral("Pixels per FWHM: under-sampled below 2, well sampled from 2 to 3, "
-                                           "over-sampled above 3"));
+    samplingBar->setToolTip(
+        QStringLiteral("Pixels per FWHM: under-sampled below 2, well sampled from 2 to 3, "
+                       "over-sampled above 3"));
     noiseChart = new NoiseChart(this);
     noiseChart->setObjectName(QStringLiteral("chartNoise"));
 
@@ -214,9 +217,10 @@ void SamplingAdvisorWindow::showSetup(const std::optional<CurrentSetup> &setup)
 {
     if (setup) {
         m_setup = advisorSetupOf(*setup);
-        const QString telescope = setup->telescopeName.isEmpty() ? QStringLiteral("(typed telescope)")
-                                                                 : setup->telescopeName;
-        const QString camera = setup->cameraName.isEmpty() ? QStringLiteral("(typed camera)") : setup->cameraName;
+        const QString telescope =
+            setup->telescopeName.isEmpty() ? QStringLiteral("(typed telescope)") : setup->telescopeName;
+        const QString camera =
+            setup->cameraName.isEmpty() ? QStringLiteral("(typed camera)") : setup->cameraName;
         setupLine->setText(QStringLiteral("%1 with %2, bin %3")
                                .arg(telescope, camera, optics::binModeText(setup->binFactor)));
     } else {
@@ -239,12 +243,18 @@ void SamplingAdvisorWindow::recompute()
 
     const optics::AdvisorShownResults shown = optics::advisorShownResults(question, r, locale);
     const std::pair<QLabel *, const optics::AdvisorShownResult *> labels[] = {
-        {pixelsPerFwhmResult, &shown.pixelsPerFwhm}, {verdictResult, &shown.verdict},
-        {bestBinResult, &shown.bestBin},             {bestFactorResult, &shown.bestFactor},
-        {dawesResult, &shown.dawes},                 {rayleighResult, &shown.rayleigh},
-        {airyResult, &shown.airy},                   {airyPixelsResult, &shown.airyPixels},
-        {planetaryFromResult, &shown.planetaryFrom}, {planetaryToResult, &shown.planetaryTo},
-        {skyRateResult, &shown.skyRate},             {subExposureResult, &shown.subExposure},
+        {pixelsPerFwhmResult, &shown.pixelsPerFwhm},
+        {verdictResult, &shown.verdict},
+        {bestBinResult, &shown.bestBin},
+        {bestFactorResult, &shown.bestFactor},
+        {dawesResult, &shown.dawes},
+        {rayleighResult, &shown.rayleigh},
+        {airyResult, &shown.airy},
+        {airyPixelsResult, &shown.airyPixels},
+        {planetaryFromResult, &shown.planetaryFrom},
+        {planetaryToResult, &shown.planetaryTo},
+        {skyRateResult, &shown.skyRate},
+        {subExposureResult, &shown.subExposure},
     };
     for (const auto &[label, result] : labels) {
         label->setText(result->text);
@@ -275,7 +285,7 @@ void SamplingAdvisorWindow::showReason(const QString &reason)
 
 QList<QLabel *> SamplingAdvisorWindow::resultLabels() const
 {
-    return {pixelsPerFwhmResult, verdictResult,       bestBinResult,     bestFactorResult,
-            dawesResult,         rayleighResult,      airyResult,        airyPixelsResult,
-            planetaryFromResult, planetaryToResult,   skyRateResult,     subExposureResult};
+    return {pixelsPerFwhmResult, verdictResult,     bestBinResult, bestFactorResult,
+            dawesResult,         rayleighResult,    airyResult,    airyPixelsResult,
+            planetaryFromResult, planetaryToResult, skyRateResult, subExposureResult};
 }

@@ -35,7 +35,8 @@ public:
     // A window of its own above `owner`, showing the inputs held by `settings`.
     SamplingAdvisorWindow(AdvisorSettings &settings, QWidget *owner);
 
-    QLineEdit *seeingBox = nullptr, *skyBox = nullptr, *bandwidthBox = nullptr, *quantumEfficiencyBox = nullptr;
+    QLineEdit *seeingBox = nullptr, *skyBox = nullptr, *bandwidthBox = nullptr,
+              *quantumEfficiencyBox = nullptr;
     QLineEdit *obstructionBox = nullptr, *noiseShareBox = nullptr;
     QComboBox *bortleList = nullptr, *filterList = nullptr;
     QLabel *errorLine = nullptr, *setupLine = nullptr;

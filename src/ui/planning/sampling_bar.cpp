@@ -79,8 +79,8 @@ void SamplingBar::paintEvent(QPaintEvent *)
         const double x = xOf(tick);
         painter.drawLine(QPointF(x, bar.bottom()), QPointF(x, bar.bottom() + 4));
         const QString label = QString::number(tick);
-        painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2.0, bar.bottom() + 5 + metrics.ascent()),
-                         label);
+        painter.drawText(
+            QPointF(x - metrics.horizontalAdvance(label) / 2.0, bar.bottom() + 5 + metrics.ascent()), label);
     }
 
     if (const auto x = markX()) {
