@@ -132,8 +132,9 @@ void SamplingAdvisorWindow::buildLayout()
     row = 0;
     auto addResult = [&](const QString &caption, QLabel *result, const QString &unit) {
         resultGrid->addWidget(plainLabel(caption, results), row, 0);
-        resultGrid->addWidget(result, row, 1);
-        resultGrid->addWidget(plainLabel(unit, results), row, 2);
+        // A result without a unit (the verdict, the bin mode) has the unit's room too.
+        resultGrid->addWidget(result, row, 1, 1, unit.isEmpty() ? 2 : 1);
+        if (!unit.isEmpty()) resultGrid->addWidget(plainLabel(unit, results), row, 2);
         ++row;
     };
     addResult(QStringLiteral("Pixels per FWHM:"), pixelsPerFwhmResult, QStringLiteral("pixels"));
