@@ -50,6 +50,16 @@ void AdvisorSettings::setText(Field field, const QString &text)
     if (m_texts[index(field)] == text) return;
     m_texts[index(field)] = text;
     save(fieldKeys[index(field)].key, text);
+    // The list would otherwise name a class or a filter the figure no longer is.
+    if (field == Field::Sky && m_bortle != 0) {
+        m_bortle = 0;
+        save("Bortle", QString::number(m_bortle));
+    }
+    const int customFilter = int(optics::filterChoices().size()) - 1;
+    if (field == Field::Bandwidth && m_filter != customFilter) {
+        m_filter = customFilter;
+        save("Filter", QString::number(m_filter));
+    }
     Q_EMIT changed();
 }
 

@@ -20,7 +20,9 @@ public:
     explicit AdvisorSettings(Platform &platform, QObject *parent = nullptr);
 
     QString text(Field field) const;
-    // Stores and announces a text that differs from the one held.
+    // Stores and announces a text that differs from the one held. A sky
+    // brightness of the user's own turns the Bortle choice to "(custom)", a
+    // bandwidth of the user's own turns the filter choice to "Custom".
     void setText(Field field, const QString &text);
     optics::AdvisorTexts texts() const;
 

@@ -77,6 +77,7 @@ struct SettingKey;
 class FieldOfViewWindow;
 class SplashWindow;
 class DecimalSeparatorDialog;
+class SamplingAdvisorWindow;
 namespace optics {
 class Decimal;
 class Failure;
@@ -250,6 +251,13 @@ public:
     // Set once shutDown has run, so that it runs only once.
     bool isShutDown() const { return m_shutDown; }
 
+    // --- Sampling and exposure advisor (ui/main/advisor_command.cpp) ------
+    QAction *advisorAction = nullptr; // view_advisor
+    void onAdvisorChosen();
+    // The advisor window, created hidden at first use, following every
+    // published setup.
+    SamplingAdvisorWindow *advisorWindow();
+
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
     void endProgram();
@@ -304,6 +312,7 @@ private:
     QPoint m_lastFieldOfViewPosition{-1, -1}; // twips, kept when the user closes it
     std::optional<CurrentSetup> m_currentSetup;
     AdvisorSettings *m_advisorSettings = nullptr; // a child of the window
+    QPointer<SamplingAdvisorWindow> m_advisorWindow; // the sampling and exposure advisor
     using LeaveRule = void (MainWindow::*)();
     QHash<const QObject *, LeaveRule> m_leaveRules; // each input box's rule on losing the focus
     QString m_prefetchPath;

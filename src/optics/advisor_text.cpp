@@ -1,0 +1,135 @@
+#include "optics/advisor_text.h"
+
+#include "optics/number_text.h"
+
+namespace optics {
+
+namespace {
+
+// Figures in tool tips: exact where short, else to four decimals, which tells the
+// reader the figure without a wall of digits.
+QString figure(const Decimal &value, const QLocale &locale)
+{
+    const Decimal shortened = value.round(4);
+    return formatNumber(shortened, locale);
+}
+
+QString shown(const Decimal &value, const QLocale &locale) { return formatNumber(value, locale); }
+
+QString lines(std::initializer_list<QString> parts)
+{
+    QStringList all(parts);
+    return all.join(u'\n');
+}
+
+} // namespace
+
+AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const AdvisorResults &r,
+                                        const QLocale &locale)
+{
+    const AdvisorSetup &setup = question.setup;
+    const AdvisorInputs &in = question.inputs;
+    auto f = [&](const Decimal &value) { return figure(value, locale); };
+    auto s = [&](const Decimal &value) { return shown(value, locale); };
+    const QString scale = f(r.scaleArcsecPerPixel);
+    const QString seeing = f(in.seeingArcsec);
+    const QString pixel = f(r.pixelMicrons);
+    AdvisorShownResults out;
+
+    out.pixelsPerFwhm.text = s(r.pixelsPerFwhm);
+    out.pixelsPerFwhm.toolTip =
+        lines({QStringLiteral("P = seeing / s (image scale at bin %1)").arg(binModeText(setup.binFactor)),
+               QStringLiteral("= %1 / %2").arg(seeing, scale),
+               QStringLiteral("= %1 pixels per FWHM").arg(s(r.pixelsPerFwhm))});
+
+    out.verdict.text = samplingVerdictText(r.verdict);
+    out.verdict.toolTip = lines({QStringLiteral("Under-sampled: P below 2; well sampled: P from 2 to 3; "
+                                                "over-sampled: P above 3"),
+                                 QStringLiteral("P = %1").arg(s(r.pixelsPerFwhm))});
+
+    // Each of the camera's modes with its pixels per FWHM, as the choice compared them.
+    std::vector<Decimal> modes = setup.binFactors;
+    if (modes.empty()) modes.push_back(setup.binFactor);
+    const Decimal unbinnedScale = r.scaleArcsecPerPixel / setup.binFactor;
+    QStringList perMode;
+    for (const Decimal &mode : modes) {
+        if (!(mode > Decimal())) continue;
+        perMode << QStringLiteral("%1: P = %2")
+                       .arg(binModeText(mode),
+                            s(pixelsPerFwhm(in.seeingArcsec, unbinnedScale * mode).round(2)));
+    }
+    out.bestBin.text = binModeText(r.bestBinFactor);
+    out.bestBin.toolTip = lines({QStringLiteral("The camera's bin mode whose P = seeing / s lies nearest 2.5 "
+                                                "(of two as near, the smaller)"),
+                                 perMode.join(QStringLiteral("; "))});
+
+    out.bestFactor.text = s(r.bestBarlow);
+    out.bestFactor.toolTip =
+        lines({QStringLiteral("Barlow or reducer factor for P = 2.5: s x B x 2.5 / seeing"),
+               QStringLiteral("= %1 x %2 x 2.5 / %3").arg(scale, f(setup.barlow), seeing),
+               QStringLiteral("= %1").arg(s(r.bestBarlow))});
+
+    const QString aperture = f(setup.apertureMillimetres);
+    out.dawes.text = s(r.dawesArcsec);
+    out.dawes.toolTip =
+        lines({QStringLiteral("Dawes limit: 116 / D"), QStringLiteral("= 116 / %1 mm").arg(aperture),
+               QStringLiteral("= %1 arc-seconds").arg(s(r.dawesArcsec))});
+    out.rayleigh.text = s(r.rayleighArcsec);
+    out.rayleigh.toolTip =
+        lines({QStringLiteral("Rayleigh limit: 138 / D"), QStringLiteral("= 138 / %1 mm").arg(aperture),
+               QStringLiteral("= %1 arc-seconds").arg(s(r.rayleighArcsec))});
+
+    const Decimal airy = airyDiscMicrons(r.effectiveFocalRatio);
+    out.airy.text = s(r.airyMicrons);
+    out.airy.toolTip = lines({QStringLiteral("Airy disc diameter at 550 nm: 2.44 x 0.55 x N"),
+                              QStringLiteral("= 2.44 x 0.55 x %1").arg(f(r.effectiveFocalRatio)),
+                              QStringLiteral("= %1 microns").arg(s(r.airyMicrons))});
+    out.airyPixels.text = s(r.airyPixels);
+    out.airyPixels.toolTip = lines({QStringLiteral("Airy disc / p (mean pixel size, unbinned)"),
+                                    QStringLiteral("= %1 / %2").arg(f(airy), pixel),
+                                    QStringLiteral("= %1 pixels").arg(s(r.airyPixels))});
+
+    out.planetaryFrom.text = s(r.planetaryFocalRatioFrom);
+    out.planetaryFrom.toolTip = lines({QStringLiteral("Focal ratio for diffraction-limited planetary work, "
+                                                      "lower end: 3 x p"),
+                                       QStringLiteral("= 3 x %1").arg(pixel),
+                                       QStringLiteral("= f/%1").arg(s(r.planetaryFocalRatioFrom))});
+    out.planetaryTo.text = s(r.planetaryFocalRatioTo);
+    out.planetaryTo.toolTip = lines({QStringLiteral("Focal ratio for diffraction-limited planetary work, "
+                                                    "upper end: 5 x p"),
+                                     QStringLiteral("= 5 x %1").arg(pixel),
+                                     QStringLiteral("= f/%1").arg(s(r.planetaryFocalRatioTo))});
+
+    out.skyRate.text = s(r.skyRate);
+    out.skyRate.toolTip = lines(
+        {QStringLiteral("Sky electrons per second per pixel: 10000 x bandwidth x 10^(-0.4 x sky) x (pi/4) "
+                        "x (D/10)^2 x (1 - (obstruction/100)^2) x s^2 x QE/100"),
+         QStringLiteral(
+             "= 10000 x %1 x 10^(-0.4 x %2) x (pi/4) x (%3/10)^2 x (1 - (%4/100)^2) x %5^2 x %6/100")
+             .arg(f(in.bandwidthNanometres), f(in.skyMagnitudesPerSqArcsec), aperture,
+                  f(in.obstructionPercent), scale, f(in.quantumEfficiencyPercent)),
+         QStringLiteral("= %1").arg(s(r.skyRate))});
+
+    const QString factor =
+        lines({QStringLiteral("K = 1 / ((1 + share/100)^2 - 1) = 1 / ((1 + %1/100)^2 - 1) = %2")
+                   .arg(f(in.noiseSharePercent), f(r.readNoiseFactor))});
+    if (r.subExposureSeconds) {
+        out.subExposure.text = s(*r.subExposureSeconds);
+        out.subExposure.toolTip = lines(
+            {QStringLiteral("Sub length at which read noise adds %1 % to the total noise: K x r^2 / sky rate")
+                 .arg(f(in.noiseSharePercent)),
+             factor,
+             QStringLiteral("= %1 x %2^2 / %3")
+                 .arg(f(r.readNoiseFactor), f(*setup.readNoiseElectrons), f(r.skyElectronsPerSecond)),
+             QStringLiteral("= %1 seconds").arg(s(*r.subExposureSeconds))});
+    } else {
+        out.subExposure.text = subExposureUnavailableText();
+        out.subExposure.toolTip =
+            lines({QStringLiteral("K x r^2 / sky rate needs the camera's read noise r, which the catalogue "
+                                  "does not hold for this camera."),
+                   factor});
+    }
+    return out;
+}
+
+} // namespace optics

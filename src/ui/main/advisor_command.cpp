@@ -1,0 +1,26 @@
+// "Sampling and exposure...": the advisor window, made at first use, shown
+// beside the main window and following every setup the main window publishes.
+#include "ui/main/main_window.h"
+#include "ui/planning/sampling_advisor_window.h"
+
+#include <QAction>
+
+SamplingAdvisorWindow *MainWindow::advisorWindow()
+{
+    if (!m_advisorWindow) {
+        m_advisorWindow = new SamplingAdvisorWindow(advisorSettings(), this);
+        connect(this, &MainWindow::setupChanged, m_advisorWindow,
+                [advisor = m_advisorWindow.data()](const CurrentSetup &setup) { advisor->showSetup(setup); });
+        m_advisorWindow->showSetup(m_currentSetup);
+    }
+    return m_advisorWindow;
+}
+
+void MainWindow::onAdvisorChosen()
+{
+    SamplingAdvisorWindow *advisor = advisorWindow();
+    if (advisor->isMinimized()) advisor->setWindowState(advisor->windowState() & ~Qt::WindowMinimized);
+    advisor->show();
+    advisor->raise();
+    advisor->activateWindow();
+}

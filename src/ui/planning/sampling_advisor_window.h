@@ -1,0 +1,64 @@
+#pragma once
+// The sampling and exposure advisor: is the setup matched to the seeing, and
+// how long should each sub be under this sky? Follows the setup the main
+// window publishes and the shared advisor inputs, and recomputes every result
+// at once on any change; a typed figure it cannot use is named in the error
+// line and leaves the results empty, without any message box.
+//
+// Controls and their object names:
+//   window frmAdvisor
+//   seeingBox txtSeeing   bortleList cboBortle   skyBox txtSky   filterList cboFilter
+//   bandwidthBox txtBandwidth   quantumEfficiencyBox txtQE   obstructionBox txtObstruction
+//   noiseShareBox txtNoiseShare   errorLine lblAdvisorError   setupLine lblAdvisorSetup
+//   pixelsPerFwhmResult lblPixelsPerFwhm   verdictResult lblSamplingVerdict
+//   bestBinResult lblBestBin   bestFactorResult lblBestFactor   dawesResult lblDawes
+//   rayleighResult lblRayleigh   airyResult lblAiry   airyPixelsResult lblAiryPixels
+//   planetaryFromResult lblPlanetaryFrom   planetaryToResult lblPlanetaryTo
+//   skyRateResult lblSkyRate   subExposureResult lblSubExposure
+//   samplingBar picSampling   noiseChart chartNoise
+#include "app/current_setup.h"
+#include "optics/advisor.h"
+
+#include <QWidget>
+#include <optional>
+
+class AdvisorSettings;
+class NoiseChart;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class SamplingBar;
+
+class SamplingAdvisorWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A window of its own above `owner`, showing the inputs held by `settings`.
+    SamplingAdvisorWindow(AdvisorSettings &settings, QWidget *owner);
+
+    QLineEdit *seeingBox = nullptr, *skyBox = nullptr, *bandwidthBox = nullptr,
+              *quantumEfficiencyBox = nullptr;
+    QLineEdit *obstructionBox = nullptr, *noiseShareBox = nullptr;
+    QComboBox *bortleList = nullptr, *filterList = nullptr;
+    QLabel *errorLine = nullptr, *setupLine = nullptr;
+    QLabel *pixelsPerFwhmResult = nullptr, *verdictResult = nullptr, *bestBinResult = nullptr;
+    QLabel *bestFactorResult = nullptr, *dawesResult = nullptr, *rayleighResult = nullptr;
+    QLabel *airyResult = nullptr, *airyPixelsResult = nullptr, *planetaryFromResult = nullptr;
+    QLabel *planetaryToResult = nullptr, *skyRateResult = nullptr, *subExposureResult = nullptr;
+    SamplingBar *samplingBar = nullptr;
+    NoiseChart *noiseChart = nullptr;
+
+    // The main window's setup after a calculation pass; nothing before the first.
+    void showSetup(const std::optional<CurrentSetup> &setup);
+    // Reads the inputs and writes every result, the bar and the chart.
+    void recompute();
+
+private:
+    void buildLayout();
+    void connectInputs();
+    void showInputs(); // the held inputs into the boxes and lists
+    void showReason(const QString &reason);
+    QList<QLabel *> resultLabels() const;
+
+    AdvisorSettings &m_settings;
+    std::optional<optics::AdvisorSetup> m_setup;
+};

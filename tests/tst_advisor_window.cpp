@@ -1,0 +1,398 @@
+// The sampling and exposure advisor as the user sees it: opened from the View
+// menu, typed into, following the main window's setup, and its inputs kept
+// between runs.
+#include "app/advisor_settings.h"
+#include "support/app_fixture.h"
+#include "support/main_window_input.h"
+#include "ui/planning/noise_chart.h"
+#include "ui/planning/sampling_advisor_window.h"
+#include "ui/planning/sampling_bar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QTest>
+#include <QValueAxis>
+
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+
+// The worked example in the main window (Scope A 200 mm f/10, Cam A 9 microns,
+// bin 1, read noise 10) and the advisor opened from the menu.
+SamplingAdvisorWindow *openAdvisor(AppFixture &app)
+{
+    MainWindow &form = app.startWithWorkedExample();
+    form.advisorAction->trigger();
+    return form.findChild<SamplingAdvisorWindow *>(QStringLiteral("frmAdvisor"));
+}
+
+QLabel *result(SamplingAdvisorWindow *advisor, const char *name)
+{
+    auto *label = advisor->findChild<QLabel *>(QString::fromLatin1(name));
+    if (!label) qFatal("no label %s", name);
+    return label;
+}
+
+// Every result label's text, in the order of the window's results.
+QStringList resultTexts(SamplingAdvisorWindow *advisor)
+{
+    QStringList texts;
+    for (const char *name :
+         {"lblPixelsPerFwhm", "lblSamplingVerdict", "lblBestBin", "lblBestFactor", "lblDawes", "lblRayleigh",
+          "lblAiry", "lblAiryPixels", "lblPlanetaryFrom", "lblPlanetaryTo", "lblSkyRate", "lblSubExposure"})
+        texts << result(advisor, name)->text();
+    return texts;
+}
+
+// The worked example's results with the inputs' defaults.
+const QStringList workedExample{"2.7",  "Well sampled", "1x1", "0.93", "0.58",  "0.69",
+                                "13.4", "1.49",         "27",  "45",   "4.088", "239"};
+
+QLineEdit *box(SamplingAdvisorWindow *advisor, const QString &name)
+{
+    auto *found = advisor->findChild<QLineEdit *>(name);
+    if (!found) qFatal("no box %s", qPrintable(name));
+    return found;
+}
+
+} // namespace
+
+class AdvisorWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QLocale::setDefault(english); }
+    void cleanup() { QLocale::setDefault(english); }
+    void workedExampleFromTheViewMenu();
+    void unusableInputsEmptyTheResults_data();
+    void unusableInputsEmptyTheResults();
+    void bortleAndFilterChoicesSetTheBoxes();
+    void commaLocale();
+    void cameraWithoutReadNoise();
+    void followsTheMainWindow_data();
+    void followsTheMainWindow();
+    void noiseChartMarksTheRecommendedSub();
+    void inputsSurviveARestartAndTheVersionRule();
+};
+
+void AdvisorWindowTest::workedExampleFromTheViewMenu()
+{
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    QVERIFY(advisor);
+    QCOMPARE(app.form().advisorAction->objectName(), QStringLiteral("view_advisor"));
+    QCOMPARE(app.form().advisorAction->text(), QStringLiteral("Sampling and exposure..."));
+    QVERIFY(advisor->isVisible());
+    QVERIFY(!advisor->isModal());
+    QVERIFY(app.form().isEnabled());
+
+    QCOMPARE(box(advisor, "txtSeeing")->text(), QStringLiteral("2.5"));
+    QCOMPARE(box(advisor, "txtSky")->text(), QStringLiteral("20.5"));
+    QCOMPARE(box(advisor, "txtBandwidth")->text(), QStringLiteral("300"));
+    QCOMPARE(box(advisor, "txtQE")->text(), QStringLiteral("80"));
+    QCOMPARE(box(advisor, "txtObstruction")->text(), QStringLiteral("0"));
+    QCOMPARE(box(advisor, "txtNoiseShare")->text(), QStringLiteral("5"));
+    QCOMPARE(advisor->bortleList->currentText(), QStringLiteral("(custom)"));
+    QCOMPARE(advisor->filterList->currentText(), QStringLiteral("Luminance (300 nm)"));
+
+    QCOMPARE(resultTexts(advisor), workedExample);
+    QCOMPARE(advisor->errorLine->objectName(), QStringLiteral("lblAdvisorError"));
+    QCOMPARE(advisor->errorLine->text(), QString());
+    QCOMPARE(advisor->setupLine->text(), QStringLiteral("Scope A with Cam A, bin 1x1"));
+    // The tool tips give the formula with the figures used.
+    QVERIFY(result(advisor, "lblPixelsPerFwhm")->toolTip().contains(QStringLiteral("= 2.5 / 0.927")));
+    QVERIFY(result(advisor, "lblBestBin")->toolTip().contains(QStringLiteral("2x2: P = 1.35")));
+    QVERIFY(result(advisor, "lblBestFactor")->toolTip().contains(QStringLiteral("= 0.927 x 1 x 2.5 / 2.5")));
+    QVERIFY(result(advisor, "lblDawes")->toolTip().contains(QStringLiteral("= 116 / 200 mm")));
+    QVERIFY(result(advisor, "lblAiry")->toolTip().contains(QStringLiteral("= 2.44 x 0.55 x 10")));
+    QVERIFY(result(advisor, "lblAiryPixels")->toolTip().contains(QStringLiteral("= 13.42 / 9")));
+    QVERIFY(result(advisor, "lblPlanetaryTo")->toolTip().contains(QStringLiteral("= 5 x 9")));
+    QVERIFY(result(advisor, "lblSkyRate")
+                ->toolTip()
+                .contains(
+                    QStringLiteral("= 10000 x 300 x 10^(-0.4 x 20.5) x (pi/4) x (200/10)^2 x (1 - (0/100)^2) "
+                                   "x 0.927^2 x 80/100")));
+    QVERIFY(result(advisor, "lblSubExposure")->toolTip().contains(QStringLiteral("x 10^2 / 4.088")));
+
+    auto *bar = advisor->findChild<SamplingBar *>(QStringLiteral("picSampling"));
+    QVERIFY(bar);
+    QCOMPARE(bar->pixelsPerFwhm(), std::optional<double>(2.7));
+    QVERIFY(advisor->findChild<NoiseChart *>(QStringLiteral("chartNoise")));
+
+    // Choosing the item again brings the same window forward.
+    app.form().advisorAction->trigger();
+    QCOMPARE(app.form().findChildren<SamplingAdvisorWindow *>().size(), 1);
+    QVERIFY(app.platform().messages.isEmpty());
+}
+
+void AdvisorWindowTest::unusableInputsEmptyTheResults_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("seeing below its range") << "txtSeeing"
+                                            << "0.09"
+                                            << "Seeing must be from 0.1 to 20 arc-seconds.";
+    QTest::newRow("seeing not a number") << "txtSeeing"
+                                         << "2.5x"
+                                         << "Seeing is not a number.";
+    QTest::newRow("a comma in an English locale") << "txtSeeing"
+                                                  << "2,5"
+                                                  << "Seeing is not a number.";
+    QTest::newRow("sky above its range")
+        << "txtSky"
+        << "23.01"
+        << "Sky brightness must be from 14 to 23 magnitudes per square arc-second.";
+    QTest::newRow("bandwidth left empty") << "txtBandwidth"
+                                          << ""
+                                          << "Bandwidth is missing.";
+    QTest::newRow("bandwidth above its range") << "txtBandwidth"
+                                               << "1001"
+                                               << "Bandwidth must be from 1 to 1000 nm.";
+    QTest::newRow("QE 0") << "txtQE"
+                          << "0"
+                          << "Quantum efficiency must be from 1 to 100 %.";
+    QTest::newRow("obstruction above 90") << "txtObstruction"
+                                          << "91"
+                                          << "Obstruction must be from 0 to 90 %.";
+    QTest::newRow("noise share 0") << "txtNoiseShare"
+                                   << "0"
+                                   << "Noise share must be from 0.1 to 100 %.";
+}
+
+void AdvisorWindowTest::unusableInputsEmptyTheResults()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    QLineEdit *input = ::box(advisor, box);
+    const QString before = input->text();
+
+    if (typed.isEmpty()) {
+        input->setFocus();
+        input->selectAll();
+        QTest::keyClick(input, Qt::Key_Delete);
+    } else {
+        AppFixture::type(input, typed);
+    }
+    QCOMPARE(advisor->errorLine->text(), reason);
+    QCOMPARE(resultTexts(advisor), QStringList(workedExample.size(), QString()));
+    QCOMPARE(result(advisor, "lblPixelsPerFwhm")->toolTip(), QString());
+    QCOMPARE(advisor->samplingBar->pixelsPerFwhm(), std::nullopt);
+    QCOMPARE(advisor->noiseChart->curve->count(), 0);
+    QVERIFY(app.platform().messages.isEmpty());
+
+    AppFixture::type(input, before);
+    QCOMPARE(advisor->errorLine->text(), QString());
+    QCOMPARE(resultTexts(advisor), workedExample);
+}
+
+void AdvisorWindowTest::bortleAndFilterChoicesSetTheBoxes()
+{
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    QLabel *skyRate = result(advisor, "lblSkyRate");
+
+    choose(advisor->bortleList, 4);
+    QCOMPARE(advisor->bortleList->currentText(), QStringLiteral("Bortle 4"));
+    QCOMPARE(advisor->skyBox->text(), QStringLiteral("20.9"));
+    const QString bortle4Rate = skyRate->text();
+    QVERIFY(bortle4Rate.toDouble() < 4.088); // a darker sky than the default 20.5
+    choose(advisor->bortleList, 9);
+    QCOMPARE(advisor->skyBox->text(), QStringLiteral("17.8"));
+    // A figure of the user's own is no Bortle class.
+    AppFixture::type(advisor->skyBox, QStringLiteral("20.9"));
+    QCOMPARE(advisor->bortleList->currentText(), QStringLiteral("(custom)"));
+    QCOMPARE(skyRate->text(), bortle4Rate);
+
+    choose(advisor->filterList, 2);
+    QCOMPARE(advisor->filterList->currentText(), QStringLiteral("H-alpha (7 nm)"));
+    QCOMPARE(advisor->bandwidthBox->text(), QStringLiteral("7"));
+    choose(advisor->filterList, 1);
+    QCOMPARE(advisor->bandwidthBox->text(), QStringLiteral("100"));
+    // "Custom" has no bandwidth: the box keeps its figure.
+    choose(advisor->filterList, 5);
+    QCOMPARE(advisor->filterList->currentText(), QStringLiteral("Custom"));
+    QCOMPARE(advisor->bandwidthBox->text(), QStringLiteral("100"));
+    choose(advisor->filterList, 3);
+    QCOMPARE(advisor->bandwidthBox->text(), QStringLiteral("7"));
+    AppFixture::type(advisor->bandwidthBox, QStringLiteral("12"));
+    QCOMPARE(advisor->filterList->currentText(), QStringLiteral("Custom"));
+    QCOMPARE(advisor->bandwidthBox->text(), QStringLiteral("12"));
+
+    // The shared store holds what the window shows.
+    AdvisorSettings &settings = app.form().advisorSettings();
+    QCOMPARE(settings.bortleChoice(), 0);
+    QCOMPARE(settings.filterChoice(), 5);
+    QCOMPARE(settings.text(AdvisorSettings::Field::Bandwidth), QStringLiteral("12"));
+    QCOMPARE(settings.text(AdvisorSettings::Field::Sky), QStringLiteral("20.9"));
+}
+
+void AdvisorWindowTest::commaLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    QCOMPARE(advisor->seeingBox->text(), QStringLiteral("2,5"));
+    QCOMPARE(advisor->skyBox->text(), QStringLiteral("20,5"));
+    QCOMPARE(result(advisor, "lblPixelsPerFwhm")->text(), QStringLiteral("2,7"));
+    QCOMPARE(result(advisor, "lblDawes")->text(), QStringLiteral("0,58"));
+    QCOMPARE(result(advisor, "lblSkyRate")->text(), QStringLiteral("4,088"));
+    QVERIFY(result(advisor, "lblPixelsPerFwhm")->toolTip().contains(QStringLiteral("= 2,5 / 0,927")));
+
+    AppFixture::type(advisor->seeingBox, QStringLiteral("1,8"));
+    QCOMPARE(result(advisor, "lblPixelsPerFwhm")->text(), QStringLiteral("1,94"));
+    QCOMPARE(result(advisor, "lblSamplingVerdict")->text(), QStringLiteral("Under-sampled"));
+    AppFixture::type(advisor->seeingBox, QStringLiteral("1.8"));
+    QCOMPARE(advisor->errorLine->text(), QStringLiteral("Seeing is not a number."));
+
+    choose(advisor->bortleList, 1);
+    QCOMPARE(advisor->skyBox->text(), QStringLiteral("21,9"));
+}
+
+void AdvisorWindowTest::cameraWithoutReadNoise()
+{
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    app.form().selectIndex(app.form().cameraList, 1); // Cam B has no read noise
+    QLabel *sub = result(advisor, "lblSubExposure");
+    QCOMPARE(sub->text(), QStringLiteral("N/A"));
+    QVERIFY(sub->toolTip().contains(QStringLiteral("read noise")));
+    QCOMPARE(advisor->errorLine->text(), QString());
+    QVERIFY(!result(advisor, "lblSkyRate")->text().isEmpty());
+    QCOMPARE(advisor->noiseChart->curve->count(), 0);
+    QCOMPARE(advisor->noiseChart->chart()->title(),
+             QStringLiteral("No read noise in the catalogue for this camera"));
+
+    app.form().selectIndex(app.form().cameraList, 0);
+    QCOMPARE(sub->text(), QStringLiteral("239"));
+    QCOMPARE(advisor->noiseChart->curve->count(), NoiseChart::curvePoints);
+}
+
+void AdvisorWindowTest::followsTheMainWindow_data()
+{
+    QTest::addColumn<QString>("change"); // what the user does in the main window
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QStringList>("results");
+    // 254 mm f/4: 1016 mm, s = 9 / 1016 x 206 = 1.8248; P = 1.37.
+    QTest::newRow("another telescope")
+        << "telescope 2"
+        << "Scope C with Cam A, bin 1x1"
+        << QStringList{"1.37", "Under-sampled", "1x1", "1.82", "0.46",   "0.54",
+                       "5.4",  "0.6",           "27",  "45",   "25.551", "38"};
+    // 7.4 x 9 microns, mean 8.2: s = 0.8446; no read noise.
+    QTest::newRow("another camera") << "camera 1"
+                                    << "Scope A with Cam B, bin 1x1"
+                                    << QStringList{"2.96", "Well sampled", "1x1",  "0.84", "0.58",  "0.69",
+                                                   "13.4", "1.64",         "24.6", "41",   "3.394", "N/A"};
+    // Bin 2: s = 1.854; bin 1 stays the nearest to 2.5 pixels.
+    QTest::newRow("another bin mode") << "bin 1"
+                                      << "Scope A with Cam A, bin 2x2"
+                                      << QStringList{"1.35", "Under-sampled", "1x1", "1.85", "0.58",   "0.69",
+                                                     "13.4", "1.49",          "27",  "45",   "16.352", "60"};
+    // A typed aperture of 100 mm at f/10: s = 1.854 at bin 1.
+    QTest::newRow("a typed aperture") << "aperture 100"
+                                      << "Scope A with Cam A, bin 1x1"
+                                      << QStringList{"1.35", "Under-sampled", "1x1", "1.85", "1.16",  "1.38",
+                                                     "13.4", "1.49",          "27",  "45",   "4.088", "239"};
+}
+
+void AdvisorWindowTest::followsTheMainWindow()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, setup);
+    QFETCH(QStringList, results);
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    MainWindow &form = app.form();
+    const QString what = change.section(u' ', 0, 0);
+    const QString value = change.section(u' ', 1);
+    if (what == u"telescope") form.selectIndex(form.telescopeList, value.toInt());
+    if (what == u"camera") form.selectIndex(form.cameraList, value.toInt());
+    if (what == u"bin") choose(form.binModeList, value.toInt());
+    if (what == u"aperture") paste(form.apertureBox, value);
+    QCOMPARE(advisor->setupLine->text(), setup);
+    QCOMPARE(resultTexts(advisor), results);
+    QVERIFY(app.platform().messages.isEmpty());
+}
+
+void AdvisorWindowTest::noiseChartMarksTheRecommendedSub()
+{
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    NoiseChart *chart = advisor->noiseChart;
+    QCOMPARE(chart->secondsAxis->min(), 1.0);
+    QCOMPARE(chart->secondsAxis->max(), 1800.0);
+    const QList<QPointF> curve = chart->curve->points();
+    QCOMPARE(curve.size(), NoiseChart::curvePoints);
+    QCOMPARE(curve.first().x(), 1.0);
+    QVERIFY(qAbs(curve.last().x() - 1800) < 1e-9);
+    // Read noise 10 e over 4.0881 e/s of sky: 1 s raises the noise by sqrt(1 + 100 / 4.0881) - 1.
+    QVERIFY(qAbs(curve.first().y() - 404.59) < 0.01);
+    QCOMPARE(chart->recommended->points(), (QList<QPointF>{QPointF(239, 0), QPointF(239, 20)}));
+    QCOMPARE(chart->meeting->points(), QList<QPointF>{QPointF(239, 5)});
+    QCOMPARE(chart->chart()->title(), QStringLiteral("Recommended sub: 239 seconds"));
+    // The curve crosses the allowed share at the recommended length.
+    for (int i = 1; i < curve.size(); ++i)
+        if (curve[i].x() >= 239) {
+            QVERIFY(curve[i - 1].y() > 5 && curve[i].y() <= 5.05);
+            break;
+        }
+
+    // A larger share: a shorter sub, and an axis with room for it.
+    AppFixture::type(advisor->noiseShareBox, QStringLiteral("10"));
+    QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("116"));
+    QCOMPARE(chart->meeting->points(), QList<QPointF>{QPointF(116, 10)});
+    QCOMPARE(chart->percentAxis->max(), 40.0);
+}
+
+void AdvisorWindowTest::inputsSurviveARestartAndTheVersionRule()
+{
+    QByteArray settingsFile;
+    {
+        AppFixture app;
+        SamplingAdvisorWindow *advisor = openAdvisor(app);
+        AppFixture::type(advisor->seeingBox, QStringLiteral("3.1"));
+        choose(advisor->bortleList, 3);
+        choose(advisor->filterList, 4);
+        AppFixture::type(advisor->quantumEfficiencyBox, QStringLiteral("62"));
+        AppFixture::type(advisor->obstructionBox, QStringLiteral("35"));
+        AppFixture::type(advisor->noiseShareBox, QStringLiteral("7.5"));
+        app.form().shutDown();
+        QCOMPARE(app.setting(QStringLiteral("Seeing"), QStringLiteral("Advisor")), QStringLiteral("3.1"));
+        QFile file(app.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        settingsFile = file.readAll();
+    }
+    AppFixture app;
+    {
+        QFile file(app.settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settingsFile);
+    }
+    // Settings of another version: the main window's are wiped, the advisor's stay.
+    app.setSetting(QStringLiteral("Version"), QStringLiteral("1.20"));
+    app.setSetting(QStringLiteral("Barlow"), QStringLiteral("2"));
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    QVERIFY(!app.hasSetting(QStringLiteral("Barlow")));
+    QCOMPARE(advisor->seeingBox->text(), QStringLiteral("3.1"));
+    QCOMPARE(advisor->bortleList->currentText(), QStringLiteral("Bortle 3"));
+    QCOMPARE(advisor->skyBox->text(), QStringLiteral("21.5"));
+    QCOMPARE(advisor->filterList->currentText(), QStringLiteral("SII (7 nm)"));
+    QCOMPARE(advisor->bandwidthBox->text(), QStringLiteral("7"));
+    QCOMPARE(advisor->quantumEfficiencyBox->text(), QStringLiteral("62"));
+    QCOMPARE(advisor->obstructionBox->text(), QStringLiteral("35"));
+    QCOMPARE(advisor->noiseShareBox->text(), QStringLiteral("7.5"));
+    QCOMPARE(advisor->errorLine->text(), QString());
+    QCOMPARE(result(advisor, "lblPixelsPerFwhm")->text(), QStringLiteral("3.34"));
+}
+
+QTEST_MAIN(AdvisorWindowTest)
+#include "tst_advisor_window.moc"
