@@ -301,6 +301,7 @@ void MainWindow::buildMenus()
     viewMenu = menu("view_menu", QStringLiteral("View"));
     showFieldOfViewAction = item(viewMenu, "view_showFOV", QStringLiteral("Show field of view window"), true);
     getSkyPictureAction = item(viewMenu, "view_getSkyPicture", QStringLiteral("Get sky picture..."), false);
+    compareSetupsAction = item(viewMenu, "view_compare", QStringLiteral("Compare setups..."), false);
     helpMenu = menu("help_menu", QStringLiteral("Help"));
     aboutAction = item(helpMenu, "help_about", QStringLiteral("About"), false);
 }
