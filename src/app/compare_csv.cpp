@@ -6,7 +6,8 @@ bool opensFormula(const QString &text)
 {
     if (text.isEmpty()) return false;
     const QChar first = text.front();
-    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first.category() == QChar::Other_Control;
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@' ||
+           first.category() == QChar::Other_Control;
 }
 
 QString field(QString text, QChar separator, bool isName)

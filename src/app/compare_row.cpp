@@ -106,11 +106,12 @@ CompareRow compareRow(const CurrentSetup &setup, const std::optional<optics::Adv
         cell(row, CompareColumn::ImageScale) = figure(optics::imageScaleFigure(setup.imageScale), locale);
         const optics::Decimal width = optics::fieldSideFigure(setup.fieldWidth);
         const optics::Decimal height = optics::fieldSideFigure(setup.fieldHeight);
-        cell(row, CompareColumn::FieldOfView) = {
-            optics::formatNumber(width, locale) + QStringLiteral(" x ") + optics::formatNumber(height, locale),
-            width * height};
+        cell(row, CompareColumn::FieldOfView) = {optics::formatNumber(width, locale) + QStringLiteral(" x ") +
+                                                     optics::formatNumber(height, locale),
+                                                 width * height};
         cell(row, CompareColumn::FocusZone) = figure(
-            optics::criticalFocusZoneFigure(optics::criticalFocusZoneMicrons(setup.effectiveFocalRatio)), locale);
+            optics::criticalFocusZoneFigure(optics::criticalFocusZoneMicrons(setup.effectiveFocalRatio)),
+            locale);
         cell(row, CompareColumn::ExposureTarget) = exposureTarget(setup, locale);
         if (inputs) fillAdvisorCells(row, setup, *inputs, locale);
     } catch (const optics::Failure &) {
@@ -124,6 +125,8 @@ int compareCells(const CompareCell &a, const CompareCell &b)
     if (a.value && b.value) return *a.value < *b.value ? -1 : (*b.value < *a.value ? 1 : 0);
     if (a.value != std::nullopt) return -1;
     if (b.value != std::nullopt) return 1;
+    if (const int folded = QString::localeAwareCompare(a.text.toCaseFolded(), b.text.toCaseFolded()))
+        return folded;
     return QString::localeAwareCompare(a.text, b.text);
 }
 
@@ -174,8 +177,8 @@ std::vector<std::array<bool, compareColumnCount>> bestCells(const std::vector<Co
         const BestRule rule = bestRule(column);
         if (rule == BestRule::None) continue;
         // The image scale is judged by the sampling it gives.
-        const auto source = rule == BestRule::NearestWellSampled ? std::size_t(CompareColumn::PixelsPerFwhm)
-                                                                 : std::size_t(c);
+        const auto source =
+            rule == BestRule::NearestWellSampled ? std::size_t(CompareColumn::PixelsPerFwhm) : std::size_t(c);
         // How far a value is from the best: smaller is better.
         auto badness = [&](const optics::Decimal &value) {
             switch (rule) {
@@ -193,7 +196,8 @@ std::vector<std::array<bool, compareColumnCount>> bestCells(const std::vector<Co
                 best = badness(*value);
         if (!best) continue;
         for (std::size_t r = 0; r < rows.size(); ++r)
-            if (const auto &value = rows[r][source].value) marks[r][std::size_t(c)] = badness(*value) == *best;
+            if (const auto &value = rows[r][source].value)
+                marks[r][std::size_t(c)] = badness(*value) == *best;
     }
     return marks;
 }

@@ -8,7 +8,10 @@ namespace {
 
 const QString section = QStringLiteral("Compare");
 
-QString rowKey(int row, const char *figure) { return QStringLiteral("Row%1%2").arg(row).arg(QLatin1String(figure)); }
+QString rowKey(int row, const char *figure)
+{
+    return QStringLiteral("Row%1%2").arg(row).arg(QLatin1String(figure));
+}
 
 // The figures of a setup with their key names, so reading and writing cannot drift apart.
 template <typename Setup, typename Visit> void forEachFigure(Setup &s, Visit visit)
@@ -36,7 +39,9 @@ template <typename Setup, typename Visit> void forEachCameraFigure(Setup &s, Vis
 
 std::optional<ComparedSetup> readRow(Platform &platform, int row)
 {
-    auto read = [&](const char *figure) { return platform.readSetting(rowKey(row, figure), QString(), section); };
+    auto read = [&](const char *figure) {
+        return platform.readSetting(rowKey(row, figure), QString(), section);
+    };
     ComparedSetup stored;
     CurrentSetup &s = stored.setup;
     bool complete = true;
@@ -88,7 +93,8 @@ void saveCompareState(Platform &platform, const CompareState &state)
         save("Camera", s.cameraName);
         save("BinModes", s.binModes.join(QLatin1Char(' ')));
         save("Colour", QString::number(state.rows[i].colour));
-        forEachFigure(s, [&](const char *name, const optics::Decimal &value) { save(name, value.toString()); });
+        forEachFigure(s,
+                      [&](const char *name, const optics::Decimal &value) { save(name, value.toString()); });
         forEachCameraFigure(s, [&](const char *name, const std::optional<optics::Decimal> &value) {
             save(name, value ? value->toString() : QString());
         });

@@ -6,7 +6,8 @@ QString framedPictureWidthKey(const QString &fileName) { return QStringLiteral("
 
 optics::Decimal framedPictureWidthArcminutes(Platform &platform, const QString &fileName)
 {
-    const QString stored = platform.readSetting(framedPictureWidthKey(fileName), QString(), QStringLiteral("Framing"));
+    const QString stored =
+        platform.readSetting(framedPictureWidthKey(fileName), QString(), QStringLiteral("Framing"));
     const auto width = optics::Decimal::parse(stored.trimmed());
     if (width && *width > optics::Decimal()) return *width;
     return 60;

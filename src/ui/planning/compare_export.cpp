@@ -79,7 +79,8 @@ QImage CompareSetupsWindow::exportImage() const
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
-    paintCompareScene(painter, QRectF((width - pictureSide) / 2, margin, pictureSide, pictureSide), picture->scene());
+    paintCompareScene(painter, QRectF((width - pictureSide) / 2, margin, pictureSide, pictureSide),
+                      picture->scene());
     drawTable(painter, QPoint(margin, margin + pictureSide + margin), *m_model, widths, lineHeight);
     return image;
 }
@@ -91,7 +92,8 @@ bool CompareSetupsWindow::writeFile(const QString &path, const std::function<boo
     if (!file.open(QIODevice::WriteOnly))
         reason = file.errorString();
     else if (!write(file))
-        reason = file.errorString().isEmpty() ? QStringLiteral("the data could not be written") : file.errorString();
+        reason = file.errorString().isEmpty() ? QStringLiteral("the data could not be written")
+                                              : file.errorString();
     else if (!file.commit())
         reason = file.errorString();
     if (reason.isEmpty()) return true;
@@ -102,8 +104,8 @@ bool CompareSetupsWindow::writeFile(const QString &path, const std::function<boo
 
 void CompareSetupsWindow::onExportCsv()
 {
-    const QString path = chooseFile(QStringLiteral("Export the comparison table"), QStringLiteral("setups.csv"),
-                                     QStringLiteral("CSV files (*.csv)"));
+    const QString path = chooseFile(QStringLiteral("Export the comparison table"),
+                                    QStringLiteral("setups.csv"), QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty()) return;
     const QString point = QLocale().decimalPoint();
     const QChar separator = point.isEmpty() ? QChar(u'.') : point.front();
@@ -113,8 +115,8 @@ void CompareSetupsWindow::onExportCsv()
 
 void CompareSetupsWindow::onExportPng()
 {
-    const QString path = chooseFile(QStringLiteral("Export the comparison picture"), QStringLiteral("setups.png"),
-                                    QStringLiteral("PNG pictures (*.png)"));
+    const QString path = chooseFile(QStringLiteral("Export the comparison picture"),
+                                    QStringLiteral("setups.png"), QStringLiteral("PNG pictures (*.png)"));
     if (path.isEmpty()) return;
     const QImage image = exportImage();
     writeFile(path, [&](QIODevice &file) { return image.save(&file, "PNG"); });

@@ -16,10 +16,10 @@ struct CompareOutline {
 };
 
 struct CompareScene {
-    QImage picture;                   // null when there is none to show
-    double pictureWidthArcmin = 60;   // what the picture shows across
-    QString caption;                  // the picture's name and width, top left
-    QString problem;                  // why no picture shows; drawn in its place
+    QImage picture;                 // null when there is none to show
+    double pictureWidthArcmin = 60; // what the picture shows across
+    QString caption;                // the picture's name and width, top left
+    QString problem;                // why no picture shows; drawn in its place
     std::vector<CompareOutline> outlines;
 };
 

@@ -36,10 +36,11 @@ bool isJpegName(const QString &name)
 bool sameSetup(const CurrentSetup &a, const CurrentSetup &b)
 {
     return a.telescopeName == b.telescopeName && a.cameraName == b.cameraName &&
-           a.apertureMillimetres == b.apertureMillimetres && a.focalRatio == b.focalRatio && a.barlow == b.barlow &&
-           a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight && a.arrayWidth == b.arrayWidth &&
-           a.arrayHeight == b.arrayHeight && a.binFactor == b.binFactor && a.binModes == b.binModes &&
-           a.fullWell == b.fullWell && a.gain == b.gain && a.readNoise == b.readNoise;
+           a.apertureMillimetres == b.apertureMillimetres && a.focalRatio == b.focalRatio &&
+           a.barlow == b.barlow && a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight &&
+           a.arrayWidth == b.arrayWidth && a.arrayHeight == b.arrayHeight && a.binFactor == b.binFactor &&
+           a.binModes == b.binModes && a.fullWell == b.fullWell && a.gain == b.gain &&
+           a.readNoise == b.readNoise;
 }
 
 QLabel *caption(const QString &text, QWidget *parent)
@@ -51,9 +52,10 @@ QLabel *caption(const QString &text, QWidget *parent)
 
 } // namespace
 
-CompareSetupsWindow::CompareSetupsWindow(Platform &platform, AdvisorSettings &inputs, SetupSource currentSetup,
-                                         QWidget *parent)
-    : QWidget(parent, Qt::Window), m_platform(platform), m_inputs(inputs), m_currentSetup(std::move(currentSetup))
+CompareSetupsWindow::CompareSetupsWindow(Platform &platform, AdvisorSettings &inputs,
+                                         SetupSource currentSetup, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_platform(platform), m_inputs(inputs),
+      m_currentSetup(std::move(currentSetup))
 {
     setObjectName(QStringLiteral("frmCompare"));
     setWindowTitle(QStringLiteral("Compare setups"));
@@ -240,10 +242,10 @@ void CompareSetupsWindow::refreshPicture()
         const CompareRow &texts = m_model->rowTexts(row);
         const CurrentSetup &setup = m_model->setups().at(row).setup;
         auto text = [&](CompareColumn column) { return texts[std::size_t(column)].text; };
-        const QString label = text(CompareColumn::Telescope) + QStringLiteral(", Barlow ") +
-                              text(CompareColumn::Barlow) + QStringLiteral(", ") + text(CompareColumn::Camera) +
-                              u' ' + text(CompareColumn::Bin) + QStringLiteral(": ") +
-                              text(CompareColumn::FieldOfView) + QStringLiteral(" arcmin");
+        const QString label =
+            text(CompareColumn::Telescope) + QStringLiteral(", Barlow ") + text(CompareColumn::Barlow) +
+            QStringLiteral(", ") + text(CompareColumn::Camera) + u' ' + text(CompareColumn::Bin) +
+            QStringLiteral(": ") + text(CompareColumn::FieldOfView) + QStringLiteral(" arcmin");
         scene.outlines.push_back({compare_colours::outline(m_model->colourOf(row)), label,
                                   setup.fieldWidth.toDouble(), setup.fieldHeight.toDouble()});
     }
@@ -310,7 +312,8 @@ void CompareSetupsWindow::onRemoveSetup()
 void CompareSetupsWindow::onClearSetups()
 {
     if (m_model->rowCount() == 0) return;
-    if (m_platform.askYesNo(QStringLiteral("Remove every setup from the comparison?")) != Platform::Yes) return;
+    if (m_platform.askYesNo(QStringLiteral("Remove every setup from the comparison?")) != Platform::Yes)
+        return;
     m_model->clear();
     save();
 }

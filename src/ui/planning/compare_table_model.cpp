@@ -18,7 +18,10 @@ bool holdsText(int column)
 
 CompareTableModel::CompareTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-int CompareTableModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows.size(); }
+int CompareTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
 
 int CompareTableModel::columnCount(const QModelIndex &parent) const
 {
@@ -34,7 +37,8 @@ QVariant CompareTableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return row.texts[std::size_t(column)].text;
     case Qt::TextAlignmentRole:
-        return holdsText(column) ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
+        return holdsText(column) ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                 : int(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         return compare_colours::rowTint(row.stored.colour);
     case Qt::ForegroundRole:
@@ -64,8 +68,9 @@ QVariant CompareTableModel::headerData(int section, Qt::Orientation orientation,
     if (role == Qt::DisplayRole) return compareColumnTitle(CompareColumn(section));
     if (role == Qt::ToolTipRole) {
         const QString rule = bestRuleText(CompareColumn(section));
-        return rule.isEmpty() ? compareColumnTitle(CompareColumn(section))
-                              : compareColumnTitle(CompareColumn(section)) + QStringLiteral("; marked: ") + rule;
+        return rule.isEmpty()
+                   ? compareColumnTitle(CompareColumn(section))
+                   : compareColumnTitle(CompareColumn(section)) + QStringLiteral("; marked: ") + rule;
     }
     return {};
 }
@@ -115,10 +120,7 @@ QVector<int> CompareTableModel::applyOrder()
     return origin;
 }
 
-void CompareTableModel::markBest()
-{
-    m_best = bestCells(rowsTexts());
-}
+void CompareTableModel::markBest() { m_best = bestCells(rowsTexts()); }
 
 bool CompareTableModel::isBest(int row, int column) const
 {
