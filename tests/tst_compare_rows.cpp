@@ -166,7 +166,7 @@ void CompareRowsTest::csvQuotesAndDisarmsNames()
     row[std::size_t(CompareColumn::ImageScale)].text = QStringLiteral("0,93");
     const QStringList lines = compareCsv({row}, u',').split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 3); // header, row, and the empty text after the last line end
-    QVERIFY(lines[0].startsWith(QStringLiteral("Telescope;Barlow or reducer;Camera;Bin;")));
+    QVERIFY(lines[0].startsWith(QStringLiteral("Telescope;Barlow/reducer;Camera;Bin;")));
     QCOMPARE(lines[1].section(u';', 0, 0), QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\""));
     QCOMPARE(lines[1].section(u';', 2, 2), QStringLiteral("\"Cam, \"\"mono\"\"\""));
     QCOMPARE(lines[1].section(u';', 6, 6), QStringLiteral("0,93"));

@@ -323,7 +323,7 @@ void CompareWindowTest::exportsReadBack()
     const QStringList lines =
         QString::fromUtf8(app.readFile(QStringLiteral("setups.csv"))).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 5); // header, three rows, nothing after the last line end
-    QCOMPARE(lines[0].section(u',', 0, 3), QStringLiteral("Telescope,Barlow or reducer,Camera,Bin"));
+    QCOMPARE(lines[0].section(u',', 0, 3), QStringLiteral("Telescope,Barlow/reducer,Camera,Bin"));
     for (int r = 0; r < 3; ++r)
         QCOMPARE(lines[r + 1], allTexts(window)[r].join(u','));
 

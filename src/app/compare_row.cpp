@@ -49,7 +49,7 @@ QString compareColumnTitle(CompareColumn column)
     case CompareColumn::Telescope:
         return QStringLiteral("Telescope");
     case CompareColumn::Barlow:
-        return QStringLiteral("Barlow or reducer");
+        return QStringLiteral("Barlow/reducer");
     case CompareColumn::Camera:
         return QStringLiteral("Camera");
     case CompareColumn::Bin:
@@ -57,19 +57,19 @@ QString compareColumnTitle(CompareColumn column)
     case CompareColumn::FocalLength:
         return QStringLiteral("Focal length (mm)");
     case CompareColumn::FocalRatio:
-        return QStringLiteral("Focal ratio (f/)");
+        return QStringLiteral("Focal ratio");
     case CompareColumn::ImageScale:
-        return QStringLiteral("Image scale (arcsec/pix)");
+        return QStringLiteral("Scale (arcsec/pix)");
     case CompareColumn::FieldOfView:
-        return QStringLiteral("Field of view (arcmin, W x H)");
+        return QStringLiteral("Field W x H (arcmin)");
     case CompareColumn::PixelsPerFwhm:
-        return QStringLiteral("Pixels per FWHM");
+        return QStringLiteral("Pixels/FWHM");
     case CompareColumn::Sampling:
         return QStringLiteral("Sampling");
     case CompareColumn::FocusZone:
-        return QStringLiteral("Critical focus zone (microns)");
+        return QStringLiteral("CFZ (microns)");
     case CompareColumn::ExposureTarget:
-        return QStringLiteral("Exposure target (ADU)");
+        return QStringLiteral("Exposure target");
     case CompareColumn::SubExposure:
         return QStringLiteral("Sub-exposure (s)");
     }

@@ -183,6 +183,7 @@ void CompareSetupsWindow::followInputs()
     const optics::AdvisorInputReading reading = optics::readAdvisorInputs(m_inputs.texts(), QLocale());
     errorLabel->setText(reading.reason);
     m_model->setInputs(reading.inputs);
+    table->resizeColumnsToContents();
 }
 
 void CompareSetupsWindow::onSeeingTyped(const QString &text) { m_inputs.setText(Field::Seeing, text); }
@@ -274,6 +275,7 @@ int CompareSetupsWindow::freeColour() const
 void CompareSetupsWindow::save()
 {
     saveCompareState(m_platform, {m_model->setups(), m_pictureName});
+    table->resizeColumnsToContents();
     refreshPicture();
 }
 
