@@ -30,4 +30,13 @@ QString generalExposureFormulaText();
 // "220": two decimals.
 QString criticalFocusZoneText(const Decimal &microns, const QLocale &locale);
 
+// The figures alone, rounded as the texts above round them, for tables that give
+// the unit in a column's title.
+Decimal focalLengthFigure(const Decimal &focalLengthMillimetres); // whole millimetres
+Decimal focalRatioFigure(const Decimal &effectiveFocalRatio);     // one decimal
+Decimal imageScaleFigure(const Decimal &arcsecPerPixel);          // two decimals
+Decimal fieldSideFigure(const Decimal &arcminutes);               // one decimal
+Decimal exposureTargetFigure(const Decimal &level);               // whole ADU
+Decimal criticalFocusZoneFigure(const Decimal &microns);          // two decimals
+
 } // namespace optics

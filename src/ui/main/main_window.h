@@ -200,6 +200,10 @@ public:
     void onGetSkyPictureChosen(); // ui/main/sky_picture_command.cpp
     void onAboutChosen();
 
+    // --- Setup comparison window (ui/main/compare_command.cpp) -------------
+    QAction *compareSetupsAction = nullptr; // view_compare
+    void onCompareSetupsChosen();           // shows frmCompare, made at first use
+
     // --- Sky pictures -----------------------------------------------------
     void fillSkyPictureList(const QString &folder);
     // Start-up only: begins decoding, on another thread, the picture at

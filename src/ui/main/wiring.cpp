@@ -138,6 +138,7 @@ void MainWindow::connectHandlers()
     onMenu(showFieldOfViewAction, &MainWindow::onShowFieldOfViewChosen);
     onMenu(getSkyPictureAction, &MainWindow::onGetSkyPictureChosen);
     onMenu(advisorAction, &MainWindow::onAdvisorChosen);
+    onMenu(compareSetupsAction, &MainWindow::onCompareSetupsChosen);
     onMenu(aboutAction, &MainWindow::onAboutChosen);
 
     // Enter anywhere in the window presses "Recalc", Esc presses "Exit".

@@ -1,0 +1,42 @@
+#pragma once
+// The comparison picture: one sky picture with every compared field drawn over
+// it as an outline in its row's colour, all centred and at true scale, and a
+// legend. The same drawing fills the window's picture box and the exported PNG.
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+struct CompareOutline {
+    QColor colour;
+    QString label;      // the legend's text for this field
+    double widthArcmin; // drawing only; the table holds the exact figures
+    double heightArcmin;
+};
+
+struct CompareScene {
+    QImage picture;                 // null when there is none to show
+    double pictureWidthArcmin = 60; // what the picture shows across
+    QString caption;                // the picture's name and width, top left
+    QString problem;                // why no picture shows; drawn in its place
+    std::vector<CompareOutline> outlines;
+};
+
+// Draws the scene into the area: black ground, the picture centred, the outlines
+// centred on it. The scale fits the picture and the largest field in the area.
+void paintCompareScene(QPainter &painter, const QRectF &area, const CompareScene &scene);
+
+class ComparePicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit ComparePicture(QWidget *parent = nullptr);
+    void setScene(CompareScene scene);
+    const CompareScene &scene() const { return m_scene; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    CompareScene m_scene;
+};

@@ -1,0 +1,328 @@
+#include "ui/planning/compare_setups_window.h"
+
+#include "app/advisor_settings.h"
+#include "app/compare_store.h"
+#include "app/framed_picture_width.h"
+#include "app/platform.h"
+#include "optics/advisor_inputs.h"
+#include "optics/number_text.h"
+#include "ui/planning/compare_colours.h"
+#include "ui/planning/compare_table_model.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+using Field = AdvisorSettings::Field;
+
+bool isJpegName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
+}
+
+bool sameSetup(const CurrentSetup &a, const CurrentSetup &b)
+{
+    return a.telescopeName == b.telescopeName && a.cameraName == b.cameraName &&
+           a.apertureMillimetres == b.apertureMillimetres && a.focalRatio == b.focalRatio &&
+           a.barlow == b.barlow && a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight &&
+           a.arrayWidth == b.arrayWidth && a.arrayHeight == b.arrayHeight && a.binFactor == b.binFactor &&
+           a.binModes == b.binModes && a.fullWell == b.fullWell && a.gain == b.gain &&
+           a.readNoise == b.readNoise;
+}
+
+QLabel *caption(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+CompareSetupsWindow::CompareSetupsWindow(Platform &platform, AdvisorSettings &inputs,
+                                         SetupSource currentSetup, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_platform(platform), m_inputs(inputs),
+      m_currentSetup(std::move(currentSetup))
+{
+    setObjectName(QStringLiteral("frmCompare"));
+    setWindowTitle(QStringLiteral("Compare setups"));
+    m_model = new CompareTableModel(this);
+    buildLayout();
+    const CompareState stored = readCompareState(m_platform);
+    QVector<ComparedSetup> rows = stored.rows;
+    if (rows.size() > maximumRows) rows.resize(maximumRows);
+    m_pictureName = stored.picture;
+    followInputs();
+    m_model->setSetups(rows);
+    fillPictureList();
+    connectHandlers();
+    refreshPicture();
+}
+
+void CompareSetupsWindow::buildLayout()
+{
+    auto *inputsRow = new QHBoxLayout;
+    seeingBox = new QLineEdit(this);
+    seeingBox->setObjectName(QStringLiteral("txtCompareSeeing"));
+    skyBox = new QLineEdit(this);
+    skyBox->setObjectName(QStringLiteral("txtCompareSky"));
+    for (QLineEdit *box : {seeingBox, skyBox})
+        box->setMaximumWidth(70);
+    filterList = new QComboBox(this);
+    filterList->setObjectName(QStringLiteral("cboCompareFilter"));
+    for (const optics::FilterChoice &filter : optics::filterChoices())
+        filterList->addItem(filter.caption);
+    inputsRow->addWidget(caption(QStringLiteral("Seeing (FWHM)"), this));
+    inputsRow->addWidget(seeingBox);
+    inputsRow->addWidget(caption(QStringLiteral("arcsec"), this));
+    inputsRow->addSpacing(16);
+    inputsRow->addWidget(caption(QStringLiteral("Sky"), this));
+    inputsRow->addWidget(skyBox);
+    inputsRow->addWidget(caption(QStringLiteral("mag/arcsec\u00b2"), this));
+    inputsRow->addSpacing(16);
+    inputsRow->addWidget(caption(QStringLiteral("Filter"), this));
+    inputsRow->addWidget(filterList);
+    inputsRow->addStretch();
+
+    errorLabel = caption(QString(), this);
+    errorLabel->setObjectName(QStringLiteral("lblCompareError"));
+    QPalette red = errorLabel->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    errorLabel->setPalette(red);
+
+    table = new QTableView(this);
+    table->setObjectName(QStringLiteral("tblSetups"));
+    table->setModel(m_model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table->horizontalHeader()->setSortIndicatorShown(true);
+    table->setSortingEnabled(true);
+    table->setWordWrap(false);
+    table->setMinimumHeight(240);
+
+    auto *buttons = new QVBoxLayout;
+    auto button = [&](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(b);
+        return b;
+    };
+    addButton = button("cmdAddCurrent", QStringLiteral("Add current setup"));
+    removeButton = button("cmdRemoveSetup", QStringLiteral("Remove setup"));
+    clearButton = button("cmdClearSetups", QStringLiteral("Clear all"));
+    buttons->addSpacing(16);
+    exportCsvButton = button("cmdCompareExportCsv", QStringLiteral("Export table (CSV)..."));
+    exportPngButton = button("cmdCompareExportPng", QStringLiteral("Export picture (PNG)..."));
+    buttons->addStretch();
+
+    auto *pictureColumn = new QVBoxLayout;
+    auto *pictureRow = new QHBoxLayout;
+    pictureList = new QComboBox(this);
+    pictureList->setObjectName(QStringLiteral("cboComparePicture"));
+    pictureList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    pictureRow->addWidget(caption(QStringLiteral("Sky picture"), this));
+    pictureRow->addWidget(pictureList);
+    pictureRow->addStretch();
+    picture = new ComparePicture(this);
+    picture->setObjectName(QStringLiteral("picCompare"));
+    pictureColumn->addLayout(pictureRow);
+    pictureColumn->addWidget(picture, 1);
+
+    auto *lower = new QHBoxLayout;
+    lower->addLayout(pictureColumn, 1);
+    lower->addLayout(buttons);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(inputsRow);
+    layout->addWidget(errorLabel);
+    layout->addWidget(table, 1);
+    layout->addLayout(lower, 2);
+    resize(1180, 900);
+}
+
+void CompareSetupsWindow::connectHandlers()
+{
+    connect(&m_inputs, &AdvisorSettings::changed, this, &CompareSetupsWindow::followInputs);
+    connect(seeingBox, &QLineEdit::textEdited, this, &CompareSetupsWindow::onSeeingTyped);
+    connect(skyBox, &QLineEdit::textEdited, this, &CompareSetupsWindow::onSkyTyped);
+    connect(filterList, &QComboBox::activated, this, &CompareSetupsWindow::onFilterChosen);
+    connect(pictureList, &QComboBox::activated, this, &CompareSetupsWindow::onPictureChosen);
+    connect(addButton, &QPushButton::clicked, this, &CompareSetupsWindow::onAddCurrent);
+    connect(removeButton, &QPushButton::clicked, this, &CompareSetupsWindow::onRemoveSetup);
+    connect(clearButton, &QPushButton::clicked, this, &CompareSetupsWindow::onClearSetups);
+    connect(exportCsvButton, &QPushButton::clicked, this, &CompareSetupsWindow::onExportCsv);
+    connect(exportPngButton, &QPushButton::clicked, this, &CompareSetupsWindow::onExportPng);
+    // A sort changes the stored order.
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &CompareSetupsWindow::save);
+}
+
+void CompareSetupsWindow::followInputs()
+{
+    if (seeingBox->text() != m_inputs.text(Field::Seeing)) seeingBox->setText(m_inputs.text(Field::Seeing));
+    if (skyBox->text() != m_inputs.text(Field::Sky)) skyBox->setText(m_inputs.text(Field::Sky));
+    {
+        const QSignalBlocker blocker(filterList);
+        filterList->setCurrentIndex(m_inputs.filterChoice());
+    }
+    const optics::AdvisorInputReading reading = optics::readAdvisorInputs(m_inputs.texts(), QLocale());
+    errorLabel->setText(reading.reason);
+    m_model->setInputs(reading.inputs);
+    table->resizeColumnsToContents();
+}
+
+void CompareSetupsWindow::onSeeingTyped(const QString &text) { m_inputs.setText(Field::Seeing, text); }
+
+void CompareSetupsWindow::onSkyTyped(const QString &text)
+{
+    // A sky typed apart from the chosen Bortle class's makes the choice a custom one.
+    const auto bortleSky = optics::bortleSkyBrightness(m_inputs.bortleChoice());
+    const auto typed = optics::readNumber(text, QLocale());
+    m_inputs.setText(Field::Sky, text);
+    if (bortleSky && !(typed && *typed == *bortleSky)) m_inputs.setBortleChoice(0);
+}
+
+void CompareSetupsWindow::onFilterChosen(int index) { m_inputs.setFilterChoice(index); }
+
+void CompareSetupsWindow::fillPictureList()
+{
+    QStringList names = m_platform.listFiles(m_platform.currentDirectory(), {QStringLiteral("*")});
+    names.removeIf([](const QString &name) { return !isJpegName(name); });
+    const QSignalBlocker blocker(pictureList);
+    pictureList->clear();
+    pictureList->addItems(names);
+    const int stored = pictureList->findText(m_pictureName, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    pictureList->setCurrentIndex(stored >= 0 ? stored : (names.isEmpty() ? -1 : 0));
+}
+
+void CompareSetupsWindow::onPictureChosen()
+{
+    if (pictureList->currentText() == m_pictureName && !m_picture.isNull()) return;
+    refreshPicture();
+    save();
+}
+
+void CompareSetupsWindow::refreshPicture()
+{
+    const QString name = pictureList->currentText();
+    if (name != m_pictureName || (m_picture.isNull() && m_pictureProblem.isEmpty())) {
+        m_pictureName = name;
+        m_picture = QImage();
+        m_pictureProblem.clear();
+        if (!name.isEmpty()) {
+            QString reason;
+            m_picture = m_platform.loadPicture(QDir(m_platform.currentDirectory()).filePath(name), &reason);
+            if (m_picture.isNull())
+                m_pictureProblem = QStringLiteral("The picture \"%1\" cannot be shown: %2").arg(name, reason);
+        }
+    }
+    CompareScene scene;
+    scene.picture = m_picture;
+    scene.problem = m_pictureProblem;
+    const optics::Decimal width = framedPictureWidthArcminutes(m_platform, name);
+    scene.pictureWidthArcmin = width.toDouble();
+    if (!name.isEmpty())
+        scene.caption = name + QStringLiteral(", ") + optics::formatNumber(width, QLocale()) +
+                        QStringLiteral(" arcmin across");
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const CompareRow &texts = m_model->rowTexts(row);
+        const CurrentSetup &setup = m_model->setups().at(row).setup;
+        auto text = [&](CompareColumn column) { return texts[std::size_t(column)].text; };
+        const QString label =
+            text(CompareColumn::Telescope) + QStringLiteral(", Barlow ") + text(CompareColumn::Barlow) +
+            QStringLiteral(", ") + text(CompareColumn::Camera) + u' ' + text(CompareColumn::Bin) +
+            QStringLiteral(": ") + text(CompareColumn::FieldOfView) + QStringLiteral(" arcmin");
+        scene.outlines.push_back({compare_colours::outline(m_model->colourOf(row)), label,
+                                  setup.fieldWidth.toDouble(), setup.fieldHeight.toDouble()});
+    }
+    picture->setScene(std::move(scene));
+}
+
+void CompareSetupsWindow::showEvent(QShowEvent *event)
+{
+    // Pictures fetched since the window was last open join its list.
+    fillPictureList();
+    refreshPicture();
+    QWidget::showEvent(event);
+}
+
+int CompareSetupsWindow::freeColour() const
+{
+    for (int colour = 0; colour < int(compare_colours::outlines().size()); ++colour) {
+        bool used = false;
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            used = used || m_model->colourOf(row) == colour;
+        if (!used) return colour;
+    }
+    return 0;
+}
+
+void CompareSetupsWindow::save()
+{
+    saveCompareState(m_platform, {m_model->setups(), m_pictureName});
+    table->resizeColumnsToContents();
+    refreshPicture();
+}
+
+void CompareSetupsWindow::onAddCurrent()
+{
+    const std::optional<CurrentSetup> setup = m_currentSetup ? m_currentSetup() : std::nullopt;
+    if (!setup) {
+        m_platform.messageBox(QStringLiteral("There is no setup to add yet: the main window has not "
+                                             "finished a calculation."));
+        return;
+    }
+    if (m_model->rowCount() >= maximumRows) {
+        m_platform.messageBox(QStringLiteral("At most %1 setups can be compared. Remove one before adding "
+                                             "another.")
+                                  .arg(maximumRows));
+        return;
+    }
+    for (const ComparedSetup &row : m_model->setups()) {
+        if (sameSetup(row.setup, *setup)) {
+            m_platform.messageBox(QStringLiteral("This setup is already in the table."));
+            return;
+        }
+    }
+    m_model->append({*setup, freeColour()});
+    save();
+}
+
+void CompareSetupsWindow::onRemoveSetup()
+{
+    const QModelIndexList selected = table->selectionModel()->selectedRows();
+    if (selected.isEmpty()) return;
+    m_model->removeAt(selected.first().row());
+    save();
+}
+
+void CompareSetupsWindow::onClearSetups()
+{
+    if (m_model->rowCount() == 0) return;
+    if (m_platform.askYesNo(QStringLiteral("Remove every setup from the comparison?")) != Platform::Yes)
+        return;
+    m_model->clear();
+    save();
+}
+
+QString CompareSetupsWindow::chooseFile(const QString &title, const QString &name, const QString &filter)
+{
+    const QString suggested = QDir(m_platform.currentDirectory()).filePath(name);
+    if (m_chooseSaveFile) return m_chooseSaveFile(title, suggested, filter);
+    return QFileDialog::getSaveFileName(this, title, suggested, filter);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The compared setups as a table model: each row's stored figures, its texts
+// for the advisor's present inputs, its colour, and which of its cells hold
+// their column's best value. Sorting reorders the rows themselves, so the row
+// order is what the table shows, what the exports write and what is stored.
+#include "app/compare_row.h"
+#include "app/compare_store.h"
+
+#include <QAbstractTableModel>
+#include <QVector>
+
+class CompareTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit CompareTableModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A column below zero keeps the order as it is.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The advisor's inputs; none when the typed ones cannot be used.
+    void setInputs(const std::optional<optics::AdvisorInputs> &inputs);
+    void setSetups(const QVector<ComparedSetup> &setups);
+    void append(const ComparedSetup &setup);
+    void removeAt(int row);
+    void clear();
+
+    QVector<ComparedSetup> setups() const;
+    const CompareRow &rowTexts(int row) const { return m_rows.at(row).texts; }
+    std::vector<CompareRow> rowsTexts() const;
+    int colourOf(int row) const { return m_rows.at(row).stored.colour; }
+    bool isBest(int row, int column) const;
+
+private:
+    struct Row {
+        ComparedSetup stored;
+        CompareRow texts;
+    };
+    // Puts the rows in the sort order and marks the best cells; returns for each
+    // new position the old one.
+    QVector<int> applyOrder();
+    void markBest();
+
+    QVector<Row> m_rows;
+    std::vector<std::array<bool, compareColumnCount>> m_best;
+    std::optional<optics::AdvisorInputs> m_inputs;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};

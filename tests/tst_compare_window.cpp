@@ -1,0 +1,447 @@
+// The setup comparison window on the real main window: setups added from the
+// main window's selections show the figures its result labels and the advisor
+// show; sorting, removing, clearing and the eight-row limit; rows kept across a
+// restart and after their catalogue entry is gone; both exports read back; the
+// seeing, sky and filter shared with the advisor's inputs.
+#include "app/advisor_settings.h"
+#include "app/compare_row.h"
+#include "optics/number_text.h"
+#include "support/app_fixture.h"
+#include "ui/planning/compare_colours.h"
+#include "ui/planning/compare_setups_window.h"
+#include "ui/planning/compare_table_model.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using optics::Decimal;
+
+namespace {
+
+Decimal d(const char *text) { return *Decimal::parse(QString::fromLatin1(text)); }
+
+CompareSetupsWindow *openCompare(MainWindow &form)
+{
+    form.compareSetupsAction->trigger();
+    auto *window = form.findChild<CompareSetupsWindow *>(QStringLiteral("frmCompare"));
+    if (!window || !window->isVisible()) qFatal("the comparison window did not open");
+    return window;
+}
+
+QString cell(const CompareSetupsWindow *window, int row, CompareColumn column)
+{
+    return window->model()->data(window->model()->index(row, int(column))).toString();
+}
+
+QList<QStringList> allTexts(const CompareSetupsWindow *window)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < window->model()->rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 0; c < compareColumnCount; ++c)
+            texts << cell(window, r, CompareColumn(c));
+        rows << texts;
+    }
+    return rows;
+}
+
+QStringList columnTexts(const CompareSetupsWindow *window, CompareColumn which)
+{
+    QStringList texts;
+    for (int r = 0; r < window->model()->rowCount(); ++r)
+        texts << cell(window, r, which);
+    return texts;
+}
+
+// The catalogue figures of a selection, as the advisor is asked about them.
+struct Selection {
+    int telescope, camera, binPosition;
+    QString barlow;
+    optics::AdvisorSetup advisor;
+};
+
+// Scope A with Cam A (the worked example), Scope B with Cam B at 2x2, and
+// Scope C with Cam A behind a 2x Barlow.
+QList<Selection> threeSelections()
+{
+    const std::vector<Decimal> camA = {1, 2, 3};
+    const std::vector<Decimal> camB = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    return {
+        {0, 0, 0, QStringLiteral("1"), {d("200"), d("10"), d("1"), d("9"), d("9"), 1, camA, d("10")}},
+        {1, 1, 1, QStringLiteral("1"), {d("102"), d("5.9"), d("1"), d("7.4"), d("9"), 2, camB, std::nullopt}},
+        {2, 0, 0, QStringLiteral("2"), {d("254"), d("4"), d("2"), d("9"), d("9"), 1, camA, d("10")}},
+    };
+}
+
+void select(MainWindow &form, const Selection &s)
+{
+    form.selectIndex(form.telescopeList, s.telescope);
+    form.selectIndex(form.cameraList, s.camera);
+    form.selectIndex(form.binModeList, s.binPosition);
+    if (form.barlowBox->text() != s.barlow) AppFixture::type(form.barlowBox, s.barlow);
+}
+
+// Adds the three selections; the window opens after the first pass.
+CompareSetupsWindow *addThree(AppFixture &app)
+{
+    MainWindow &form = app.startWithWorkedExample();
+    CompareSetupsWindow *window = openCompare(form);
+    for (const Selection &s : threeSelections()) {
+        select(form, s);
+        window->addButton->click();
+    }
+    if (!app.platform().takeMessages().isEmpty()) qFatal("adding three setups showed a message");
+    return window;
+}
+
+} // namespace
+
+class CompareWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void rowsShowTheMainWindowsAndTheAdvisorsFigures();
+    void sortsByValue_data();
+    void sortsByValue();
+    void removesTheSelectedRow();
+    void clearingAsksFirst_data();
+    void clearingAsksFirst();
+    void refusesANinthSetup();
+    void rowsOutliveTheirCatalogueEntryAndARestart();
+    void exportsReadBack();
+    void exportFailureNamesTheFile();
+    void inputsAreTheAdvisorsInputs();
+    void pictureWidthFromTheFramingSettings();
+};
+
+void CompareWindowTest::rowsShowTheMainWindowsAndTheAdvisorsFigures()
+{
+    AppFixture app;
+    MainWindow &form = app.startWithWorkedExample();
+    CompareSetupsWindow *window = openCompare(form);
+    const QLocale locale;
+    int row = 0;
+    for (const Selection &s : threeSelections()) {
+        select(form, s);
+        window->addButton->click();
+        QCOMPARE(window->model()->rowCount(), row + 1);
+        auto at = [&](CompareColumn c) { return cell(window, row, c); };
+        QCOMPARE(at(CompareColumn::Telescope), form.telescopeList->currentText());
+        QCOMPARE(at(CompareColumn::Camera), form.cameraList->currentText());
+        QCOMPARE(at(CompareColumn::Bin), form.binModeList->currentText());
+        QCOMPARE(at(CompareColumn::Barlow), s.barlow);
+        // The main window's result labels, their units aside; its field is height first.
+        QCOMPARE(at(CompareColumn::ImageScale) + QStringLiteral(" arcsec/pix"),
+                 form.imageScaleResult->text());
+        const QStringList field = at(CompareColumn::FieldOfView).split(QStringLiteral(" x "));
+        QCOMPARE(field.size(), 2);
+        QCOMPARE(field[1] + QStringLiteral(" x ") + field[0] + QStringLiteral(" arcmin"),
+                 form.fieldOfViewResult->text());
+        QCOMPARE(at(CompareColumn::FocusZone), form.focusZoneResult->text());
+        QCOMPARE(at(CompareColumn::ExposureTarget), form.exposureTargetResult->text());
+        if (s.barlow != QLatin1String("1")) {
+            QCOMPARE(QStringLiteral("fl = ") + at(CompareColumn::FocalLength),
+                     form.focalLengthResult->text());
+            QCOMPARE(QStringLiteral("f/") + at(CompareColumn::FocalRatio), form.focalRatioResult->text());
+        }
+        // The advisor's answers for the same figures at the shared inputs' defaults.
+        const auto outcome = optics::computeAdvisor({s.advisor, optics::defaultAdvisorInputs()});
+        QVERIFY(outcome.results);
+        const auto &r = *outcome.results;
+        QCOMPARE(at(CompareColumn::FocalLength),
+                 optics::formatNumber(r.focalLengthMillimetres.round(0), locale));
+        QCOMPARE(at(CompareColumn::FocalRatio), optics::formatNumber(r.effectiveFocalRatio.round(1), locale));
+        QCOMPARE(at(CompareColumn::PixelsPerFwhm), optics::formatNumber(r.pixelsPerFwhm, locale));
+        QCOMPARE(at(CompareColumn::Sampling), optics::samplingVerdictText(r.verdict));
+        QCOMPARE(at(CompareColumn::SubExposure), r.subExposureSeconds
+                                                     ? optics::formatNumber(*r.subExposureSeconds, locale)
+                                                     : optics::subExposureUnavailableText());
+        ++row;
+    }
+    QVERIFY(app.platform().messages.isEmpty());
+    // Spot figures: the worked example, and Scope B's 601.8 mm at f/5.9 with a 76.58 micron zone.
+    QCOMPARE(allTexts(window)[0], (QStringList{"Scope A", "1", "Cam A", "1x1", "2000", "10", "0.93",
+                                               "15.8 x 15.8", "2.7", "Well sampled", "220", "565", "239"}));
+    QCOMPARE(cell(window, 1, CompareColumn::FocalLength), QStringLiteral("602"));
+    QCOMPARE(cell(window, 1, CompareColumn::FocusZone), QStringLiteral("76.58"));
+    // Each row in its own colour, which its outline in the picture shares.
+    const auto &scene = window->picture->scene();
+    QCOMPARE(int(scene.outlines.size()), 3);
+    for (int r = 0; r < 3; ++r) {
+        const QColor colour = compare_colours::outline(window->model()->colourOf(r));
+        QCOMPARE(scene.outlines[std::size_t(r)].colour, colour);
+        QCOMPARE(window->model()->data(window->model()->index(r, 0), Qt::DecorationRole).value<QColor>(),
+                 colour);
+    }
+    QCOMPARE(window->model()->colourOf(0) != window->model()->colourOf(1), true);
+}
+
+void CompareWindowTest::sortsByValue_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QStringList>("telescopes");
+
+    // Focal lengths 2000, 602 and 2032: by value, not as texts ("602" after "2032").
+    QTest::newRow("focal length rising") << int(CompareColumn::FocalLength) << Qt::AscendingOrder
+                                         << QStringList{"Scope B", "Scope A", "Scope C"};
+    QTest::newRow("focal length falling") << int(CompareColumn::FocalLength) << Qt::DescendingOrder
+                                          << QStringList{"Scope C", "Scope A", "Scope B"};
+    QTest::newRow("names falling") << int(CompareColumn::Telescope) << Qt::DescendingOrder
+                                   << QStringList{"Scope C", "Scope B", "Scope A"};
+    // Scope B's camera has no read noise: "N/A" stays last either way.
+    QTest::newRow("sub-exposure rising") << int(CompareColumn::SubExposure) << Qt::AscendingOrder
+                                         << QStringList{"Scope C", "Scope A", "Scope B"};
+    QTest::newRow("sub-exposure falling") << int(CompareColumn::SubExposure) << Qt::DescendingOrder
+                                          << QStringList{"Scope A", "Scope C", "Scope B"};
+    // 64.6 x 52.4, 15.8 x 15.8 and 15.6 x 15.6 arc-minutes.
+    QTest::newRow("field by its area") << int(CompareColumn::FieldOfView) << Qt::DescendingOrder
+                                       << QStringList{"Scope B", "Scope A", "Scope C"};
+}
+
+void CompareWindowTest::sortsByValue()
+{
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QStringList, telescopes);
+    AppFixture app;
+    CompareSetupsWindow *window = addThree(app);
+    window->table->selectRow(1);
+    const QStringList selected = allTexts(window)[1];
+    window->table->horizontalHeader()->setSortIndicator(column, order); // as a click on the header
+    QCOMPARE(columnTexts(window, CompareColumn::Telescope), telescopes);
+    // The selection stays with its setup, and the stored order is the shown one.
+    QCOMPARE(allTexts(window)[window->table->selectionModel()->selectedRows().first().row()], selected);
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(app.setting(QStringLiteral("Row%1Telescope").arg(r + 1), QStringLiteral("Compare")),
+                 telescopes[r]);
+}
+
+void CompareWindowTest::removesTheSelectedRow()
+{
+    AppFixture app;
+    CompareSetupsWindow *window = addThree(app);
+    window->removeButton->click(); // nothing selected: nothing happens
+    QCOMPARE(window->model()->rowCount(), 3);
+    window->table->selectRow(1);
+    window->removeButton->click();
+    QCOMPARE(columnTexts(window, CompareColumn::Telescope), (QStringList{"Scope A", "Scope C"}));
+    QCOMPARE(app.setting(QStringLiteral("Rows"), QStringLiteral("Compare")), QStringLiteral("2"));
+    QCOMPARE(app.setting(QStringLiteral("Row2Telescope"), QStringLiteral("Compare")),
+             QStringLiteral("Scope C"));
+    QCOMPARE(int(window->picture->scene().outlines.size()), 2);
+    QVERIFY(app.platform().messages.isEmpty());
+}
+
+void CompareWindowTest::clearingAsksFirst_data()
+{
+    QTest::addColumn<Platform::Answer>("answer");
+    QTest::addColumn<int>("rowsLeft");
+    QTest::newRow("yes clears") << Platform::Yes << 0;
+    QTest::newRow("no keeps them") << Platform::No << 3;
+}
+
+void CompareWindowTest::clearingAsksFirst()
+{
+    QFETCH(Platform::Answer, answer);
+    QFETCH(int, rowsLeft);
+    AppFixture app;
+    CompareSetupsWindow *window = addThree(app);
+    app.platform().answers.enqueue(answer);
+    window->clearButton->click();
+    QCOMPARE(app.platform().takeMessages(), QStringList{"Remove every setup from the comparison?"});
+    QCOMPARE(window->model()->rowCount(), rowsLeft);
+    QCOMPARE(app.setting(QStringLiteral("Rows"), QStringLiteral("Compare")), QString::number(rowsLeft));
+}
+
+void CompareWindowTest::refusesANinthSetup()
+{
+    AppFixture app;
+    MainWindow &form = app.startWithWorkedExample();
+    CompareSetupsWindow *window = openCompare(form);
+    window->addButton->click();
+    window->addButton->click(); // the same setup again is not a second row
+    QCOMPARE(app.platform().takeMessages(), QStringList{"This setup is already in the table."});
+    for (int barlow = 2; barlow <= 9; ++barlow) {
+        AppFixture::type(form.barlowBox, QString::number(barlow));
+        window->addButton->click();
+    }
+    QCOMPARE(window->model()->rowCount(), 8);
+    QCOMPARE(app.platform().takeMessages(),
+             QStringList{"At most 8 setups can be compared. Remove one before adding another."});
+    QCOMPARE(columnTexts(window, CompareColumn::Barlow),
+             (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    QSet<int> colours;
+    for (int r = 0; r < 8; ++r)
+        colours.insert(window->model()->colourOf(r));
+    QCOMPARE(colours.size(), 8);
+}
+
+void CompareWindowTest::rowsOutliveTheirCatalogueEntryAndARestart()
+{
+    AppFixture app;
+    CompareSetupsWindow *window = addThree(app);
+    MainWindow &form = app.form();
+    const QList<QStringList> before = allTexts(window);
+
+    // Scope B leaves the catalogue; its row stays as it was.
+    form.telescopeList->setCurrentIndex(1);
+    app.platform().answers.enqueue(Platform::Yes);
+    form.removeTelescopeButton->click();
+    QVERIFY(!itemsOf(form.telescopeList).contains(QStringLiteral("Scope B")));
+    QCOMPARE(allTexts(window), before);
+
+    // The next run reads the same settings file afresh.
+    QVERIFY(app.platform().flushSettings(nullptr));
+    TestPlatform next(app.settingsPath(), app.workPath(QString()));
+    AdvisorSettings inputs(next);
+    CompareSetupsWindow again(next, inputs, {});
+    QCOMPARE(allTexts(&again), before);
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(again.model()->colourOf(r), window->model()->colourOf(r));
+}
+
+void CompareWindowTest::exportsReadBack()
+{
+    AppFixture app;
+    CompareSetupsWindow *window = addThree(app);
+    QStringList asked;
+    window->setSaveFileChooser([&](const QString &, const QString &suggested, const QString &) {
+        asked << suggested;
+        return suggested;
+    });
+
+    window->exportCsvButton->click();
+    QCOMPARE(asked.last(), app.workPath(QStringLiteral("setups.csv")));
+    const QStringList lines =
+        QString::fromUtf8(app.readFile(QStringLiteral("setups.csv"))).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 5); // header, three rows, nothing after the last line end
+    QCOMPARE(lines[0].section(u',', 0, 3), QStringLiteral("Telescope,Barlow/reducer,Camera,Bin"));
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(lines[r + 1], allTexts(window)[r].join(u','));
+
+    window->exportPngButton->click();
+    QImage png;
+    QVERIFY(png.load(app.workPath(QStringLiteral("setups.png")), "PNG"));
+    QCOMPARE(png.size(), window->exportImage().size());
+    QVERIFY(png.height() > 640 + 4 * QFontMetrics(window->font()).height()); // the table beneath the picture
+    // Every row's colour is in it: as an outline over the picture and as its table row's tint.
+    for (int r = 0; r < 3; ++r) {
+        const int colour = window->model()->colourOf(r);
+        bool outline = false, tint = false;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x) {
+                const QRgb pixel = png.pixel(x, y) & 0xffffff;
+                if (y < 650 && pixel == (compare_colours::outline(colour).rgb() & 0xffffff)) outline = true;
+                if (y > 650 && pixel == (compare_colours::rowTint(colour).rgb() & 0xffffff)) tint = true;
+            }
+        QVERIFY2(outline && tint, qPrintable(QStringLiteral("row %1").arg(r)));
+    }
+
+    // A cancelled dialog writes nothing and says nothing.
+    QFile::remove(app.workPath(QStringLiteral("setups.csv")));
+    window->setSaveFileChooser([](const QString &, const QString &, const QString &) { return QString(); });
+    window->exportCsvButton->click();
+    QVERIFY(!QFile::exists(app.workPath(QStringLiteral("setups.csv"))));
+    QVERIFY(app.platform().messages.isEmpty());
+}
+
+void CompareWindowTest::exportFailureNamesTheFile()
+{
+    AppFixture app;
+    CompareSetupsWindow *window = addThree(app);
+    const QString path = app.workPath(QStringLiteral("no such folder/setups.png"));
+    window->setSaveFileChooser([&](const QString &, const QString &, const QString &) { return path; });
+    for (QPushButton *button : {window->exportCsvButton, window->exportPngButton}) {
+        button->click();
+        const QStringList messages = app.platform().takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(
+            messages[0].startsWith(QStringLiteral("Could not save \"") + path + QStringLiteral("\": ")) &&
+                messages[0].size() > path.size() + 20,
+            qPrintable(messages[0]));
+    }
+}
+
+void CompareWindowTest::inputsAreTheAdvisorsInputs()
+{
+    AppFixture app;
+    CompareSetupsWindow *window = addThree(app);
+    AdvisorSettings &shared = app.form().advisorSettings();
+    using Field = AdvisorSettings::Field;
+
+    // Seeing typed here is the advisor's; the sampling follows at once.
+    AppFixture::type(window->seeingBox, QStringLiteral("3.5"));
+    QCOMPARE(shared.text(Field::Seeing), QStringLiteral("3.5"));
+    QCOMPARE(app.platform().readSetting(QStringLiteral("Seeing"), QString(), QStringLiteral("Advisor")),
+             QStringLiteral("3.5"));
+    QCOMPARE(cell(window, 0, CompareColumn::PixelsPerFwhm), QStringLiteral("3.78")); // 3.5 / 0.927
+    QCOMPARE(cell(window, 0, CompareColumn::Sampling), QStringLiteral("Over-sampled"));
+
+    // A change made in the advisor shows here.
+    shared.setText(Field::Seeing, QStringLiteral("1.5"));
+    QCOMPARE(window->seeingBox->text(), QStringLiteral("1.5"));
+    QCOMPARE(cell(window, 0, CompareColumn::Sampling), QStringLiteral("Under-sampled"));
+
+    // A text that is no seeing: the reason, and no sampling or sub-exposure figures.
+    AppFixture::type(window->seeingBox, QStringLiteral("abc"));
+    QCOMPARE(window->errorLabel->text(), QStringLiteral("Seeing is not a number."));
+    QCOMPARE(columnTexts(window, CompareColumn::PixelsPerFwhm), (QStringList{"", "", ""}));
+    AppFixture::type(window->seeingBox, QStringLiteral("2.5"));
+    QCOMPARE(window->errorLabel->text(), QString());
+
+    // The filter list and the sky box: a narrower band and a darker sky mean longer subs.
+    const QString luminanceSub = cell(window, 0, CompareColumn::SubExposure);
+    window->filterList->setCurrentIndex(2);
+    Q_EMIT window->filterList->activated(2);
+    QCOMPARE(shared.filterChoice(), 2);
+    QCOMPARE(shared.text(Field::Bandwidth), QStringLiteral("7"));
+    QVERIFY(cell(window, 0, CompareColumn::SubExposure).toInt() > luminanceSub.toInt() * 40);
+    shared.setBortleChoice(4);
+    QCOMPARE(window->skyBox->text(), QStringLiteral("20.9"));
+    AppFixture::type(window->skyBox, QStringLiteral("21.3"));
+    QCOMPARE(shared.text(Field::Sky), QStringLiteral("21.3"));
+    QCOMPARE(shared.bortleChoice(), 0); // a typed sky is a custom one
+}
+
+void CompareWindowTest::pictureWidthFromTheFramingSettings()
+{
+    AppFixture app;
+    QImage square(64, 64, QImage::Format_RGB32);
+    square.fill(Qt::darkBlue);
+    QVERIFY(square.save(app.workPath(QStringLiteral("a.jpg")), "JPEG"));
+    QVERIFY(square.save(app.workPath(QStringLiteral("b.jpg")), "JPEG"));
+    app.setSetting(QStringLiteral("PictureWidth_b.jpg"), QStringLiteral("30"), QStringLiteral("Framing"));
+    MainWindow &form = app.startWithWorkedExample();
+    CompareSetupsWindow *window = openCompare(form);
+    QCOMPARE(itemsOf(window->pictureList), (QStringList{"a.jpg", "b.jpg"}));
+    QCOMPARE(window->picture->scene().pictureWidthArcmin, 60.0);
+    window->pictureList->setCurrentIndex(1);
+    Q_EMIT window->pictureList->activated(1);
+    QCOMPARE(window->picture->scene().pictureWidthArcmin, 30.0);
+    QCOMPARE(window->picture->scene().caption, QStringLiteral("b.jpg, 30 arcmin across"));
+    QCOMPARE(app.setting(QStringLiteral("Picture"), QStringLiteral("Compare")), QStringLiteral("b.jpg"));
+
+    // At true scale the worked example's 15.8' field is about half of the 30' picture's width.
+    window->addButton->click();
+    window->picture->resize(400, 400);
+    const QImage shown = window->picture->grab().toImage();
+    const QRgb red = compare_colours::outline(window->model()->colourOf(0)).rgb() & 0xffffff;
+    int left = shown.width(), right = -1;
+    for (int x = 0; x < shown.width(); ++x)
+        if ((shown.pixel(x, shown.height() / 2) & 0xffffff) == red) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    QVERIFY2(std::abs((right - left) - 400 * 15.82 / 30) < 4, qPrintable(QString::number(right - left)));
+}
+
+QTEST_MAIN(CompareWindowTest)
+#include "tst_compare_window.moc"
