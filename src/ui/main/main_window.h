@@ -76,6 +76,7 @@ struct SettingKey;
 class FieldOfViewWindow;
 class SplashWindow;
 class DecimalSeparatorDialog;
+class FindEquipmentWindow;
 namespace optics {
 class Decimal;
 class Failure;
@@ -198,6 +199,10 @@ public:
     void onGetSkyPictureChosen(); // ui/main/sky_picture_command.cpp
     void onAboutChosen();
 
+    // --- Find equipment window (ui/main/find_equipment_command.cpp) -------
+    QAction *findEquipmentAction = nullptr; // view_findEquipment, Ctrl+F
+    void onFindEquipmentChosen();           // opens frmFind, made at first use and kept
+
     // --- Sky pictures -----------------------------------------------------
     void fillSkyPictureList(const QString &folder);
     // Start-up only: begins decoding, on another thread, the picture at
@@ -291,6 +296,7 @@ private:
     QPointer<FieldOfViewWindow> m_fieldOfView;
     QPointer<SplashWindow> m_splash;
     QPointer<DecimalSeparatorDialog> m_separatorDialog; // hidden, not closed, between showings
+    QPointer<FindEquipmentWindow> m_findEquipment;       // hidden, not closed, between showings
     int m_programmaticSelection = 0;
     bool m_shutDown = false;
     QPoint m_lastFieldOfViewPosition{-1, -1}; // twips, kept when the user closes it

@@ -301,6 +301,8 @@ void MainWindow::buildMenus()
     viewMenu = menu("view_menu", QStringLiteral("View"));
     showFieldOfViewAction = item(viewMenu, "view_showFOV", QStringLiteral("Show field of view window"), true);
     getSkyPictureAction = item(viewMenu, "view_getSkyPicture", QStringLiteral("Get sky picture..."), false);
+    findEquipmentAction = item(viewMenu, "view_findEquipment", QStringLiteral("Find equipment..."), false);
+    findEquipmentAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     helpMenu = menu("help_menu", QStringLiteral("Help"));
     aboutAction = item(helpMenu, "help_about", QStringLiteral("About"), false);
 }
