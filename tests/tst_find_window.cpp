@@ -292,42 +292,48 @@ void FindWindowTest::figuresInTheRegionalFormat_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<int>("kinds");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("rows");
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QLocale german(QLocale::German, QLocale::Germany);
     // Pixel size once when square; chip size = pixels x microns / 1000, two decimals.
     QTest::newRow("both kinds, point")
-        << english << int(Both)
+        << english << int(Both) << ""
         << QStringList{"Telescope | Sky-Watcher Quattro 200P | 205 | 3.9 | 799.5 |  |  | ",
                        "Camera | KAF Rect |  |  |  | 7.4 x 9 | 1530 x 1020 | 11.32 x 9.18",
                        "Camera | ZWO ASI2600MM Pro |  |  |  | 3.76 | 6248 x 4176 | 23.49 x 15.7"};
     QTest::newRow("both kinds, comma")
-        << german << int(Both)
+        << german << int(Both) << ""
         << QStringList{"Telescope | Sky-Watcher Quattro 200P | 205 | 3,9 | 799,5 |  |  | ",
                        "Camera | KAF Rect |  |  |  | 7,4 x 9 | 1530 x 1020 | 11,32 x 9,18",
                        "Camera | ZWO ASI2600MM Pro |  |  |  | 3,76 | 6248 x 4176 | 23,49 x 15,7"};
     QTest::newRow("telescopes: no camera columns")
-        << german << int(Telescopes)
+        << german << int(Telescopes) << ""
         << QStringList{"Telescope | Sky-Watcher Quattro 200P | 205 | 3,9 | 799,5", "(not shown)",
                        "(not shown)"};
     QTest::newRow("cameras: no telescope columns")
-        << german << int(Cameras)
+        << german << int(Cameras) << ""
         << QStringList{"(not shown)", "Camera | KAF Rect | 7,4 x 9 | 1530 x 1020 | 11,32 x 9,18",
                        "Camera | ZWO ASI2600MM Pro | 3,76 | 6248 x 4176 | 23,49 x 15,7"};
+    QTest::newRow("only cameras found: no telescope columns")
+        << english << int(Both) << "kaf"
+        << QStringList{"(not shown)", "Camera | KAF Rect | 7.4 x 9 | 1530 x 1020 | 11.32 x 9.18",
+                       "(not shown)"};
 }
 
 void FindWindowTest::figuresInTheRegionalFormat()
 {
     QFETCH(QLocale, locale);
     QFETCH(int, kinds);
+    QFETCH(QString, typed);
     QFETCH(QStringList, rows);
     QLocale::setDefault(locale);
     AppFixture app;
     MainWindow &form = startOn(app);
     FindEquipmentWindow *find = openFind(form);
     QVERIFY(find);
-    search(find, QString(), Kinds(kinds));
+    search(find, typed, Kinds(kinds));
 
     QCOMPARE((QStringList{shownRow(find, quattro), shownRow(find, kafRect), shownRow(find, asiMono)}), rows);
 }
@@ -536,7 +542,7 @@ void FindWindowTest::addedEntryIsFound()
              (QStringList{redCat71, equinoxe, markup, redCat51, QStringLiteral("Askar FRA400")}));
     QTRY_COMPARE(shownNames(find), QStringList{QStringLiteral("Askar FRA400")});
     QCOMPARE(shownRow(find, QStringLiteral("Askar FRA400")),
-             QStringLiteral("Telescope | Askar FRA400 | 72 | 5.6 | 403.2 |  |  | "));
+             QStringLiteral("Telescope | Askar FRA400 | 72 | 5.6 | 403.2"));
 
     // Choosing another entry and then the new one selects the new one.
     form.selectIndex(form.telescopeList, 0);

@@ -11,16 +11,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using catalogue::EquipmentMatch;
 using catalogue::Kind;
 using catalogue::KindFilter;
 
 namespace {
+
+// Room left for a window manager's title bar and frame, not known before the
+// first showing.
+constexpr int titleBarAllowance = 40;
 
 bool isTableMoveKey(int key)
 {
@@ -65,6 +71,8 @@ FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &
     foundTable->setWordWrap(false);
     foundTable->setAlternatingRowColors(true);
     foundTable->verticalHeader()->hide();
+    foundTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    foundTable->verticalHeader()->setDefaultSectionSize(foundTable->fontMetrics().height() + 6);
     QHeaderView *header = foundTable->horizontalHeader();
     for (int column = 0; column < FoundEquipmentModel::ColumnCount; ++column)
         header->setSectionResizeMode(column, column == FoundEquipmentModel::NameColumn
@@ -95,13 +103,10 @@ FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &
     layout->addLayout(searchRow);
     layout->addWidget(foundTable, 1);
     layout->addLayout(buttonRow);
-    resize(900, 460);
+    resize(900, 400);
 
     connect(findBox, &QLineEdit::textChanged, this, &FindEquipmentWindow::refresh);
-    connect(kindList, &QComboBox::currentIndexChanged, this, [this] {
-        showKindColumns();
-        refresh();
-    });
+    connect(kindList, &QComboBox::currentIndexChanged, this, &FindEquipmentWindow::refresh);
     connect(foundTable, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid()) chooseCurrent();
     });
@@ -117,12 +122,23 @@ FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &
     });
 
     rebuildIndex();
-    showKindColumns();
     refresh();
 }
 
 void FindEquipmentWindow::showAndFocus()
 {
+    if (!m_placed && parentWidget()) {
+        // First showing: below the owner, so that neither hides the other,
+        // and moved up as far as needed to stay on the screen.
+        const QRect owner = parentWidget()->frameGeometry();
+        QPoint at(owner.left(), owner.bottom() + 1);
+        if (const QScreen *screen = parentWidget()->screen()) {
+            const QRect free = screen->availableGeometry();
+            at.setY(std::max(free.top(), std::min(at.y(), free.bottom() - height() - titleBarAllowance)));
+        }
+        move(at);
+    }
+    m_placed = true;
     show();
     raise();
     activateWindow();
@@ -188,6 +204,7 @@ void FindEquipmentWindow::refresh()
         foundTable->scrollTo(current);
     }
     selectButton->setEnabled(row >= 0);
+    showKindColumns();
 }
 
 void FindEquipmentWindow::rebuildIndex()
@@ -205,13 +222,20 @@ void FindEquipmentWindow::rebuildIndex()
 
 void FindEquipmentWindow::showKindColumns()
 {
+    // A kind's figure columns show while entries of that kind are listed (all
+    // columns when nothing is found, so that the table keeps its headings).
     const auto filter = KindFilter(kindList->currentData().toInt());
-    for (int column = 0; column < FoundEquipmentModel::ColumnCount; ++column) {
-        const bool hidden =
-            (filter == KindFilter::Telescopes && FoundEquipmentModel::isCameraColumn(column)) ||
-            (filter == KindFilter::Cameras && FoundEquipmentModel::isTelescopeColumn(column));
-        foundTable->setColumnHidden(column, hidden);
+    bool scopes = filter != KindFilter::Cameras, cameras = filter != KindFilter::Telescopes;
+    if (m_model->rowCount() > 0) {
+        bool scopeShown = false, cameraShown = false;
+        for (int row = 0; row < m_model->rowCount() && !(scopeShown && cameraShown); ++row)
+            (m_model->entryAt(row).match.kind == Kind::Telescope ? scopeShown : cameraShown) = true;
+        scopes = scopes && scopeShown;
+        cameras = cameras && cameraShown;
     }
+    for (int column = 0; column < FoundEquipmentModel::ColumnCount; ++column)
+        foundTable->setColumnHidden(column, (FoundEquipmentModel::isTelescopeColumn(column) && !scopes) ||
+                                                (FoundEquipmentModel::isCameraColumn(column) && !cameras));
 }
 
 std::optional<EquipmentMatch> FindEquipmentWindow::currentMatch() const

@@ -38,7 +38,8 @@ public:
     QPushButton *selectButton = nullptr, *closeButton = nullptr;
     FoundEquipmentModel *foundModel() const { return m_model; }
 
-    // Shows the window, or brings it forward, ready for typing.
+    // Shows the window, below the owner the first time, or brings it
+    // forward, ready for typing.
     void showAndFocus();
     // A table has changed, or is changing: the index and the list are
     // rebuilt when control returns to the event loop, once the change (a row
@@ -53,7 +54,7 @@ protected:
 private:
     void refresh(); // the table for the text and kind, keeping the current entry
     void rebuildIndex();
-    void showKindColumns();
+    void showKindColumns(); // a kind's figure columns only while it is listed
     std::optional<catalogue::EquipmentMatch> currentMatch() const;
 
     const QVector<catalogue::ScopeRecord> &m_scopes;
@@ -64,4 +65,5 @@ private:
     FoundEquipmentModel *m_model = nullptr;
     bool m_indexStale = false;
     bool m_refreshQueued = false;
+    bool m_placed = false; // placed below the owner at the first showing
 };

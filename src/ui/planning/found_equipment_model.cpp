@@ -176,7 +176,7 @@ QVariant FoundEquipmentModel::headerData(int section, Qt::Orientation orientatio
     case PixelSizeColumn:
         return QStringLiteral("Pixel size (\u00b5m)");
     case ArraySizeColumn:
-        return QStringLiteral("Pixels");
+        return QStringLiteral("Array size");
     case ChipSizeColumn:
         return QStringLiteral("Chip size (mm)");
     default:
