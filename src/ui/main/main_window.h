@@ -78,6 +78,7 @@ class FieldOfViewWindow;
 class SplashWindow;
 class DecimalSeparatorDialog;
 class SamplingAdvisorWindow;
+class FindEquipmentWindow;
 namespace optics {
 class Decimal;
 class Failure;
@@ -204,6 +205,10 @@ public:
     QAction *compareSetupsAction = nullptr; // view_compare
     void onCompareSetupsChosen();           // shows frmCompare, made at first use
 
+    // --- Find equipment window (ui/main/find_equipment_command.cpp) -------
+    QAction *findEquipmentAction = nullptr; // view_findEquipment, Ctrl+F
+    void onFindEquipmentChosen();           // opens frmFind, made at first use and kept
+
     // --- Sky pictures -----------------------------------------------------
     void fillSkyPictureList(const QString &folder);
     // Start-up only: begins decoding, on another thread, the picture at
@@ -311,6 +316,7 @@ private:
     QPointer<FieldOfViewWindow> m_fieldOfView;
     QPointer<SplashWindow> m_splash;
     QPointer<DecimalSeparatorDialog> m_separatorDialog; // hidden, not closed, between showings
+    QPointer<FindEquipmentWindow> m_findEquipment;       // hidden, not closed, between showings
     int m_programmaticSelection = 0;
     bool m_shutDown = false;
     QPoint m_lastFieldOfViewPosition{-1, -1}; // twips, kept when the user closes it

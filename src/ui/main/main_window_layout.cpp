@@ -277,6 +277,8 @@ void MainWindow::buildMenus()
     viewMenu = menu("view_menu", QStringLiteral("View"));
     showFieldOfViewAction = item(viewMenu, "view_showFOV", QStringLiteral("Show field of view window"), true);
     getSkyPictureAction = item(viewMenu, "view_getSkyPicture", QStringLiteral("Get sky picture..."), false);
+    findEquipmentAction = item(viewMenu, "view_findEquipment", QStringLiteral("Find equipment..."), false);
+    findEquipmentAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     advisorAction = item(viewMenu, "view_advisor", QStringLiteral("Sampling and exposure..."), false);
     compareSetupsAction = item(viewMenu, "view_compare", QStringLiteral("Compare setups..."), false);
     helpMenu = menu("help_menu", QStringLiteral("Help"));

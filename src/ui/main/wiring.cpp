@@ -139,6 +139,7 @@ void MainWindow::connectHandlers()
     onMenu(getSkyPictureAction, &MainWindow::onGetSkyPictureChosen);
     onMenu(advisorAction, &MainWindow::onAdvisorChosen);
     onMenu(compareSetupsAction, &MainWindow::onCompareSetupsChosen);
+    onMenu(findEquipmentAction, &MainWindow::onFindEquipmentChosen);
     onMenu(aboutAction, &MainWindow::onAboutChosen);
 
     // Enter anywhere in the window presses "Recalc", Esc presses "Exit".

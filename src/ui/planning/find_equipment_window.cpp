@@ -1,0 +1,246 @@
+#include "ui/planning/find_equipment_window.h"
+
+#include "ui/common/fonts.h"
+#include "ui/planning/found_equipment_model.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using catalogue::EquipmentMatch;
+using catalogue::Kind;
+using catalogue::KindFilter;
+
+namespace {
+
+// Room left for a window manager's title bar and frame, not known before the
+// first showing.
+constexpr int titleBarAllowance = 40;
+
+bool isTableMoveKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+} // namespace
+
+FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &scopes,
+                                         const QVector<catalogue::CameraRecord> &cameras, Chooser choose,
+                                         QWidget *owner)
+    : QDialog(owner), m_scopes(scopes), m_cameras(cameras), m_choose(std::move(choose))
+{
+    setObjectName(QStringLiteral("frmFind"));
+    setWindowTitle(QStringLiteral("Find equipment"));
+    setFont(fonts::sansSerif(9));
+    setModal(false);
+
+    auto *findCaption = new QLabel(QStringLiteral("Name holds:"), this);
+    findCaption->setTextFormat(Qt::PlainText);
+    findBox = new QLineEdit(this);
+    findBox->setObjectName(QStringLiteral("txtFind"));
+    findBox->setPlaceholderText(QStringLiteral("redcat 71, 2600 mm ..."));
+    findBox->setClearButtonEnabled(true);
+    findBox->installEventFilter(this);
+    findCaption->setBuddy(findBox);
+
+    kindList = new QComboBox(this);
+    kindList->setObjectName(QStringLiteral("cboFindKind"));
+    kindList->addItem(QStringLiteral("Telescopes and cameras"), int(KindFilter::TelescopesAndCameras));
+    kindList->addItem(QStringLiteral("Telescopes"), int(KindFilter::Telescopes));
+    kindList->addItem(QStringLiteral("Cameras"), int(KindFilter::Cameras));
+
+    m_model = new FoundEquipmentModel(this);
+    foundTable = new QTableView(this);
+    foundTable->setObjectName(QStringLiteral("tblFound"));
+    foundTable->setModel(m_model);
+    foundTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    foundTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    foundTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    foundTable->setTabKeyNavigation(false);
+    foundTable->setWordWrap(false);
+    foundTable->setAlternatingRowColors(true);
+    foundTable->verticalHeader()->hide();
+    foundTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    foundTable->verticalHeader()->setDefaultSectionSize(foundTable->fontMetrics().height() + 6);
+    QHeaderView *header = foundTable->horizontalHeader();
+    for (int column = 0; column < FoundEquipmentModel::ColumnCount; ++column)
+        header->setSectionResizeMode(column, column == FoundEquipmentModel::NameColumn
+                                                 ? QHeaderView::Stretch
+                                                 : QHeaderView::ResizeToContents);
+    // Unsorted at first: telescopes, then cameras, each in catalogue order. A
+    // third click on a column's header comes back to that order.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorClearable(true);
+    foundTable->setSortingEnabled(true);
+
+    selectButton = new QPushButton(QStringLiteral("Select"), this);
+    selectButton->setObjectName(QStringLiteral("cmdFindSelect"));
+    selectButton->setDefault(true); // Enter anywhere in the window presses it
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("cmdFindClose"));
+    closeButton->setAutoDefault(false);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(findCaption);
+    searchRow->addWidget(findBox, 1);
+    searchRow->addWidget(kindList);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(selectButton);
+    buttonRow->addWidget(closeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(searchRow);
+    layout->addWidget(foundTable, 1);
+    layout->addLayout(buttonRow);
+    resize(900, 400);
+
+    connect(findBox, &QLineEdit::textChanged, this, &FindEquipmentWindow::refresh);
+    connect(kindList, &QComboBox::currentIndexChanged, this, &FindEquipmentWindow::refresh);
+    connect(foundTable, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid()) chooseCurrent();
+    });
+    connect(foundTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { selectButton->setEnabled(current.isValid()); });
+    connect(selectButton, &QPushButton::clicked, this, &FindEquipmentWindow::chooseCurrent);
+    // Esc rejects a dialog, which hides it; Close does the same.
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    auto *findAgain = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(findAgain, &QShortcut::activated, this, [this] {
+        findBox->setFocus(Qt::ShortcutFocusReason);
+        findBox->selectAll();
+    });
+
+    rebuildIndex();
+    refresh();
+}
+
+void FindEquipmentWindow::showAndFocus()
+{
+    if (!m_placed && parentWidget()) {
+        // First showing: below the owner, so that neither hides the other,
+        // and moved up as far as needed to stay on the screen.
+        const QRect owner = parentWidget()->frameGeometry();
+        QPoint at(owner.left(), owner.bottom() + 1);
+        if (const QScreen *screen = parentWidget()->screen()) {
+            const QRect free = screen->availableGeometry();
+            at.setY(std::max(free.top(), std::min(at.y(), free.bottom() - height() - titleBarAllowance)));
+        }
+        move(at);
+    }
+    m_placed = true;
+    show();
+    raise();
+    activateWindow();
+    findBox->setFocus(Qt::ShortcutFocusReason);
+    findBox->selectAll();
+}
+
+void FindEquipmentWindow::catalogueChanged()
+{
+    m_indexStale = true;
+    if (m_refreshQueued) return;
+    m_refreshQueued = true;
+    QTimer::singleShot(0, this, &FindEquipmentWindow::refresh);
+}
+
+void FindEquipmentWindow::chooseCurrent()
+{
+    // Rows shown before a change of the catalogue may name other entries now.
+    if (m_indexStale) {
+        refresh();
+        return;
+    }
+    if (const std::optional<EquipmentMatch> match = currentMatch()) m_choose(match->kind, match->row);
+}
+
+bool FindEquipmentWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The arrow and page keys in the search box move through the table, so
+    // that typing, a few Downs and Enter choose without leaving the box.
+    if (watched == findBox && event->type() == QEvent::KeyPress &&
+        isTableMoveKey(static_cast<QKeyEvent *>(event)->key())) {
+        QCoreApplication::sendEvent(foundTable, event);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FindEquipmentWindow::refresh()
+{
+    m_refreshQueued = false;
+    std::optional<EquipmentMatch> kept = currentMatch();
+    // Rows have moved when a table changed; a table whose size differs from
+    // the index's is taken as changed even when nobody said so.
+    if (m_indexStale || m_index.scopeCount() != m_scopes.size() ||
+        m_index.cameraCount() != m_cameras.size()) {
+        rebuildIndex();
+        kept.reset();
+    }
+    const auto filter = KindFilter(kindList->currentData().toInt());
+    const QVector<EquipmentMatch> found = m_index.find(findBox->text(), filter);
+    QVector<FoundEquipmentModel::Entry> entries;
+    entries.reserve(found.size());
+    for (const EquipmentMatch &match : found)
+        entries.append(match.kind == Kind::Telescope ? m_scopeEntries.at(match.row)
+                                                     : m_cameraEntries.at(match.row));
+    m_model->setEntries(std::move(entries));
+
+    int row = kept ? m_model->rowOf(*kept) : -1;
+    if (row < 0 && m_model->rowCount() > 0) row = 0;
+    if (row >= 0) {
+        const QModelIndex current = m_model->index(row, FoundEquipmentModel::NameColumn);
+        foundTable->setCurrentIndex(current);
+        foundTable->scrollTo(current);
+    }
+    selectButton->setEnabled(row >= 0);
+    showKindColumns();
+}
+
+void FindEquipmentWindow::rebuildIndex()
+{
+    m_index = catalogue::EquipmentIndex(m_scopes, m_cameras);
+    // Figures read once here, not for every keystroke.
+    m_scopeEntries.clear();
+    for (int row = 0; row < m_scopes.size(); ++row)
+        m_scopeEntries.append(FoundEquipmentModel::entryOf({Kind::Telescope, row}, m_scopes.at(row)));
+    m_cameraEntries.clear();
+    for (int row = 0; row < m_cameras.size(); ++row)
+        m_cameraEntries.append(FoundEquipmentModel::entryOf({Kind::Camera, row}, m_cameras.at(row)));
+    m_indexStale = false;
+}
+
+void FindEquipmentWindow::showKindColumns()
+{
+    // A kind's figure columns show while entries of that kind are listed (all
+    // columns when nothing is found, so that the table keeps its headings).
+    const auto filter = KindFilter(kindList->currentData().toInt());
+    bool scopes = filter != KindFilter::Cameras, cameras = filter != KindFilter::Telescopes;
+    if (m_model->rowCount() > 0) {
+        bool scopeShown = false, cameraShown = false;
+        for (int row = 0; row < m_model->rowCount() && !(scopeShown && cameraShown); ++row)
+            (m_model->entryAt(row).match.kind == Kind::Telescope ? scopeShown : cameraShown) = true;
+        scopes = scopes && scopeShown;
+        cameras = cameras && cameraShown;
+    }
+    for (int column = 0; column < FoundEquipmentModel::ColumnCount; ++column)
+        foundTable->setColumnHidden(column, (FoundEquipmentModel::isTelescopeColumn(column) && !scopes) ||
+                                                (FoundEquipmentModel::isCameraColumn(column) && !cameras));
+}
+
+std::optional<EquipmentMatch> FindEquipmentWindow::currentMatch() const
+{
+    const QModelIndex current = foundTable->currentIndex();
+    if (!current.isValid() || current.row() >= m_model->rowCount()) return std::nullopt;
+    return m_model->entryAt(current.row()).match;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// "Find equipment": a window beside the main window that lists the telescopes
+// and cameras whose names hold every word typed, with their key figures, and
+// selects the chosen one in the owner's lists. Enter, a double click or
+// "Select" choose; Esc or "Close" hide the window, which is kept for the next
+// opening.
+//
+// Controls and their object names: findBox txtFind, kindList cboFindKind,
+// foundTable tblFound, selectButton cmdFindSelect, closeButton cmdFindClose.
+#include "catalogue/equipment_search.h"
+#include "catalogue/records.h"
+#include "ui/planning/found_equipment_model.h"
+
+#include <QDialog>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+class FindEquipmentWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Selects an entry in the owner's lists: its kind and its row in that
+    // kind's table.
+    using Chooser = std::function<void(catalogue::Kind kind, int row)>;
+    // The tables are the owner's and outlive the window; they are read again
+    // after catalogueChanged().
+    FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &scopes,
+                        const QVector<catalogue::CameraRecord> &cameras, Chooser choose, QWidget *owner);
+
+    QLineEdit *findBox = nullptr;
+    QComboBox *kindList = nullptr; // "Telescopes and cameras", "Telescopes", "Cameras"
+    QTableView *foundTable = nullptr;
+    QPushButton *selectButton = nullptr, *closeButton = nullptr;
+    FoundEquipmentModel *foundModel() const { return m_model; }
+
+    // Shows the window, below the owner the first time, or brings it
+    // forward, ready for typing.
+    void showAndFocus();
+    // A table has changed, or is changing: the index and the list are
+    // rebuilt when control returns to the event loop, once the change (a row
+    // and its list entry) is complete.
+    void catalogueChanged();
+    // Selects the entry of the table's current row in the owner's lists.
+    void chooseCurrent();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refresh(); // the table for the text and kind, keeping the current entry
+    void rebuildIndex();
+    void showKindColumns(); // a kind's figure columns only while it is listed
+    std::optional<catalogue::EquipmentMatch> currentMatch() const;
+
+    const QVector<catalogue::ScopeRecord> &m_scopes;
+    const QVector<catalogue::CameraRecord> &m_cameras;
+    Chooser m_choose;
+    catalogue::EquipmentIndex m_index;
+    QVector<FoundEquipmentModel::Entry> m_scopeEntries, m_cameraEntries; // by table row
+    FoundEquipmentModel *m_model = nullptr;
+    bool m_indexStale = false;
+    bool m_refreshQueued = false;
+    bool m_placed = false; // placed below the owner at the first showing
+};
