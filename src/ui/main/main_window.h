@@ -74,6 +74,7 @@ class AdvisorSettings;
 class Platform;
 struct SettingKey;
 class FieldOfViewWindow;
+class FramingWindow;
 class SplashWindow;
 class DecimalSeparatorDialog;
 namespace optics {
@@ -249,6 +250,12 @@ public:
     // Set once shutDown has run, so that it runs only once.
     bool isShutDown() const { return m_shutDown; }
 
+    // --- Framing and mosaic window (ui/main/framing_command.cpp) ---------
+    QAction *framingAction = nullptr; // view_framing
+    void onFramingChosen();
+    // The window, created hidden at first use and following the setup.
+    FramingWindow *framingWindow();
+
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
     void endProgram();
@@ -298,6 +305,7 @@ private:
     AdvisorSettings *m_advisorSettings = nullptr; // a child of the window
     using LeaveRule = void (MainWindow::*)();
     QHash<const QObject *, LeaveRule> m_leaveRules; // each input box's rule on losing the focus
+    QPointer<FramingWindow> m_framing; // framing and mosaic window
     QString m_prefetchPath;
     std::future<std::pair<QImage, QString>> m_prefetchedPicture; // the picture and why it failed
 

@@ -301,6 +301,7 @@ void MainWindow::buildMenus()
     viewMenu = menu("view_menu", QStringLiteral("View"));
     showFieldOfViewAction = item(viewMenu, "view_showFOV", QStringLiteral("Show field of view window"), true);
     getSkyPictureAction = item(viewMenu, "view_getSkyPicture", QStringLiteral("Get sky picture..."), false);
+    framingAction = item(viewMenu, "view_framing", QStringLiteral("Framing and mosaic..."), false);
     helpMenu = menu("help_menu", QStringLiteral("Help"));
     aboutAction = item(helpMenu, "help_about", QStringLiteral("About"), false);
 }

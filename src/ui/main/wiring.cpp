@@ -137,6 +137,7 @@ void MainWindow::connectHandlers()
     onMenu(recenterAction, &MainWindow::onRecenterChosen);
     onMenu(showFieldOfViewAction, &MainWindow::onShowFieldOfViewChosen);
     onMenu(getSkyPictureAction, &MainWindow::onGetSkyPictureChosen);
+    onMenu(framingAction, &MainWindow::onFramingChosen);
     onMenu(aboutAction, &MainWindow::onAboutChosen);
 
     // Enter anywhere in the window presses "Recalc", Esc presses "Exit".
