@@ -418,7 +418,8 @@ void CompareWindowTest::pictureWidthFromTheFramingSettings()
     square.fill(Qt::darkBlue);
     QVERIFY(square.save(app.workPath(QStringLiteral("a.jpg")), "JPEG"));
     QVERIFY(square.save(app.workPath(QStringLiteral("b.jpg")), "JPEG"));
-    app.setSetting(QStringLiteral("PictureWidth_b.jpg"), QStringLiteral("30"), QStringLiteral("Framing"));
+    // As the framing window remembers a picture it fetched: centre and width.
+    app.setSetting(QStringLiteral("b.jpg"), QStringLiteral("202.4696 47.1952 30"), QStringLiteral("Framing"));
     MainWindow &form = app.startWithWorkedExample();
     CompareSetupsWindow *window = openCompare(form);
     QCOMPARE(itemsOf(window->pictureList), (QStringList{"a.jpg", "b.jpg"}));

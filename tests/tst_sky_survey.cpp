@@ -36,6 +36,8 @@ private Q_SLOTS:
     void sesameRequestForName();
     void hips2fitsRequestForPosition_data();
     void hips2fitsRequestForPosition();
+    void hips2fitsRequestForFrame_data();
+    void hips2fitsRequestForFrame();
     void permittedAddresses_data();
     void permittedAddresses();
     void sesameAnswer_data();
@@ -188,6 +190,34 @@ void SkySurveyTest::hips2fitsRequestForPosition()
         "https://alasky.cds.unistra.fr/hips-image-services/hips2fits?hips=" + hipsId.toLatin1() +
         "&width=1200&height=1200&fov=1.0&projection=TAN&coordsys=icrs&" + position + "&format=jpg";
     QCOMPARE(hips2fitsRequest(hips2fitsBase, surveyById(hipsId), SkyPosition{ra, dec}).toEncoded(), expected);
+}
+
+// Pictures other than the standard one: their pixels and the sky they cover.
+void SkySurveyTest::hips2fitsRequestForFrame_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<double>("fovDegrees");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("wider picture, more pixels")
+        << 1600 << 2.5 << QByteArray("width=1600&height=1600&fov=2.5");
+    QTest::newRow("whole degrees keep a decimal")
+        << 1600 << 10.0 << QByteArray("width=1600&height=1600&fov=10.0");
+    QTest::newRow("a third of a degree to six decimals")
+        << 800 << 1.0 / 3 << QByteArray("width=800&height=800&fov=0.333333");
+}
+
+void SkySurveyTest::hips2fitsRequestForFrame()
+{
+    QFETCH(int, pixels);
+    QFETCH(double, fovDegrees);
+    QFETCH(QByteArray, frame);
+    const QByteArray expected =
+        "https://alasky.cds.unistra.fr/hips-image-services/hips2fits?hips=CDS/P/DSS2/red&" + frame +
+        "&projection=TAN&coordsys=icrs&ra=83.8221&dec=-5.3911&format=jpg";
+    QCOMPARE(hips2fitsRequest(hips2fitsBase, surveyById(QStringLiteral("CDS/P/DSS2/red")),
+                              SkyPosition{83.8221, -5.3911}, PictureFrame{pixels, fovDegrees})
+                 .toEncoded(),
+             expected);
 }
 
 void SkySurveyTest::permittedAddresses_data()

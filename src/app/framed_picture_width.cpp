@@ -1,14 +1,10 @@
 #include "app/framed_picture_width.h"
 
-#include "app/platform.h"
-
-QString framedPictureWidthKey(const QString &fileName) { return QStringLiteral("PictureWidth_") + fileName; }
+#include "app/framing_pictures.h"
 
 optics::Decimal framedPictureWidthArcminutes(Platform &platform, const QString &fileName)
 {
-    const QString stored =
-        platform.readSetting(framedPictureWidthKey(fileName), QString(), QStringLiteral("Framing"));
-    const auto width = optics::Decimal::parse(stored.trimmed());
-    if (width && *width > optics::Decimal()) return *width;
+    if (const auto facts = framing::rememberedPicture(platform, fileName))
+        return optics::Decimal::fromDouble(facts->widthArcmin);
     return 60;
 }

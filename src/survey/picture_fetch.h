@@ -24,6 +24,7 @@ struct PictureOrder {
     QString target;                      // as typed: a name, or coordinates
     std::optional<SkyPosition> position; // when known, no name is looked up
     Survey survey;
+    PictureFrame frame; // the picture's size in pixels and on the sky
     QUrl sesameBase;
     QUrl hips2fitsBase;
 };

@@ -53,15 +53,18 @@ QUrl sesameRequest(const QUrl &base, const QString &name)
     return url;
 }
 
-QUrl hips2fitsRequest(const QUrl &base, const Survey &survey, const SkyPosition &position)
+QUrl hips2fitsRequest(const QUrl &base, const Survey &survey, const SkyPosition &position,
+                      const PictureFrame &frame)
 {
     QUrl url = below(base, QString());
-    const QString size = QString::number(pictureSize);
+    const QString size = QString::number(frame.pixels);
+    QString fov = formatDegrees(frame.fovDegrees);
+    if (!fov.contains(u'.')) fov += QStringLiteral(".0");
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("hips"), survey.hipsId);
     query.addQueryItem(QStringLiteral("width"), size);
     query.addQueryItem(QStringLiteral("height"), size);
-    query.addQueryItem(QStringLiteral("fov"), QStringLiteral("1.0"));
+    query.addQueryItem(QStringLiteral("fov"), fov);
     query.addQueryItem(QStringLiteral("projection"), QStringLiteral("TAN"));
     query.addQueryItem(QStringLiteral("coordsys"), QStringLiteral("icrs"));
     query.addQueryItem(QStringLiteral("ra"), formatDegrees(position.raDegrees));

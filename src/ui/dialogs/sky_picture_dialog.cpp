@@ -1,31 +1,23 @@
 #include "ui/dialogs/sky_picture_dialog.h"
 
-#include "ui/common/fonts.h"
 #include "app/platform.h"
+#include "app/sky_picture_steps.h"
 #include "survey/picture_file_name.h"
-#include "app/survey_settings.h"
+#include "ui/common/fonts.h"
+#include "ui/common/survey_controls.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 
 using sky_survey::PictureFetch;
 
 namespace {
-
-QString surveySetting(Platform &platform, const SettingKey &key)
-{
-    return platform.readSetting(key.key(), key.fallback(),
-                                QString::fromLatin1(sky_survey::settings::section));
-}
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
 {
@@ -55,11 +47,7 @@ SkyPictureDialog::SkyPictureDialog(Platform &platform, QWidget *parent)
 
     surveyList = new QComboBox(this);
     surveyList->setObjectName(QStringLiteral("surveyList"));
-    for (const sky_survey::Survey &survey : sky_survey::surveys())
-        surveyList->addItem(survey.label, survey.hipsId);
-    const QString last =
-        sky_survey::surveyById(surveySetting(platform, sky_survey::settings::LastSurvey)).hipsId;
-    surveyList->setCurrentIndex(surveyList->findData(last));
+    survey_controls::fillSurveyList(surveyList, sky_picture::lastSurvey(platform));
 
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));
@@ -122,56 +110,26 @@ QString SkyPictureDialog::folderPath(const QString &fileName) const
 void SkyPictureDialog::getPicture()
 {
     if (isBusy()) return;
-    m_target = targetBox->text().simplified();
-    if (m_target.isEmpty()) {
-        m_platform.messageBox(
-            QStringLiteral("Type the name of a target, or its right ascension and declination."));
-        return;
-    }
-    const sky_survey::CoordinateReading coordinates = sky_survey::readCoordinates(m_target);
-    if (coordinates.kind == sky_survey::CoordinateReading::Invalid) {
-        m_platform.messageBox(
-            QStringLiteral("The coordinates \"%1\" cannot be used:\r\n%2").arg(m_target, coordinates.error));
-        return;
-    }
+    const std::optional<sky_picture::Target> target = sky_picture::readTarget(m_platform, targetBox->text());
+    if (!target) return;
+    m_target = target->text;
     const sky_survey::Survey survey = sky_survey::surveyById(surveyList->currentData().toString());
-    m_platform.saveSetting(sky_survey::settings::LastSurvey.key(), survey.hipsId,
-                           QString::fromLatin1(sky_survey::settings::section));
+    sky_picture::rememberSurvey(m_platform, survey);
 
     m_fileName = sky_survey::pictureFileName(m_target, survey.label);
-    const QString path = folderPath(m_fileName);
-    if (QFileInfo(path).exists() &&
-        m_platform.askYesNo(QStringLiteral("The file %1 already exists.\r\nDo you want to replace it?")
-                                .arg(QDir::toNativeSeparators(path))) != Platform::Yes)
-        return;
-
-    sky_survey::PictureOrder order;
-    order.target = m_target;
-    if (coordinates.kind == sky_survey::CoordinateReading::Valid) order.position = coordinates.position;
-    order.survey = survey;
-    order.sesameBase = QUrl(surveySetting(m_platform, sky_survey::settings::SesameUrl).trimmed());
-    order.hips2fitsBase = QUrl(surveySetting(m_platform, sky_survey::settings::Hips2FitsUrl).trimmed());
+    if (!sky_picture::mayReplace(m_platform, folderPath(m_fileName))) return;
     setBusy(true);
-    m_fetch.start(order);
+    m_fetch.start(sky_picture::pictureOrder(m_platform, *target, survey));
 }
 
 void SkyPictureDialog::showStage(PictureFetch::Stage stage)
 {
-    if (stage == PictureFetch::Stage::Resolving)
-        statusLine->setText(QStringLiteral("Looking up \"%1\"...").arg(m_target));
-    else
-        statusLine->setText(QStringLiteral("Downloading the picture of \"%1\" from %2...")
-                                .arg(m_target, surveyList->currentText()));
+    statusLine->setText(sky_picture::stageText(stage, m_target, surveyList->currentText()));
 }
 
 void SkyPictureDialog::showProgress(qint64 received, qint64 total)
 {
-    if (total <= 0) {
-        progressBar->setRange(0, 0); // size unknown: a busy bar
-        return;
-    }
-    progressBar->setRange(0, int(total / 1024));
-    progressBar->setValue(int(received / 1024));
+    survey_controls::showProgress(progressBar, received, total);
 }
 
 void SkyPictureDialog::fetchFinished(PictureFetch::Outcome outcome)
@@ -188,29 +146,10 @@ void SkyPictureDialog::fetchFinished(PictureFetch::Outcome outcome)
     case PictureFetch::Outcome::Succeeded:
         break;
     }
-    const QByteArray bytes = m_fetch.picture();
     statusLine->clear();
-    if (QImage::fromData(bytes, "JPEG").isNull()) {
-        m_platform.messageBox(
-            QStringLiteral("The picture sent by the sky survey service (hips2fits) cannot be "
-                           "read as a JPEG picture."));
-        return;
-    }
-    if (!savePicture(bytes)) return;
+    if (!sky_picture::keepPicture(m_platform, m_fetch.picture(), folderPath(m_fileName))) return;
     m_savedFileName = m_fileName;
     accept();
-}
-
-bool SkyPictureDialog::savePicture(const QByteArray &bytes)
-{
-    // Written beside the target and renamed over it at the end: a full or
-    // read-only folder leaves no half picture behind, nor a lost old one.
-    const QString path = folderPath(m_fileName);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    m_platform.messageBox(QStringLiteral("The picture could not be saved as %1:\r\n%2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return false;
 }
 
 void SkyPictureDialog::setBusy(bool busy)

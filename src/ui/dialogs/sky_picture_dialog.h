@@ -42,7 +42,6 @@ private:
     void showStage(sky_survey::PictureFetch::Stage stage);
     void showProgress(qint64 received, qint64 total);
     void fetchFinished(sky_survey::PictureFetch::Outcome outcome);
-    bool savePicture(const QByteArray &bytes);
     void setBusy(bool busy);
     QString folderPath(const QString &fileName) const;
 

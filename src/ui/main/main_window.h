@@ -75,6 +75,7 @@ class ControlFactory;
 class Platform;
 struct SettingKey;
 class FieldOfViewWindow;
+class FramingWindow;
 class SplashWindow;
 class DecimalSeparatorDialog;
 class SamplingAdvisorWindow;
@@ -266,6 +267,11 @@ public:
     // The advisor window, created hidden at first use, following every
     // published setup.
     SamplingAdvisorWindow *advisorWindow();
+    // --- Framing and mosaic window (ui/main/framing_command.cpp) ---------
+    QAction *framingAction = nullptr; // view_framing
+    void onFramingChosen();
+    // The window, created hidden at first use and following the setup.
+    FramingWindow *framingWindow();
 
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
@@ -325,6 +331,7 @@ private:
     QPointer<SamplingAdvisorWindow> m_advisorWindow; // the sampling and exposure advisor
     using LeaveRule = void (MainWindow::*)();
     QHash<const QObject *, LeaveRule> m_leaveRules; // each input box's rule on losing the focus
+    QPointer<FramingWindow> m_framing; // framing and mosaic window
     QString m_prefetchPath;
     std::future<std::pair<QImage, QString>> m_prefetchedPicture; // the picture and why it failed
 

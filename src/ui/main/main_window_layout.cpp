@@ -280,6 +280,7 @@ void MainWindow::buildMenus()
     findEquipmentAction = item(viewMenu, "view_findEquipment", QStringLiteral("Find equipment..."), false);
     findEquipmentAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     advisorAction = item(viewMenu, "view_advisor", QStringLiteral("Sampling and exposure..."), false);
+    framingAction = item(viewMenu, "view_framing", QStringLiteral("Framing and mosaic..."), false);
     compareSetupsAction = item(viewMenu, "view_compare", QStringLiteral("Compare setups..."), false);
     helpMenu = menu("help_menu", QStringLiteral("Help"));
     aboutAction = item(helpMenu, "help_about", QStringLiteral("About"), false);

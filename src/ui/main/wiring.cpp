@@ -140,6 +140,7 @@ void MainWindow::connectHandlers()
     onMenu(advisorAction, &MainWindow::onAdvisorChosen);
     onMenu(compareSetupsAction, &MainWindow::onCompareSetupsChosen);
     onMenu(findEquipmentAction, &MainWindow::onFindEquipmentChosen);
+    onMenu(framingAction, &MainWindow::onFramingChosen);
     onMenu(aboutAction, &MainWindow::onAboutChosen);
 
     // Enter anywhere in the window presses "Recalc", Esc presses "Exit".

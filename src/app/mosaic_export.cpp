@@ -1,0 +1,75 @@
+#include "app/mosaic_export.h"
+
+#include "optics/number_text.h"
+
+#include <cmath>
+
+namespace framing {
+
+namespace {
+
+QString fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
+// Two decimals; an angle that rounds to 360 is written as 0.
+QString angleField(double degrees)
+{
+    double rounded = std::round(degrees * 100) / 100;
+    if (rounded >= 360) rounded -= 360;
+    return fixed(rounded == 0 ? 0.0 : rounded, 2);
+}
+
+// A quoted field; a leading character that makes a spreadsheet read the cell as
+// a formula is defused with an apostrophe.
+QString quotedField(QString text)
+{
+    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front())) text.prepend(u'\'');
+    text.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + text + u'"';
+}
+
+QString rounded(const optics::Decimal &value, int decimals, const QLocale &locale)
+{
+    return optics::formatNumber(value.round(decimals), locale);
+}
+
+} // namespace
+
+QByteArray panelsCsv(const QString &mosaicName, const std::vector<optics::PlacedPanel> &panels)
+{
+    QString text = QStringLiteral("Name,RA,Dec,Angle\r\n");
+    for (const optics::PlacedPanel &panel : panels) {
+        if (!panel.sky) continue;
+        text += quotedField(QStringLiteral("%1 Panel %2").arg(mosaicName).arg(panel.number)) + u',' +
+                fixed(panel.sky->raDegrees, 6) + u',' + fixed(panel.sky->decDegrees, 6) + u',' +
+                angleField(panel.angleDegrees) + QStringLiteral("\r\n");
+    }
+    return text.toUtf8();
+}
+
+QStringList captionLines(const CaptionFacts &facts, const QLocale &locale)
+{
+    const QString none = QStringLiteral("-");
+    QString equipment = QStringLiteral("Telescope: %1   Camera: %2   Barlow: %3").arg(none, none, none);
+    QString field = QStringLiteral("Image scale: %1   Field: %1").arg(none);
+    if (facts.setup) {
+        const CurrentSetup &setup = *facts.setup;
+        equipment = QStringLiteral("Telescope: %1   Camera: %2   Barlow: %3x")
+                        .arg(setup.telescopeName.isEmpty() ? none : setup.telescopeName,
+                             setup.cameraName.isEmpty() ? none : setup.cameraName,
+                             optics::formatNumber(setup.barlow, locale));
+        field = QStringLiteral("Image scale: %1\"/pixel   Field: %2' x %3'")
+                    .arg(rounded(setup.imageScale, 2, locale), rounded(setup.fieldWidth, 1, locale),
+                         rounded(setup.fieldHeight, 1, locale));
+    }
+    QLocale plainLocale = locale;
+    plainLocale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString mosaic = QStringLiteral("   Angle: %1\u00b0   Panels: %2 x %3   Overlap: %4 %")
+                               .arg(plainLocale.toString(facts.angleDegrees, 'f', 1))
+                               .arg(facts.across)
+                               .arg(facts.down)
+                               .arg(optics::formatDouble(facts.overlapPercent, locale));
+    return {QStringLiteral("Target: %1   ").arg(facts.target.isEmpty() ? none : facts.target) + equipment,
+            field + mosaic};
+}
+
+} // namespace framing

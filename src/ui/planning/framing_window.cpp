@@ -1,0 +1,486 @@
+#include "ui/planning/framing_window.h"
+
+#include "app/platform.h"
+#include "app/sky_picture_steps.h"
+#include "optics/number_text.h"
+#include "optics/sky_coordinate_text.h"
+#include "ui/common/fonts.h"
+#include "ui/common/survey_controls.h"
+#include "ui/planning/framing_view.h"
+#include "ui/planning/panel_table_model.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+template <typename Control> Control *named(Control *control, const char *name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+bool isJpegName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
+}
+
+// A typed number within [low, high], or nothing.
+std::optional<double> numberWithin(const QString &text, double low, double high, bool lowIncluded = true)
+{
+    const std::optional<double> value = optics::readDouble(text, QLocale());
+    if (!value || *value > high || *value < low || (!lowIncluded && *value == low)) return std::nullopt;
+    return value;
+}
+
+QString plainNumber(double value, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+QString decimalText(const optics::Decimal &value, int decimals)
+{
+    return optics::formatNumber(value.round(decimals), QLocale());
+}
+
+} // namespace
+
+FramingWindow::FramingWindow(Platform &platform, QWidget *owner)
+    : QWidget(owner, Qt::Window), m_platform(platform)
+{
+    setObjectName(QStringLiteral("frmFraming"));
+    setWindowTitle(QStringLiteral("Framing and mosaic"));
+    setFont(fonts::sansSerif(9));
+    m_fileQuestion = [this](const QString &title, const QString &suggested, const QString &filter) {
+        return QFileDialog::getSaveFileName(this, title, suggested, filter);
+    };
+    buildControls();
+    buildLayout();
+    connectControls();
+    setBusy(false);
+    refreshPictureList();
+    updateMosaic();
+    resize(1120, 760);
+}
+
+FramingWindow::~FramingWindow() = default;
+
+void FramingWindow::buildControls()
+{
+    targetBox = named(new QLineEdit(this), "txtFramingTarget");
+    targetBox->setPlaceholderText(QStringLiteral("M 51, NGC 7000, or RA and Dec"));
+    surveyList = named(new QComboBox(this), "cboFramingSurvey");
+    survey_controls::fillSurveyList(surveyList, sky_picture::lastSurvey(m_platform));
+    fetchButton = named(new QPushButton(QStringLiteral("Get sky"), this), "cmdFramingFetch");
+    progressBar = named(new QProgressBar(this), "prgFramingFetch");
+    progressBar->setTextVisible(false);
+    cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdFramingCancel");
+    statusLine = named(plainLabel(QString(), this), "lblFramingStatus");
+    statusLine->setWordWrap(true);
+
+    pictureList = named(new QComboBox(this), "cboFramingPicture");
+    pictureList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    pictureList->setMinimumContentsLength(24);
+    pictureWidthBox = named(new QLineEdit(plainNumber(m_typedWidth, 0), this), "txtFramingWidth");
+
+    fieldLabel = named(plainLabel(QString(), this), "lblFramingField");
+    fieldLabel->setWordWrap(true);
+    angleBox = named(new QLineEdit(plainNumber(m_angle, 1), this), "txtAngle");
+    panelsAcrossBox = named(new QSpinBox(this), "spnPanelsAcross");
+    panelsDownBox = named(new QSpinBox(this), "spnPanelsDown");
+    for (QSpinBox *box : {panelsAcrossBox, panelsDownBox}) {
+        box->setRange(1, 10);
+        box->setValue(1);
+    }
+    overlapBox = named(new QLineEdit(plainNumber(m_overlap, 0), this), "txtOverlap");
+    for (QLineEdit *box : {pictureWidthBox, angleBox, overlapBox})
+        box->setMaximumWidth(70);
+    inputHint = named(plainLabel(QString(), this), "lblFramingHint");
+    inputHint->setStyleSheet(QStringLiteral("color: #a00000"));
+    inputHint->setWordWrap(true);
+    mosaicSizeLabel = named(plainLabel(QString(), this), "lblMosaicSize");
+    mosaicCentreLabel = named(plainLabel(QString(), this), "lblMosaicCentre");
+    mosaicCentreLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_tableModel = new PanelTableModel(this);
+    panelTable = named(new QTableView(this), "tblPanels");
+    panelTable->setModel(m_tableModel);
+    panelTable->verticalHeader()->hide();
+    panelTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    panelTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    panelTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    panelTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    exportCsvButton = named(new QPushButton(QStringLiteral("Export CSV..."), this), "cmdExportCsv");
+    exportPngButton = named(new QPushButton(QStringLiteral("Export PNG..."), this), "cmdExportPng");
+
+    view = named(new FramingView(this), "viewFraming");
+    view->setMinimumSize(480, 480);
+    fitButton = named(new QPushButton(QStringLiteral("Fit"), this), "cmdFramingFit");
+    fitButton->setToolTip(QStringLiteral("Show the whole picture"));
+}
+
+void FramingWindow::buildLayout()
+{
+    auto *controls = new QGridLayout;
+    int row = 0;
+    auto line = [&](const QString &caption, QWidget *control, QWidget *after = nullptr) {
+        controls->addWidget(plainLabel(caption, this), row, 0);
+        if (after) {
+            auto *pair = new QHBoxLayout;
+            pair->addWidget(control);
+            pair->addWidget(after);
+            pair->addStretch(1);
+            controls->addLayout(pair, row, 1);
+        } else {
+            controls->addWidget(control, row, 1);
+        }
+        ++row;
+    };
+    auto wide = [&](QWidget *control) { controls->addWidget(control, row++, 0, 1, 2); };
+    auto rule = [&] {
+        auto *frame = new QFrame(this);
+        frame->setFrameShape(QFrame::HLine);
+        frame->setFrameShadow(QFrame::Sunken);
+        wide(frame);
+    };
+
+    line(QStringLiteral("Target:"), targetBox);
+    line(QStringLiteral("Survey:"), surveyList, fetchButton);
+    auto *progressRow = new QHBoxLayout;
+    progressRow->addWidget(progressBar, 1);
+    progressRow->addWidget(cancelButton);
+    controls->addLayout(progressRow, row++, 0, 1, 2);
+    wide(statusLine);
+    line(QStringLiteral("Picture:"), pictureList);
+    line(QStringLiteral("Picture width:"), pictureWidthBox, plainLabel(QStringLiteral("arc-minutes"), this));
+    rule();
+    wide(fieldLabel);
+    line(QStringLiteral("Angle:"), angleBox, plainLabel(QStringLiteral("degrees east of north"), this));
+    auto *panels = new QHBoxLayout;
+    panels->addWidget(panelsAcrossBox);
+    panels->addWidget(plainLabel(QStringLiteral("across"), this));
+    panels->addSpacing(8);
+    panels->addWidget(panelsDownBox);
+    panels->addWidget(plainLabel(QStringLiteral("down"), this));
+    panels->addStretch(1);
+    controls->addWidget(plainLabel(QStringLiteral("Panels:"), this), row, 0);
+    controls->addLayout(panels, row++, 1);
+    line(QStringLiteral("Overlap:"), overlapBox, plainLabel(QStringLiteral("% of a panel"), this));
+    wide(inputHint);
+    wide(mosaicSizeLabel);
+    rule();
+    wide(mosaicCentreLabel);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(controls);
+    left->addWidget(panelTable, 1);
+    auto *exports = new QHBoxLayout;
+    exports->addStretch(1);
+    exports->addWidget(exportCsvButton);
+    exports->addWidget(exportPngButton);
+    left->addLayout(exports);
+
+    auto *right = new QVBoxLayout;
+    auto *viewBar = new QHBoxLayout;
+    viewBar->addWidget(
+        plainLabel(QStringLiteral(
+                       "Drag to move the mosaic, Shift+drag or the round handle to turn it, wheel to zoom."),
+                   this),
+        1);
+    viewBar->addWidget(fitButton);
+    right->addLayout(viewBar);
+    right->addWidget(view, 1);
+
+    auto *whole = new QHBoxLayout(this);
+    auto *leftPanel = new QWidget(this);
+    leftPanel->setLayout(left);
+    leftPanel->setFixedWidth(380);
+    whole->addWidget(leftPanel);
+    whole->addLayout(right, 1);
+}
+
+void FramingWindow::connectControls()
+{
+    connect(fetchButton, &QPushButton::clicked, this, &FramingWindow::fetchPicture);
+    connect(cancelButton, &QPushButton::clicked, &m_fetch, &sky_survey::PictureFetch::cancel);
+    connect(&m_fetch, &sky_survey::PictureFetch::stageChanged, this,
+            [this](sky_survey::PictureFetch::Stage stage) {
+                statusLine->setText(sky_picture::stageText(stage, m_fetchTarget, surveyList->currentText()));
+            });
+    connect(&m_fetch, &sky_survey::PictureFetch::progress, this, [this](qint64 received, qint64 total) {
+        survey_controls::showProgress(progressBar, received, total);
+    });
+    connect(&m_fetch, &sky_survey::PictureFetch::finished, this, &FramingWindow::fetchFinished);
+
+    connect(pictureList, &QComboBox::currentIndexChanged, this, &FramingWindow::choosePicture);
+    connect(angleBox, &QLineEdit::textEdited, this, &FramingWindow::onAngleTyped);
+    connect(overlapBox, &QLineEdit::textEdited, this, &FramingWindow::onOverlapTyped);
+    connect(pictureWidthBox, &QLineEdit::textEdited, this, &FramingWindow::onWidthTyped);
+    for (QLineEdit *box : {angleBox, overlapBox, pictureWidthBox})
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { onInputLeft(box); });
+    connect(panelsAcrossBox, &QSpinBox::valueChanged, this, &FramingWindow::updateMosaic);
+    connect(panelsDownBox, &QSpinBox::valueChanged, this, &FramingWindow::updateMosaic);
+
+    connect(view, &FramingView::moveDragged, this, &FramingWindow::onMoveDragged);
+    connect(view, &FramingView::dragStarted, this, [this] { m_angleAtDragStart = m_angle; });
+    connect(view, &FramingView::turnDragged, this, &FramingWindow::onTurnDragged);
+    connect(fitButton, &QPushButton::clicked, view, &FramingView::fitPicture);
+    connect(exportCsvButton, &QPushButton::clicked, this, &FramingWindow::exportCsv);
+    connect(exportPngButton, &QPushButton::clicked, this, &FramingWindow::exportPng);
+}
+
+void FramingWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refreshPictureList();
+    if (m_fitPending) {
+        m_fitPending = false;
+        view->fitPicture();
+    }
+}
+
+void FramingWindow::closeEvent(QCloseEvent *event)
+{
+    m_fetch.cancel();
+    QWidget::closeEvent(event);
+}
+
+QString FramingWindow::folderPath(const QString &fileName) const
+{
+    return QDir(m_platform.currentDirectory()).filePath(fileName);
+}
+
+// --- The setup and the typed inputs -----------------------------------------
+
+void FramingWindow::setSetup(const CurrentSetup &setup)
+{
+    m_setup = setup;
+    updateMosaic();
+}
+
+void FramingWindow::onAngleTyped()
+{
+    if (const std::optional<double> angle = numberWithin(angleBox->text(), 0, 360)) {
+        m_angle = optics::normalizedDegrees(std::round(*angle * 10) / 10);
+        inputHint->clear();
+        updateMosaic();
+    } else {
+        inputHint->setText(QStringLiteral("The angle is a number of degrees from 0 to 360."));
+    }
+}
+
+void FramingWindow::onOverlapTyped()
+{
+    if (const std::optional<double> overlap = numberWithin(overlapBox->text(), 0, 50)) {
+        m_overlap = *overlap;
+        inputHint->clear();
+        updateMosaic();
+    } else {
+        inputHint->setText(QStringLiteral("The overlap is a number from 0 to 50 (% of a panel)."));
+    }
+}
+
+void FramingWindow::onWidthTyped()
+{
+    const std::optional<double> width =
+        numberWithin(pictureWidthBox->text(), 0, framing::largestPictureWidthArcmin, false);
+    if (width) {
+        m_typedWidth = *width;
+        inputHint->clear();
+        updateMosaic();
+    } else {
+        inputHint->setText(QStringLiteral("The picture width is a number of arc-minutes above 0, at most %1.")
+                               .arg(plainNumber(framing::largestPictureWidthArcmin, 0)));
+    }
+}
+
+void FramingWindow::onInputLeft(QLineEdit *box)
+{
+    // A box left with a text that cannot be used shows the value in use again;
+    // the angle always reads with its one decimal.
+    inputHint->clear();
+    if (box == angleBox) {
+        box->setText(plainNumber(m_angle, 1));
+    } else if (box == overlapBox) {
+        if (!numberWithin(box->text(), 0, 50)) box->setText(optics::formatDouble(m_overlap, QLocale()));
+    } else if (!m_facts && !numberWithin(box->text(), 0, framing::largestPictureWidthArcmin, false)) {
+        box->setText(optics::formatDouble(m_typedWidth, QLocale()));
+    }
+}
+
+void FramingWindow::setAngle(double degrees)
+{
+    m_angle = optics::normalizedDegrees(std::round(optics::normalizedDegrees(degrees) * 10) / 10);
+    angleBox->setText(plainNumber(m_angle, 1));
+    inputHint->clear();
+    updateMosaic();
+}
+
+void FramingWindow::onMoveDragged(QPointF delta)
+{
+    const double scale = view->pictureSize().width() / pictureWidthArcmin();
+    if (scale <= 0) return;
+    // East is left and north up: a drag to the right is a step west.
+    m_centre.eastArcmin -= delta.x() / scale;
+    m_centre.northArcmin -= delta.y() / scale;
+    updateMosaic();
+}
+
+void FramingWindow::onTurnDragged(double degrees) { setAngle(m_angleAtDragStart + degrees); }
+
+// --- The picture -------------------------------------------------------------
+
+void FramingWindow::refreshPictureList()
+{
+    QStringList names = m_platform.listFiles(m_platform.currentDirectory(), {QStringLiteral("*")});
+    names.removeIf([](const QString &name) { return !isJpegName(name); });
+    QStringList shown;
+    for (int i = 0; i < pictureList->count(); ++i)
+        shown << pictureList->itemText(i);
+    if (names == shown) return;
+    const QString chosen = m_pictureName;
+    {
+        const QSignalBlocker blocker(pictureList);
+        pictureList->clear();
+        pictureList->addItems(names);
+        pictureList->setCurrentIndex(std::max(0, int(names.indexOf(chosen))));
+    }
+    if (pictureList->currentText() != chosen || chosen.isEmpty()) choosePicture();
+}
+
+void FramingWindow::choosePicture() { showPicture(pictureList->currentText()); }
+
+void FramingWindow::showPicture(const QString &fileName)
+{
+    m_pictureName = fileName;
+    m_picture = QImage();
+    m_facts.reset();
+    if (!fileName.isEmpty()) {
+        QString reason;
+        m_picture = m_platform.loadPicture(folderPath(fileName), &reason);
+        if (m_picture.isNull()) {
+            if (reason.isEmpty()) reason = QStringLiteral("The file is not a picture that can be read.");
+            m_platform.messageBox(QStringLiteral("The sky picture %1 could not be loaded:\r\n%2")
+                                      .arg(QDir::toNativeSeparators(folderPath(fileName)), reason));
+        } else {
+            m_facts = framing::rememberedPicture(m_platform, fileName);
+        }
+    }
+    // Remembered coordinates bring their width; otherwise the typed width counts.
+    pictureWidthBox->setEnabled(!m_facts);
+    pictureWidthBox->setText(m_facts
+                                 ? optics::formatDouble(std::round(m_facts->widthArcmin * 10) / 10, QLocale())
+                                 : optics::formatDouble(m_typedWidth, QLocale()));
+    m_centre = {};
+    view->setPicture(m_picture);
+    updateMosaic();
+    if (isVisible())
+        view->fitPicture();
+    else
+        m_fitPending = true;
+}
+
+double FramingWindow::pictureWidthArcmin() const { return m_facts ? m_facts->widthArcmin : m_typedWidth; }
+
+// --- The mosaic --------------------------------------------------------------
+
+optics::MosaicLayout FramingWindow::layout() const
+{
+    optics::MosaicLayout layout;
+    if (m_setup) {
+        layout.panelWidthArcmin = m_setup->fieldWidth.toDouble();
+        layout.panelHeightArcmin = m_setup->fieldHeight.toDouble();
+    }
+    layout.across = panelsAcrossBox->value();
+    layout.down = panelsDownBox->value();
+    layout.overlapPercent = m_overlap;
+    layout.angleDegrees = m_angle;
+    return layout;
+}
+
+void FramingWindow::updateMosaic()
+{
+    const optics::MosaicLayout shape = layout();
+    optics::SkyPicture sky;
+    const QSize pixels = view->pictureSize();
+    sky.widthPixels = pixels.width();
+    sky.heightPixels = pixels.height();
+    sky.widthArcmin = pictureWidthArcmin();
+    if (m_facts) sky.centre = m_facts->centre;
+    const bool hasField = m_setup && shape.panelWidthArcmin > 0 && shape.panelHeightArcmin > 0;
+    m_placed = hasField ? optics::placeMosaic(shape, m_centre, sky) : optics::PlacedMosaic{};
+    view->setMosaic(m_placed);
+    m_tableModel->setPanels(m_placed.panels, m_facts.has_value(), QLocale());
+    showMosaicTexts();
+}
+
+void FramingWindow::showMosaicTexts()
+{
+    const QLocale locale;
+    if (!m_setup) {
+        fieldLabel->setText(
+            QStringLiteral("One panel: no field yet. Choose a telescope and a camera in the main "
+                           "window."));
+    } else {
+        QString equipment = m_setup->telescopeName;
+        if (!m_setup->cameraName.isEmpty())
+            equipment += (equipment.isEmpty() ? QString() : QStringLiteral(" with ")) + m_setup->cameraName;
+        fieldLabel->setText(
+            QStringLiteral("One panel: %1' x %2'%3")
+                .arg(decimalText(m_setup->fieldWidth, 1), decimalText(m_setup->fieldHeight, 1),
+                     equipment.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(equipment)));
+    }
+    const optics::MosaicSize size = optics::mosaicSize(layout());
+    mosaicSizeLabel->setText(m_placed.panels.empty() ? QString()
+                                                     : QStringLiteral("Mosaic: %1 x %2")
+                                                           .arg(arcminText(size.widthArcmin, locale),
+                                                                arcminText(size.heightArcmin, locale)));
+    if (m_placed.centreSky) {
+        mosaicCentreLabel->setText(QStringLiteral("Mosaic centre: %1   %2")
+                                       .arg(optics::rightAscensionText(m_placed.centreSky->raDegrees, locale),
+                                            optics::declinationText(m_placed.centreSky->decDegrees)));
+    } else {
+        mosaicCentreLabel->setText(
+            QStringLiteral("Mosaic centre: %1 east, %2 north of the picture's centre")
+                .arg(arcminText(m_centre.eastArcmin, locale), arcminText(m_centre.northArcmin, locale)));
+    }
+    const bool hasPanels = !m_placed.panels.empty();
+    exportCsvButton->setEnabled(hasPanels && m_placed.centreSky.has_value());
+    exportCsvButton->setToolTip(m_placed.centreSky ? QString()
+                                                   : QStringLiteral("Coordinates are known for pictures "
+                                                                    "fetched with \"Get sky\"."));
+    exportPngButton->setEnabled(hasPanels && !m_picture.isNull());
+}
+
+QString FramingWindow::mosaicName() const
+{
+    const QString typed = targetBox->text().simplified();
+    if (!typed.isEmpty()) return typed;
+    if (!m_pictureName.isEmpty()) return QFileInfo(m_pictureName).completeBaseName();
+    return QStringLiteral("Mosaic");
+}

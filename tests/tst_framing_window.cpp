@@ -1,0 +1,619 @@
+// The framing and mosaic window as the user sees it, against a stand-in for the
+// name resolver and the survey service on the loopback address: a fetched picture
+// gives the panels their coordinates and is remembered, a picture of its own gives
+// offsets, typing and dragging turn and move the mosaic, the exports read back, and
+// a failing fetch leaves the folder as it was.
+#include "app/mosaic_export.h"
+#include "optics/sky_coordinate_text.h"
+#include "support/app_fixture.h"
+#include "support/fake_http_server.h"
+#include "ui/planning/framing_view.h"
+#include "ui/planning/framing_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QString surveySection = QStringLiteral("Survey");
+const QString framingSection = QStringLiteral("Framing");
+
+// A grey picture with a lighter square in the middle, as JPEG.
+QByteArray skyJpeg(int width = 400, int height = 400)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(60, 60, 70));
+    for (int y = height / 3; y < 2 * height / 3; ++y)
+        for (int x = width / 3; x < 2 * width / 3; ++x)
+            image.setPixelColor(x, y, QColor(120, 120, 130));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG")) qFatal("cannot make a JPEG");
+    return bytes;
+}
+
+const QByteArray m51Answer =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Sesame>\n<Target option=\"SNV\">\n"
+    "  <Resolver name=\"S=Simbad (via url)\">\n    <jradeg>202.46963542</jradeg>\n"
+    "    <jdedeg>+47.19525833</jdedeg>\n  </Resolver>\n</Target>\n</Sesame>\n";
+
+// The program on the worked example (a 15.82' square field) with the services'
+// addresses pointing at the stand-in, and its framing window open on screen.
+class FramingApp {
+public:
+    FramingApp()
+    {
+        app.setSetting(QStringLiteral("SesameUrl"), server.url(QStringLiteral("/sesame")).toString(),
+                       surveySection);
+        app.setSetting(QStringLiteral("Hips2FitsUrl"), server.url(QStringLiteral("/hips2fits")).toString(),
+                       surveySection);
+        serve(FakeHttpServer::answer("text/xml", m51Answer), FakeHttpServer::answer("image/jpeg", skyJpeg()));
+    }
+
+    void serve(const FakeHttpServer::Reply &sesame, const FakeHttpServer::Reply &picture)
+    {
+        server.setHandler([sesame, picture](const QByteArray &target) {
+            return target.startsWith("/sesame") ? sesame : picture;
+        });
+    }
+
+    FramingWindow &open()
+    {
+        MainWindow &form = app.startWithWorkedExample();
+        form.framingAction->trigger();
+        window = form.framingWindow();
+        if (!QTest::qWaitForWindowExposed(window)) qWarning("framing window not exposed");
+        // As on a desktop, the window just opened is the active one.
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) qWarning("framing window not active");
+        window->setFileQuestion([this](const QString &, const QString &suggested, const QString &) {
+            suggestedPaths << suggested;
+            return answerPath;
+        });
+        return *window;
+    }
+
+    // Types the target, presses "Get sky" and waits until the fetch has ended.
+    void fetch(const QString &target)
+    {
+        AppFixture::type(window->targetBox, target);
+        QTest::mouseClick(window->fetchButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isBusy(), 20000);
+    }
+
+    QStringList folder() const
+    {
+        return QDir(app.workPath(QString())).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QString cell(int row, int column) const
+    {
+        const QAbstractItemModel *model = window->panelTable->model();
+        return model->data(model->index(row, column)).toString();
+    }
+    QString header(int column) const
+    {
+        return window->panelTable->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    double fieldWidth() { return app.form().currentSetup()->fieldWidth.toDouble(); }
+
+    AppFixture app;
+    FakeHttpServer server;
+    FramingWindow *window = nullptr;
+    QString answerPath; // what the file question answers
+    QStringList suggestedPaths;
+};
+
+void sendMouse(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, modifiers);
+    QApplication::sendEvent(target, &event);
+}
+
+// A left-button drag in steps, as a hand makes it.
+void drag(FramingView *view, QPointF from, QPointF to, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *viewport = view->viewport();
+    sendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton, modifiers);
+    for (int step = 1; step <= 8; ++step)
+        sendMouse(viewport, QEvent::MouseMove, from + (to - from) * (step / 8.0), Qt::LeftButton, modifiers);
+    sendMouse(viewport, QEvent::MouseButtonRelease, to, Qt::NoButton, modifiers);
+}
+
+QPointF onScreen(FramingView *view, QPointF picturePoint) { return view->mapFromScene(picturePoint); }
+
+// Degrees anticlockwise on the screen of the panel's top edge, left to right.
+double topEdgeTurn(const optics::PlacedPanel &panel)
+{
+    const QPointF edge = panel.corners[1] - panel.corners[0];
+    return std::atan2(-edge.y(), edge.x()) * 180 / M_PI;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FakeHttpServer::Reply)
+
+class FramingWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menuItemControlsAndNothingSent();
+    void fetchedPictureGivesCoordinatesAndIsRemembered();
+    void threeByTwoPanelsWithOverlap();
+    void followsTheMainWindowsSetup();
+    void turningByTyping_data();
+    void turningByTyping();
+    void turningByDragging_data();
+    void turningByDragging();
+    void draggingMovesTheCentre();
+    void pictureWithoutCoordinatesGivesOffsets();
+    void exportsReadBack();
+    void exportFailureNamesFileAndReason();
+    void failingFetchLeavesTheFolder_data();
+    void failingFetchLeavesTheFolder();
+    void cancelStopsTheFetch();
+};
+
+void FramingWindowTest::menuItemControlsAndNothingSent()
+{
+    FramingApp framing;
+    framing.app.writeFile(QStringLiteral("a.jpg"), skyJpeg());
+    FramingWindow &window = framing.open();
+    MainWindow &form = framing.app.form();
+    const QList<QAction *> items = form.viewMenu->actions();
+    QCOMPARE(items.indexOf(form.framingAction), items.indexOf(form.getSkyPictureAction) + 1);
+    QCOMPARE(form.framingAction->objectName(), QStringLiteral("view_framing"));
+    QCOMPARE(form.framingAction->text(), QStringLiteral("Framing and mosaic..."));
+
+    QCOMPARE(window.objectName(), QStringLiteral("frmFraming"));
+    QVERIFY(window.isWindow());
+    QVERIFY(!window.isModal());
+    for (const char *name : {"txtFramingTarget", "txtFramingWidth", "txtAngle", "txtOverlap"})
+        QVERIFY2(window.findChild<QLineEdit *>(QLatin1String(name)), name);
+    for (const char *name : {"cboFramingSurvey", "cboFramingPicture"})
+        QVERIFY2(window.findChild<QComboBox *>(QLatin1String(name)), name);
+    for (const char *name : {"cmdFramingFetch", "cmdFramingFit", "cmdExportCsv", "cmdExportPng"})
+        QVERIFY2(window.findChild<QPushButton *>(QLatin1String(name)), name);
+    QVERIFY(window.findChild<QGraphicsView *>(QStringLiteral("viewFraming")));
+    QVERIFY(window.findChild<QTableView *>(QStringLiteral("tblPanels")));
+    for (QSpinBox *box : {window.findChild<QSpinBox *>(QStringLiteral("spnPanelsAcross")),
+                          window.findChild<QSpinBox *>(QStringLiteral("spnPanelsDown"))}) {
+        QVERIFY(box);
+        QCOMPARE(box->minimum(), 1);
+        QCOMPARE(box->maximum(), 10);
+    }
+    QCOMPARE(window.fetchButton->text(), QStringLiteral("Get sky"));
+    QCOMPARE(itemsOf(window.surveyList), (QStringList{"DSS2 colour", "DSS2 red", "2MASS colour"}));
+    QCOMPARE(window.overlapBox->text(), QStringLiteral("10"));
+    QCOMPARE(window.pictureWidthBox->text(), QStringLiteral("60"));
+    QCOMPARE(window.angleBox->text(), QStringLiteral("0.0"));
+
+    // Typing a target and changing the mosaic send nothing: only "Get sky" does.
+    AppFixture::type(window.targetBox, QStringLiteral("M 51"));
+    window.panelsAcrossBox->setValue(4);
+    AppFixture::type(window.angleBox, QStringLiteral("45"));
+    QTest::qWait(50);
+    QVERIFY(framing.server.requests.isEmpty());
+    QCOMPARE(framing.app.platform().messages, QStringList());
+}
+
+void FramingWindowTest::fetchedPictureGivesCoordinatesAndIsRemembered()
+{
+    FramingApp framing;
+    framing.app.writeFile(QStringLiteral("a.jpg"), skyJpeg(300, 300));
+    FramingWindow &window = framing.open();
+    framing.fetch(QStringLiteral("M 51"));
+    QCOMPARE(framing.app.platform().messages, QStringList());
+    // One 15.82' panel needs no more than the least picture: 1 degree, 1600 pixels.
+    QCOMPARE(
+        framing.server.requests,
+        (QList<QByteArray>{"/sesame/-ox/SNV?M%2051",
+                           "/hips2fits?hips=CDS/P/DSS2/color&width=1600&height=1600&fov=1.0&projection=TAN&"
+                           "coordsys=icrs&ra=202.469635&dec=47.195258&format=jpg"}));
+    const QString name = QStringLiteral("M 51 (DSS2 colour).jpg");
+    QCOMPARE(framing.app.readFile(name), skyJpeg());
+    QCOMPARE(framing.app.platform().readSetting(name, QString(), framingSection),
+             QStringLiteral("202.469635 47.195258 60"));
+    QCOMPARE(window.pictureList->currentText(), name);
+    QVERIFY(!window.pictureWidthBox->isEnabled());
+    QCOMPARE(window.pictureWidthBox->text(), QStringLiteral("60"));
+    // The field-of-view window's list has it too, where start-up would list it.
+    QCOMPARE(itemsOf(framing.app.form().skyPictureList), (QStringList{"a.jpg", name}));
+
+    QCOMPARE(framing.header(1), QStringLiteral("RA"));
+    QCOMPARE(framing.header(2), QStringLiteral("Dec"));
+    QCOMPARE(window.panelTable->model()->rowCount(), 1);
+    const QStringList m51Row{"1", "13h 29m 52.7s", "+47\u00b0 11' 43\"", "0.0\u00b0"};
+    for (int column = 0; column < 4; ++column)
+        QCOMPARE(framing.cell(0, column), m51Row[column]);
+    QCOMPARE(window.mosaicCentreLabel->text(),
+             QStringLiteral("Mosaic centre: 13h 29m 52.7s   +47\u00b0 11' 43\""));
+
+    // Another picture has no coordinates; choosing the fetched one again restores them.
+    window.pictureList->setCurrentIndex(window.pictureList->findText(QStringLiteral("a.jpg")));
+    QCOMPARE(framing.header(1), QStringLiteral("East"));
+    QVERIFY(window.pictureWidthBox->isEnabled());
+    window.pictureList->setCurrentIndex(window.pictureList->findText(name));
+    QCOMPARE(framing.cell(0, 1), QStringLiteral("13h 29m 52.7s"));
+}
+
+void FramingWindowTest::threeByTwoPanelsWithOverlap()
+{
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    window.panelsAcrossBox->setValue(3);
+    window.panelsDownBox->setValue(2);
+    AppFixture::type(window.overlapBox, QStringLiteral("20"));
+    // 15.82' + 2 x 0.8 x 15.82' = 41.1' wide; 1.6 times that is 66 arc-minutes.
+    framing.fetch(QStringLiteral("M 51"));
+    QCOMPARE(framing.server.requests.value(1),
+             QByteArray("/hips2fits?hips=CDS/P/DSS2/color&width=1600&height=1600&fov=1.1&projection=TAN&"
+                        "coordsys=icrs&ra=202.469635&dec=47.195258&format=jpg"));
+    const QString name = QStringLiteral("M 51 (DSS2 colour, 66 arcmin).jpg");
+    QVERIFY(QFile::exists(framing.app.workPath(name)));
+    QCOMPARE(framing.app.platform().readSetting(name, QString(), framingSection),
+             QStringLiteral("202.469635 47.195258 66"));
+    QCOMPARE(window.mosaicSizeLabel->text(), QStringLiteral("Mosaic: 41.1' x 28.5'"));
+
+    // Numbered row by row from the top left: at angle 0 the top is north and the
+    // left east, so panel 1 lies north-east of the centre and panel 6 south-west.
+    QCOMPARE(window.panelTable->model()->rowCount(), 6);
+    const optics::PlacedMosaic &mosaic = window.placedMosaic();
+    QVERIFY(mosaic.panels[0].sky->raDegrees > mosaic.centreSky->raDegrees);
+    QVERIFY(mosaic.panels[0].sky->decDegrees > mosaic.centreSky->decDegrees);
+    QVERIFY(mosaic.panels[5].sky->raDegrees < mosaic.centreSky->raDegrees);
+    QVERIFY(mosaic.panels[5].sky->decDegrees < mosaic.centreSky->decDegrees);
+    // Neighbours 0.8 of a panel apart: 12.65' north to south, across the sky.
+    const double declinationStep = (mosaic.panels[0].sky->decDegrees - mosaic.panels[3].sky->decDegrees) * 60;
+    QVERIFY2(std::abs(declinationStep - 0.8 * framing.fieldWidth()) < 0.01,
+             qPrintable(QString::number(declinationStep)));
+    // The table shows each panel's place as the sexagesimal texts of its position.
+    for (int row = 0; row < 6; ++row) {
+        QCOMPARE(framing.cell(row, 0), QString::number(row + 1));
+        QCOMPARE(framing.cell(row, 1),
+                 optics::rightAscensionText(mosaic.panels[row].sky->raDegrees, QLocale()));
+        QCOMPARE(framing.cell(row, 2), optics::declinationText(mosaic.panels[row].sky->decDegrees));
+    }
+    // Neighbouring outlines overlap by a fifth of a panel on the picture.
+    const double panelPixels = mosaic.panels[0].corners[1].x() - mosaic.panels[0].corners[0].x();
+    const double shared = mosaic.panels[0].corners[1].x() - mosaic.panels[1].corners[0].x();
+    QVERIFY2(std::abs(shared / panelPixels - 0.2) < 0.002, qPrintable(QString::number(shared / panelPixels)));
+}
+
+void FramingWindowTest::followsTheMainWindowsSetup()
+{
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    QCOMPARE(window.fieldLabel->text(), QStringLiteral("One panel: 15.8' x 15.8' (Scope A with Cam A)"));
+    MainWindow &form = framing.app.form();
+    form.selectIndex(form.cameraList, form.cameraList->findText(QStringLiteral("Cam B")));
+    // Cam B's chip is wider than high: the width runs east-west at angle 0.
+    QCOMPARE(window.fieldLabel->text(), QStringLiteral("One panel: 19.4' x 15.8' (Scope A with Cam B)"));
+    const optics::MosaicLayout layout = window.layout();
+    QCOMPARE(layout.panelWidthArcmin, form.currentSetup()->fieldWidth.toDouble());
+    QCOMPARE(layout.panelHeightArcmin, form.currentSetup()->fieldHeight.toDouble());
+    const optics::PlacedPanel &panel = window.placedMosaic().panels.at(0);
+    const double across = panel.corners[1].x() - panel.corners[0].x();
+    const double down = panel.corners[3].y() - panel.corners[0].y();
+    QVERIFY2(std::abs(across / down - layout.panelWidthArcmin / layout.panelHeightArcmin) < 1e-6,
+             qPrintable(QString::number(across / down)));
+}
+
+void FramingWindowTest::turningByTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("angle"); // in the table
+    QTest::addColumn<QString>("left");  // in the box after leaving it
+    QTest::addColumn<bool>("hint");     // the text cannot be used
+    QTest::newRow("whole degrees") << "30"
+                                   << "30.0\u00b0"
+                                   << "30.0" << false;
+    QTest::newRow("rounded to one decimal") << "12.34"
+                                            << "12.3\u00b0"
+                                            << "12.3" << false;
+    QTest::newRow("360 is the angle 0") << "360"
+                                        << "0.0\u00b0"
+                                        << "0.0" << false;
+    QTest::newRow("359.96 rounds to 0") << "359.96"
+                                        << "0.0\u00b0"
+                                        << "0.0" << false;
+    // Typed key by key, "36" turns the mosaic before "361" is refused.
+    QTest::newRow("above 360 keeps the last angle") << "361"
+                                                    << "36.0\u00b0"
+                                                    << "36.0" << true;
+    QTest::newRow("negative keeps the angle") << "-5"
+                                              << "0.0\u00b0"
+                                              << "0.0" << true;
+    QTest::newRow("no number keeps the angle") << "north"
+                                               << "0.0\u00b0"
+                                               << "0.0" << true;
+}
+
+void FramingWindowTest::turningByTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, angle);
+    QFETCH(QString, left);
+    QFETCH(bool, hint);
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    framing.fetch(QStringLiteral("M 51"));
+    AppFixture::type(window.angleBox, typed);
+    QCOMPARE(framing.cell(0, 3), angle);
+    QCOMPARE(window.inputHint->text().isEmpty(), !hint);
+    const double shown = topEdgeTurn(window.placedMosaic().panels.at(0));
+    const double expected = QLocale().toDouble(left);
+    QVERIFY2(std::abs(std::remainder(shown - expected, 360.0)) < 0.06, qPrintable(QString::number(shown)));
+    window.targetBox->setFocus(); // leaves the box
+    QCOMPARE(window.angleBox->text(), left);
+    QVERIFY(window.inputHint->text().isEmpty());
+}
+
+void FramingWindowTest::turningByDragging_data()
+{
+    QTest::addColumn<bool>("shift"); // else the drag starts on the handle
+    QTest::newRow("Shift+drag") << true;
+    QTest::newRow("drag on the handle") << false;
+}
+
+void FramingWindowTest::turningByDragging()
+{
+    QFETCH(bool, shift);
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    framing.fetch(QStringLiteral("M 51"));
+    FramingView *view = window.view;
+    const QPointF centre = onScreen(view, window.placedMosaic().centre);
+    const QPointF handle = onScreen(view, window.placedMosaic().handle);
+    QVERIFY(handle.y() < centre.y() - 20);
+    // A quarter turn anticlockwise: from right of the centre to above it, or
+    // the handle from above the centre to its left.
+    if (shift)
+        drag(view, centre + QPointF(100, 0), centre + QPointF(0, -100), Qt::ShiftModifier);
+    else
+        drag(view, handle, centre + QPointF(-100, 0));
+    QCOMPARE(window.angleBox->text(), QStringLiteral("90.0"));
+    QCOMPARE(framing.cell(0, 3), QStringLiteral("90.0\u00b0"));
+    QCOMPARE(window.mosaicCentreLabel->text(),
+             QStringLiteral("Mosaic centre: 13h 29m 52.7s   +47\u00b0 11' 43\""));
+    QVERIFY2(std::abs(topEdgeTurn(window.placedMosaic().panels.at(0)) - 90) < 0.06,
+             qPrintable(QString::number(topEdgeTurn(window.placedMosaic().panels.at(0)))));
+}
+
+void FramingWindowTest::draggingMovesTheCentre()
+{
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    framing.fetch(QStringLiteral("M 51"));
+    FramingView *view = window.view;
+    const QPointF centre = onScreen(view, window.placedMosaic().centre);
+    // 80 screen pixels left and 40 down: east and south on the picture.
+    drag(view, centre + QPointF(5, 5), centre + QPointF(-75, 45));
+    const double arcminPerScreenPixel = 60.0 / (view->pictureSize().width() * view->zoom());
+    QVERIFY2(std::abs(window.mosaicCentre().eastArcmin - 80 * arcminPerScreenPixel) < 0.02,
+             qPrintable(QString::number(window.mosaicCentre().eastArcmin)));
+    QVERIFY2(std::abs(window.mosaicCentre().northArcmin + 40 * arcminPerScreenPixel) < 0.02,
+             qPrintable(QString::number(window.mosaicCentre().northArcmin)));
+    const optics::SkyPosition moved = *window.placedMosaic().centreSky;
+    QVERIFY(moved.raDegrees > 202.469635);
+    QVERIFY(moved.decDegrees < 47.195258);
+    QCOMPARE(window.mosaicCentreLabel->text(),
+             QStringLiteral("Mosaic centre: %1   %2")
+                 .arg(optics::rightAscensionText(moved.raDegrees, QLocale()),
+                      optics::declinationText(moved.decDegrees)));
+    QCOMPARE(framing.cell(0, 1), optics::rightAscensionText(moved.raDegrees, QLocale()));
+    QCOMPARE(window.angleBox->text(), QStringLiteral("0.0"));
+}
+
+void FramingWindowTest::pictureWithoutCoordinatesGivesOffsets()
+{
+    FramingApp framing;
+    framing.app.writeFile(QStringLiteral("own.jpg"), skyJpeg(300, 200));
+    FramingWindow &window = framing.open();
+    QCOMPARE(window.pictureList->currentText(), QStringLiteral("own.jpg"));
+    QVERIFY(!window.pictureFacts());
+    QVERIFY(window.pictureWidthBox->isEnabled());
+    window.panelsAcrossBox->setValue(2);
+    AppFixture::type(window.overlapBox, QStringLiteral("0"));
+
+    QCOMPARE(framing.header(1), QStringLiteral("East"));
+    QCOMPARE(framing.header(2), QStringLiteral("North"));
+    // Two 15.82' panels side by side: their centres 7.9' east and west of the picture's.
+    const QStringList first{"1", "7.9'", "0.0'", "0.0\u00b0"};
+    const QStringList second{"2", "-7.9'", "0.0'", "0.0\u00b0"};
+    for (int column = 0; column < 4; ++column) {
+        QCOMPARE(framing.cell(0, column), first[column]);
+        QCOMPARE(framing.cell(1, column), second[column]);
+    }
+    QCOMPARE(window.mosaicCentreLabel->text(),
+             QStringLiteral("Mosaic centre: 0.0' east, 0.0' north of the picture's centre"));
+    QVERIFY(!window.exportCsvButton->isEnabled());
+    QVERIFY(window.exportPngButton->isEnabled());
+
+    // The typed width sets the scale: at 120' a panel spans 15.82 / 120 of the 300 pixels.
+    const auto panelPixels = [&] {
+        const optics::PlacedPanel &panel = window.placedMosaic().panels.at(0);
+        return panel.corners[1].x() - panel.corners[0].x();
+    };
+    QVERIFY2(std::abs(panelPixels() - framing.fieldWidth() * 300 / 60) < 1e-6,
+             qPrintable(QString::number(panelPixels())));
+    AppFixture::type(window.pictureWidthBox, QStringLiteral("120"));
+    QVERIFY2(std::abs(panelPixels() - framing.fieldWidth() * 300 / 120) < 1e-6,
+             qPrintable(QString::number(panelPixels())));
+    QCOMPARE(framing.cell(0, 1), QStringLiteral("7.9'"));
+    // A width that cannot be used is refused and the box shows the one in use again.
+    AppFixture::type(window.pictureWidthBox, QStringLiteral("0"));
+    QVERIFY(!window.inputHint->text().isEmpty());
+    window.targetBox->setFocus();
+    QCOMPARE(window.pictureWidthBox->text(), QStringLiteral("120"));
+    QVERIFY(framing.server.requests.isEmpty());
+}
+
+void FramingWindowTest::exportsReadBack()
+{
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    window.panelsAcrossBox->setValue(3);
+    window.panelsDownBox->setValue(2);
+    AppFixture::type(window.overlapBox, QStringLiteral("20"));
+    framing.fetch(QStringLiteral("M 51"));
+    AppFixture::type(window.angleBox, QStringLiteral("30"));
+
+    framing.answerPath = framing.app.workPath(QStringLiteral("panels.csv"));
+    QTest::mouseClick(window.exportCsvButton, Qt::LeftButton);
+    QCOMPARE(framing.suggestedPaths.value(0), framing.app.workPath(QStringLiteral("M 51 (mosaic).csv")));
+    const QStringList lines = QString::fromUtf8(framing.app.readFile(QStringLiteral("panels.csv")))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines[0], QStringLiteral("Name,RA,Dec,Angle"));
+    double raSum = 0, decSum = 0;
+    for (int row = 0; row < 6; ++row) {
+        const QStringList fields = lines[row + 1].split(u',');
+        QCOMPARE(fields.size(), 4);
+        QCOMPARE(fields[0], QStringLiteral("\"M 51 Panel %1\"").arg(row + 1));
+        // The same places and angles as the table shows.
+        QCOMPARE(optics::rightAscensionText(fields[1].toDouble(), QLocale()), framing.cell(row, 1));
+        QCOMPARE(optics::declinationText(fields[2].toDouble()), framing.cell(row, 2));
+        QVERIFY2(std::abs(fields[3].toDouble() - 30) < 0.5, qPrintable(fields[3]));
+        raSum += fields[1].toDouble();
+        decSum += fields[2].toDouble();
+    }
+    QVERIFY(std::abs(raSum / 6 - 202.469635) < 0.001);
+    QVERIFY(std::abs(decSum / 6 - 47.195258) < 0.001);
+
+    framing.answerPath = framing.app.workPath(QStringLiteral("framing.png"));
+    QTest::mouseClick(window.exportPngButton, Qt::LeftButton);
+    QCOMPARE(framing.app.platform().messages, QStringList());
+    const QImage png(framing.answerPath, "PNG");
+    QVERIFY(!png.isNull());
+    // The picture at its full resolution, the caption in a band below it.
+    QCOMPARE(png.width(), 400);
+    QVERIFY(png.height() > 400);
+    const optics::PlacedPanel &panel = window.placedMosaic().panels.at(0);
+    const QPointF onTopEdge = (panel.corners[0] + panel.corners[1]) / 2;
+    bool outlined = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QColor colour = png.pixelColor(onTopEdge.toPoint() + QPoint(dx, dy));
+            outlined |= colour.red() > 180 && colour.green() > 150 && colour.blue() < 140;
+        }
+    QVERIFY2(outlined, "the panel's outline is drawn on the picture");
+    int lit = 0;
+    for (int y = 401; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            lit += png.pixelColor(x, y).lightness() > 128;
+    QVERIFY2(lit > 100, "the caption is written");
+    framing::CaptionFacts facts{QStringLiteral("M 51"), framing.app.form().currentSetup(), 30, 3, 2, 20};
+    QCOMPARE(
+        framing::captionLines(facts, QLocale()),
+        (QStringList{"Target: M 51   Telescope: Scope A   Camera: Cam A   Barlow: 1x",
+                     "Image scale: 0.93\"/pixel   Field: 15.8' x 15.8'   Angle: 30.0\u00b0   Panels: 3 x 2   "
+                     "Overlap: 20 %"}));
+}
+
+void FramingWindowTest::exportFailureNamesFileAndReason()
+{
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    framing.fetch(QStringLiteral("M 51"));
+    const QStringList before = framing.folder();
+
+    framing.answerPath.clear(); // the user cancels the file dialog
+    QTest::mouseClick(window.exportCsvButton, Qt::LeftButton);
+    QCOMPARE(framing.app.platform().messages, QStringList());
+
+    for (QPushButton *button : {window.exportCsvButton, window.exportPngButton}) {
+        framing.answerPath = framing.app.workPath(QStringLiteral("gone/out.file"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        const QStringList messages = framing.app.platform().takeMessages();
+        QCOMPARE(messages.size(), 1);
+        const QString start = QStringLiteral("The file %1 could not be written:\r\n")
+                                  .arg(QDir::toNativeSeparators(framing.answerPath));
+        QVERIFY2(messages[0].startsWith(start) && messages[0].size() > start.size(), qPrintable(messages[0]));
+    }
+    QCOMPARE(framing.folder(), before);
+}
+
+void FramingWindowTest::failingFetchLeavesTheFolder_data()
+{
+    using Reply = FakeHttpServer::Reply;
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<Reply>("sesame");
+    QTest::addColumn<Reply>("picture");
+    QTest::addColumn<QString>("message");
+    const Reply found = FakeHttpServer::answer("text/xml", m51Answer);
+    const Reply jpeg = FakeHttpServer::answer("image/jpeg", skyJpeg());
+    QTest::newRow("nothing typed") << "  " << found << jpeg
+                                   << "Type the name of a target, or its right ascension and declination.";
+    QTest::newRow("name not found") << "Nowhere 1" << FakeHttpServer::answer("text/plain", "") << jpeg
+                                    << "The name \"Nowhere 1\" was not found by the name resolver (Sesame).";
+    QTest::newRow("survey service error")
+        << "M 51" << found << FakeHttpServer::error(500, "Internal Server Error")
+        << "The sky survey service (hips2fits) answered with an error (HTTP 500 "
+           "Internal Server Error).";
+    QTest::newRow("JPEG signature, no picture")
+        << "M 51" << found << FakeHttpServer::answer("image/jpeg", QByteArray("\xFF\xD8\xFF\xE0 broken", 11))
+        << "The picture sent by the sky survey service (hips2fits) cannot be read as a JPEG picture.";
+}
+
+void FramingWindowTest::failingFetchLeavesTheFolder()
+{
+    QFETCH(QString, target);
+    QFETCH(FakeHttpServer::Reply, sesame);
+    QFETCH(FakeHttpServer::Reply, picture);
+    QFETCH(QString, message);
+    FramingApp framing;
+    framing.serve(sesame, picture);
+    framing.app.writeFile(QStringLiteral("a.jpg"), skyJpeg());
+    FramingWindow &window = framing.open();
+    const QStringList before = framing.folder();
+    framing.fetch(target);
+    QCOMPARE(framing.app.platform().takeMessages(), QStringList{message});
+    QCOMPARE(framing.folder(), before);
+    QCOMPARE(itemsOf(window.pictureList), QStringList{"a.jpg"});
+    QCOMPARE(itemsOf(framing.app.form().skyPictureList), QStringList{"a.jpg"});
+    QVERIFY(!window.pictureFacts());
+    QVERIFY(window.fetchButton->isEnabled());
+    QVERIFY(!window.cancelButton->isVisible());
+}
+
+void FramingWindowTest::cancelStopsTheFetch()
+{
+    FramingApp framing;
+    FakeHttpServer::Reply silent;
+    silent.mode = FakeHttpServer::Reply::Silent;
+    framing.serve(FakeHttpServer::answer("text/xml", m51Answer), silent);
+    FramingWindow &window = framing.open();
+    const QStringList before = framing.folder();
+    AppFixture::type(window.targetBox, QStringLiteral("M 51"));
+    QTest::mouseClick(window.fetchButton, Qt::LeftButton);
+    QTRY_COMPARE(framing.server.requests.size(), 2);
+    QVERIFY(window.isBusy());
+    QVERIFY(!window.fetchButton->isEnabled());
+    QVERIFY(window.statusLine->text().startsWith(QStringLiteral("Downloading the picture of \"M 51\"")));
+    QTest::mouseClick(window.cancelButton, Qt::LeftButton);
+    QVERIFY(!window.isBusy());
+    QCOMPARE(window.statusLine->text(), QStringLiteral("The download was cancelled."));
+    QCOMPARE(framing.app.platform().messages, QStringList());
+    QCOMPARE(framing.folder(), before);
+}
+
+QTEST_MAIN(FramingWindowTest)
+#include "tst_framing_window.moc"
