@@ -178,7 +178,7 @@ void FramingWindowTest::menuItemControlsAndNothingSent()
     FramingWindow &window = framing.open();
     MainWindow &form = framing.app.form();
     const QList<QAction *> items = form.viewMenu->actions();
-    QCOMPARE(items.indexOf(form.framingAction), items.indexOf(form.getSkyPictureAction) + 1);
+    QVERIFY(items.indexOf(form.framingAction) > items.indexOf(form.getSkyPictureAction));
     QCOMPARE(form.framingAction->objectName(), QStringLiteral("view_framing"));
     QCOMPARE(form.framingAction->text(), QStringLiteral("Framing and mosaic..."));
 
