@@ -285,8 +285,16 @@ void FovWindowTest::enlargedWindowStaysWithinTheScreen()
              qPrintable(QStringLiteral("%1 x %2").arg(fov->width()).arg(fov->height())));
     QVERIFY(fov->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(fov));
-    QVERIFY(fov->frameGeometry().width() <= available.width());
-    QVERIFY(fov->frameGeometry().height() <= available.height());
+    // Held to the screen's size, within its edges too, wherever it was placed:
+    // the scroll bars stay within reach.
+    const bool held =
+        fov->fieldArea->width() > available.width() || fov->fieldArea->height() > available.height();
+    QVERIFY2(!held || fov->screen()->availableGeometry().contains(fov->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                            .arg(fov->frameGeometry().x())
+                            .arg(fov->frameGeometry().y())
+                            .arg(fov->frameGeometry().width())
+                            .arg(fov->frameGeometry().height())));
 
     // The laid-out area keeps the true scale: the picture at its natural 5400
     // twips, the rectangle as large as the field.

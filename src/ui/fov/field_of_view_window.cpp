@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -145,17 +146,26 @@ void FieldOfViewWindow::fitToScreen()
     // cannot be drawn, so the window stops at the screen's available area
     // (less its frame, once the window system has given it one) and the
     // area scrolls inside it.
-    QSize largest(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (const QScreen *shownOn = screen()) {
-        const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-        largest = (shownOn->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
+    const QScreen *shownOn = screen();
+    if (!shownOn) {
+        resize(fieldArea->size());
+        return;
     }
+    const QRect room = shownOn->availableGeometry();
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const QSize largest = (room.size() - frame).expandedTo(QSize(1, 1));
     // A scroll bar along one side takes room from the other, where there is room.
     QSize wanted = fieldArea->size();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, fieldScroller);
     if (wanted.height() > largest.height()) wanted.rwidth() += bar;
     if (wanted.width() > largest.width()) wanted.rheight() += bar;
     resize(wanted.boundedTo(largest));
+    if (wanted.boundedTo(largest) == wanted) return;
+    // Held to the screen's size, the window also keeps within its edges, so
+    // that its scroll bars stay within reach.
+    const QSize outer = size() + frame;
+    move(std::max(room.left(), std::min(x(), room.right() + 1 - outer.width())),
+         std::max(room.top(), std::min(y(), room.bottom() + 1 - outer.height())));
 }
 
 void FieldOfViewWindow::showEvent(QShowEvent *event)
