@@ -2,6 +2,7 @@
 // telescope list: pre-fill, checks, the record written, the new entry selected.
 #include "support/app_fixture.h"
 #include "support/modal_dialog.h"
+#include "support/unprivileged.h"
 #include "ui/dialogs/add_telescope_dialog.h"
 
 #include <QComboBox>
@@ -10,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <unistd.h>
 
 namespace {
 
@@ -411,10 +410,10 @@ void AddTelescopeTest::catalogueGoneIsReported()
 
 void AddTelescopeTest::readOnlyCatalogueIsReported()
 {
-    if (geteuid() == 0) QSKIP("root may write any file");
     AppFixture app;
     app.writeStandardCatalogue();
     MainWindow &form = app.start();
+    BIND_PERMISSIONS(asUser, app.folder());
     const QByteArray catalogue = app.readFile(catalogueName);
     QFile::setPermissions(app.workPath(catalogueName), QFile::ReadOwner);
     app.platform().takeMessages();

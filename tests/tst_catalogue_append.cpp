@@ -1,15 +1,14 @@
 // Appending a record line to the catalogue.
 #include "catalogue/append.h"
-#include "support/faulty_file_system.h"
 #include "catalogue/records.h"
+#include "support/faulty_file_system.h"
 #include "support/test_files.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <unistd.h>
 
 using namespace catalogue;
 
@@ -134,8 +133,8 @@ void CatalogueAppendTest::reportsAFailedWrite()
 
 void CatalogueAppendTest::reportsAReadOnlyCatalogue()
 {
-    if (geteuid() == 0) QSKIP("permissions do not bind the superuser");
     writeFile(catalogue(), ";x\r\n");
+    BIND_PERMISSIONS(asUser, m_dir->path());
     QVERIFY(QFile::setPermissions(catalogue(), QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
     QtFileSystem files;

@@ -4,13 +4,12 @@
 #include "catalogue/file_system.h"
 #include "catalogue/records.h"
 #include "support/test_files.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <unistd.h>
 
 using namespace catalogue;
 
@@ -121,9 +120,9 @@ void CatalogueFileSystemTest::reportsAFullDisk()
 
 void CatalogueFileSystemTest::reportsDeniedAccess()
 {
-    if (geteuid() == 0) QSKIP("permissions do not bind the superuser");
     QtFileSystem files;
     writeFile(path("a"), "old");
+    BIND_PERMISSIONS(asUser, m_dir->path());
     QVERIFY(QFile::setPermissions(path("a"), QFile::WriteOwner));
     QByteArray bytes;
     QCOMPARE(files.readAll(path("a"), &bytes).number, 70);

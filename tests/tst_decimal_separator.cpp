@@ -4,6 +4,8 @@
 #include "support/app_fixture.h"
 #include "ui/dialogs/decimal_separator_dialog.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void detectedFromLocale();
     void storedSeparator_data();
     void storedSeparator();
+    void figuresReadAfterRegionalFormatChanged();
     void dialogOkSavesAndCancelKeeps();
 };
 
@@ -72,27 +75,54 @@ void DecimalSeparatorTest::detectedFromLocale()
 
 void DecimalSeparatorTest::storedSeparator_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("stored"); // empty: none stored
     QTest::addColumn<QString>("expected");
-    QTest::newRow("none stored, comma locale") << ""
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("none stored, comma locale") << german << ""
                                                << ",";
-    QTest::newRow("stored point kept") << "."
-                                       << ".";
-    QTest::newRow("stored x replaced") << "x"
+    QTest::newRow("stored comma agrees, kept") << german << ","
+                                               << ",";
+    QTest::newRow("stored point agrees, kept") << english << "."
+                                               << ".";
+    QTest::newRow("stored point, format changed to comma") << german << "."
+                                                           << ",";
+    QTest::newRow("stored comma, format changed to point") << english << ","
+                                                           << ".";
+    QTest::newRow("stored x replaced") << german << "x"
                                        << ",";
 }
 
 void DecimalSeparatorTest::storedSeparator()
 {
+    QFETCH(QLocale, locale);
     QFETCH(QString, stored);
     QFETCH(QString, expected);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(locale);
     AppFixture app;
     app.writeStandardCatalogue();
     if (!stored.isEmpty()) app.setSetting(QStringLiteral("Sep"), stored);
     MainWindow &form = app.start();
     QCOMPARE(form.state().decimalSeparator, expected);
     QCOMPARE(app.setting(QStringLiteral("Sep")), expected);
+}
+
+// The regional format changed since the separator was stored: the figures of
+// the catalogue still read, with no failure on any selection.
+void DecimalSeparatorTest::figuresReadAfterRegionalFormatChanged()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AppFixture app;
+    app.writeStandardCatalogue();
+    app.setSetting(QStringLiteral("Sep"), QStringLiteral("."));
+    MainWindow &form = app.start();
+    app.platform().takeMessages();
+    form.selectIndex(form.cameraList, 1);    // 7.4 x 9 um
+    form.selectIndex(form.telescopeList, 1); // 102 mm, f/5.9
+    QCOMPARE(app.platform().takeMessages(), QStringList());
+    QCOMPARE(form.pixelWidthBox->text(), QStringLiteral("7,4"));
+    QCOMPARE(form.focalRatioBox->text(), QStringLiteral("5,9"));
 }
 
 void DecimalSeparatorTest::dialogOkSavesAndCancelKeeps()

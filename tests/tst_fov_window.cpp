@@ -15,12 +15,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
 
 using equipment_inputs::showField;
+Q_DECLARE_METATYPE(equipment_inputs::Figures)
 
 namespace {
 
@@ -74,6 +78,8 @@ private Q_SLOTS:
     void recentringCentresTheField();
     void rotateItemSwapsTheRectangle();
     void enlargeItemWaitsForTheNextPass();
+    void enlargedWindowStaysWithinTheScreen_data();
+    void enlargedWindowStaysWithinTheScreen();
     void measurementBoxFromMouseDrags_data();
     void measurementBoxFromMouseDrags();
     void measurementNeedsMoreThan100TwipsAcross();
@@ -143,7 +149,12 @@ void FovWindowTest::overlayFollowsTheField()
 
     QVERIFY(fov->isHidden()); // laid out, never shown by the layout
     const double height = std::max(window.height(), form.heightTwips() - 1000);
-    QCOMPARE(fov->size(), twips::size(window.width(), height));
+    // The laid-out area; the window is as large unless the screen is smaller.
+    QCOMPARE(fov->fieldArea->size(), twips::size(window.width(), height));
+    const QSize available = fov->screen()->availableGeometry().size();
+    QVERIFY(fov->width() <= available.width() && fov->height() <= available.height());
+    if (fov->fieldArea->width() <= available.width() && fov->fieldArea->height() <= available.height())
+        QCOMPARE(fov->size(), fov->fieldArea->size());
     QCOMPARE(fov->skyPicture->geometry(),
              twips::rect(picture.x(), picture.y(), picture.width(), picture.height()));
     // The rectangle takes its size; without re-centring it keeps its place.
@@ -235,6 +246,80 @@ void FovWindowTest::enlargeItemWaitsForTheNextPass()
     QCOMPARE(fov->skyPicture->geometry(), twips::rect(0, 0, 5400, 5400));
     QCOMPARE(fov->shrinkNotice->text(), QString());
     QVERIFY(fov->shrinkNotice->isHidden());
+}
+
+// However large the enlarged field, the window stays within the screen's
+// available area; the field keeps its true scale in a scrolled area.
+void FovWindowTest::enlargedWindowStaysWithinTheScreen_data()
+{
+    QTest::addColumn<equipment_inputs::Figures>("figures");
+    equipment_inputs::Figures extreme;
+    extreme.aperture = QStringLiteral("1");
+    extreme.focalRatio = QStringLiteral("1");
+    extreme.pixelWidth = extreme.pixelHeight = QStringLiteral("40");
+    extreme.arrayWidth = extreme.arrayHeight = QStringLiteral("9999");
+    QTest::newRow("aperture 1, f/1, 40 um pixels, 9999 x 9999") << extreme;
+    equipment_inputs::Figures lens;
+    lens.aperture = QStringLiteral("14");
+    lens.focalRatio = QStringLiteral("1");
+    lens.pixelWidth = lens.pixelHeight = QStringLiteral("6");
+    lens.arrayWidth = QStringLiteral("6000");
+    lens.arrayHeight = QStringLiteral("4000");
+    QTest::newRow("14 mm lens on a full-frame chip") << lens;
+    equipment_inputs::Figures justOver;
+    justOver.arrayWidth = QString::number(60 * 120);
+    justOver.arrayHeight = QString::number(60 * 80);
+    QTest::newRow("120 x 80 arc-minutes") << justOver;
+}
+
+void FovWindowTest::enlargedWindowStaysWithinTheScreen()
+{
+    QFETCH(equipment_inputs::Figures, figures);
+    AppFixture app;
+    MainWindow &form = startShown(app);
+    form.enlargeAction->setChecked(true);
+    FieldOfViewWindow *fov = form.fieldOfViewWindow();
+    equipment_inputs::enter(form, figures);
+    const QSize available = fov->screen()->availableGeometry().size();
+    QVERIFY2(fov->width() <= available.width() && fov->height() <= available.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(fov->width()).arg(fov->height())));
+    QVERIFY(fov->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(fov));
+    // Held to the screen's size, within its edges too, wherever it was placed:
+    // the scroll bars stay within reach.
+    const bool held =
+        fov->fieldArea->width() > available.width() || fov->fieldArea->height() > available.height();
+    QVERIFY2(!held || fov->screen()->availableGeometry().contains(fov->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                            .arg(fov->frameGeometry().x())
+                            .arg(fov->frameGeometry().y())
+                            .arg(fov->frameGeometry().width())
+                            .arg(fov->frameGeometry().height())));
+
+    // The laid-out area keeps the true scale: the picture at its natural 5400
+    // twips, the rectangle as large as the field.
+    QCOMPARE(fov->skyPicture->size(), twips::size(5400, 5400));
+    QVERIFY(fov->fieldArea->width() >= fov->fieldOutline->width());
+    // Every part can be scrolled into view: the far corner of the field
+    // rectangle and the scale bar's caption at the bottom.
+    for (QWidget *part :
+         {static_cast<QWidget *>(fov->scaleCaption), static_cast<QWidget *>(fov->skyPicture)}) {
+        fov->fieldScroller->ensureWidgetVisible(part, 0, 0);
+        const QRect shown(part->mapTo(fov->fieldScroller->viewport(), QPoint(0, 0)), QSize(1, 1));
+        QVERIFY2(fov->fieldScroller->viewport()->rect().contains(shown), part->objectName().toLatin1());
+    }
+    const QScrollBar *across = fov->fieldScroller->horizontalScrollBar();
+    const QScrollBar *down = fov->fieldScroller->verticalScrollBar();
+    QTRY_COMPARE(across->maximum(),
+                 std::max(0, fov->fieldArea->width() - fov->fieldScroller->viewport()->width()));
+    QTRY_COMPARE(down->maximum(),
+                 std::max(0, fov->fieldArea->height() - fov->fieldScroller->viewport()->height()));
+    // Smaller again: no scrolling needed, the window as large as its area.
+    form.enlargeAction->setChecked(false);
+    equipment_inputs::showField(form, 30, 20);
+    QTRY_COMPARE(fov->size(), fov->fieldArea->size());
+    QTRY_COMPARE(across->maximum(), 0);
+    QTRY_COMPARE(down->maximum(), 0);
 }
 
 void FovWindowTest::measurementBoxFromMouseDrags_data()

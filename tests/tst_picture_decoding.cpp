@@ -68,9 +68,15 @@ void PictureDecodingTest::jpegDecodedAtReducedScale()
 
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QImage image = pictures::read(reader, QSize(300, 200));
+    const QImage image = pictures::read(reader, QSize(300, 200), 1.0);
     QCOMPARE(image.size(), QSize(300, 200));
     QVERIFY(qAbs(image.pixelColor(150, 100).red() - 200) < 8); // still the picture, not a blank
+
+    // On a screen of twice the density, decoded for twice the pixels: the
+    // density given, whatever screen the thread's application object knows.
+    buffer.seek(0);
+    QImageReader sharper(&buffer);
+    QCOMPARE(pictures::read(sharper, QSize(300, 200), 2.0).size(), QSize(600, 400));
 }
 
 void PictureDecodingTest::bundledDrawingsFillTheirBoxes()

@@ -87,13 +87,14 @@ void RandomActionsTest::survivesRandomActions()
                             ? qEnvironmentVariableIntValue("VISTREL_ACTIONS")
                             : 1600;
     AppFixture app;
-    QFile::copy(qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/camera_data.dat"),
-                app.workPath(QStringLiteral("camera_data.dat")));
+    const QString shipped =
+        qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/camera_data.dat");
+    QVERIFY2(QFile::copy(shipped, app.workPath(QStringLiteral("camera_data.dat"))), qPrintable(shipped));
     QImage picture(60, 60, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
-    picture.save(app.workPath(QStringLiteral("a.jpg")));
+    QVERIFY(picture.save(app.workPath(QStringLiteral("a.jpg"))));
     picture.fill(Qt::darkRed);
-    picture.save(app.workPath(QStringLiteral("b.jpeg")));
+    QVERIFY(picture.save(app.workPath(QStringLiteral("b.jpeg"))));
     app.writeFile(QStringLiteral("broken.jpg"), "not a picture");
 
     MainWindow &form = app.start();

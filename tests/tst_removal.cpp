@@ -2,8 +2,9 @@
 // is replaced whole and atomically before anything in memory changes; then the
 // table, the selection list and the recent list close up and the neighbouring
 // entry is selected and shows its own figures.
-#include "support/faulty_file_system.h"
 #include "support/app_fixture.h"
+#include "support/faulty_file_system.h"
+#include "support/unprivileged.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -11,8 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-#include <unistd.h>
 
 namespace {
 
@@ -364,15 +363,17 @@ void RemovalTest::entryNoLongerInTheFile()
 
 void RemovalTest::readOnlyFolder()
 {
-    if (geteuid() == 0) QSKIP("root may write in any folder");
     AppFixture app;
     app.writeFile(catalogueName, testCatalogue());
     MainWindow &form = app.start();
+    BIND_PERMISSIONS(asUser, app.folder());
     const Snapshot before = snapshot(form);
     const QString folder = QFileInfo(app.workPath(catalogueName)).path();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
 
-    removeAt(app, form.telescopeList, form.removeTelescopeButton, 0, Platform::Yes);
+    // The entry shown: the snapshot holds the selection as it is.
+    removeAt(app, form.telescopeList, form.removeTelescopeButton, form.telescopeList->currentIndex(),
+             Platform::Yes);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QStringList messages = app.platform().takeMessages();
     QCOMPARE(messages.size(), 2);

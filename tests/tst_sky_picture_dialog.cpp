@@ -2,10 +2,11 @@
 // and the survey service on the loopback address. A good picture lands in
 // the working folder and the picture list and is shown; every failure is
 // reported and leaves the folder, the list and the shown picture as they were.
-#include "ui/common/widgets.h"
 #include "support/app_fixture.h"
 #include "support/fake_http_server.h"
 #include "support/modal_dialog.h"
+#include "support/unprivileged.h"
+#include "ui/common/widgets.h"
 #include "ui/dialogs/sky_picture_dialog.h"
 #include "ui/fov/field_of_view_window.h"
 
@@ -20,8 +21,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-
-#include <unistd.h>
 
 namespace {
 
@@ -75,8 +74,9 @@ public:
     void writePicture(const QString &name, const QColor &colour)
     {
         QFile file(app.workPath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(jpegOf(colour)) < 0)
-            qFatal("cannot write a picture");
+        const QByteArray bytes = jpegOf(colour);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            qFatal("cannot write the picture %s", qPrintable(file.fileName()));
     }
 
     void serve(const FakeHttpServer::Reply &sesame, const FakeHttpServer::Reply &picture)
@@ -264,10 +264,23 @@ void SkyPictureDialogTest::failuresLeaveEverythingAsItWas_data()
     QTest::newRow("name not found") << "Nowhere 1" << FakeHttpServer::answer("text/xml", nothingFound) << jpeg
                                     << false << 0
                                     << "The name \"Nowhere 1\" was not found by the name resolver (Sesame).";
+    // Only a Sesame document can say that a name is unknown; anything else
+    // (an outage page, an error document, nothing) is an unexpected answer.
+    const QString unexpected = QStringLiteral(
+        "The name resolver (Sesame) sent an unexpected answer; the service may be out of order for a while.");
     QTest::newRow("empty answer of the resolver")
-        << "Nowhere 1" << FakeHttpServer::answer("text/plain", "") << jpeg << false << 0
-        << "The name \"Nowhere 1\" was not found by the name resolver "
-           "(Sesame).";
+        << "Nowhere 1" << FakeHttpServer::answer("text/plain", "") << jpeg << false << 0 << unexpected;
+    QTest::newRow("outage page of the resolver")
+        << m51
+        << FakeHttpServer::answer("text/html", "<html><body><h1>Service unavailable</h1></body></html>")
+        << jpeg << false << 0 << unexpected;
+    QTest::newRow("error document of the resolver")
+        << m51
+        << FakeHttpServer::answer("text/xml", "<?xml version=\"1.0\"?>\n<error>Database down</error>\n")
+        << jpeg << false << 0 << unexpected;
+    QTest::newRow("plain text that is no Sesame answer")
+        << m51 << FakeHttpServer::answer("text/plain", "Internal error, try later\n") << jpeg << false << 0
+        << unexpected;
     QTest::newRow("resolver error 500")
         << m51 << FakeHttpServer::error(500, "Internal Server Error") << jpeg << false << 0
         << "The name resolver (Sesame) answered with an error (HTTP 500 Internal "
@@ -276,6 +289,13 @@ void SkyPictureDialogTest::failuresLeaveEverythingAsItWas_data()
         << m51 << found << FakeHttpServer::error(400, "Bad Request") << false << 0
         << "The sky survey service (hips2fits) answered with an error (HTTP "
            "400 Bad Request).";
+    FakeHttpServer::Reply explained = FakeHttpServer::error(400, "Bad Request");
+    explained.contentType = "application/json";
+    explained.body = R"({"title": "Bad Request", "description": "The survey <b>x</b> is not known."})";
+    QTest::newRow("survey service error with an explanation")
+        << m51 << found << explained << false << 0
+        << "The sky survey service (hips2fits) answered with an error (HTTP 400 Bad Request):\r\n"
+           "Bad Request: The survey <b>x</b> is not known.";
     QTest::newRow("not a JPEG") << m51 << found
                                 << FakeHttpServer::answer("text/html",
                                                           "<html><body>No such survey</body></html>")
@@ -444,9 +464,9 @@ void SkyPictureDialogTest::folderThatCannotBeWritten_data()
 void SkyPictureDialogTest::folderThatCannotBeWritten()
 {
     QFETCH(bool, readOnly);
-    if (readOnly && geteuid() == 0) QSKIP("the superuser writes into read-only folders");
     SkyApp sky;
     MainWindow &form = sky.start();
+    BIND_PERMISSIONS(asUser, sky.app.folder());
     const QString folder = sky.app.workPath(QString());
     const QString gone = sky.app.folder() + QStringLiteral("/gone");
     if (readOnly)

@@ -3,6 +3,7 @@
 // addresses may be used at all, the resolver's answer and the file name.
 #include "survey/jpeg_signature.h"
 #include "survey/picture_file_name.h"
+#include "survey/service_error.h"
 #include "survey/sesame_answer.h"
 #include "survey/sky_position.h"
 #include "survey/survey_requests.h"
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void permittedAddresses();
     void sesameAnswer_data();
     void sesameAnswer();
+    void errorExplanation_data();
+    void errorExplanation();
     void pictureFileName_data();
     void pictureFileName();
     void jpegSignature();
@@ -248,9 +251,12 @@ void SkySurveyTest::permittedAddresses()
 void SkySurveyTest::sesameAnswer_data()
 {
     QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("kind"); // SesameAnswer::Kind
     QTest::addColumn<double>("ra");
     QTest::addColumn<double>("dec");
+    const int found = int(SesameAnswer::Kind::Found);
+    const int notFound = int(SesameAnswer::Kind::NotFound);
+    const int unexpected = int(SesameAnswer::Kind::Unexpected);
     const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Sesame>\n<Target option=\"SNV\">\n"
                             "  <name>M 51</name>\n";
     const QByteArray tail = "</Target>\n</Sesame>\n";
@@ -260,42 +266,73 @@ void SkySurveyTest::sesameAnswer_data()
                "    <jpos>13:29:52.71 +47:11:42.9</jpos>\n    <jradeg>202.46963542</jradeg>\n"
                "    <jdedeg>+47.19525833</jdedeg>\n  </Resolver>\n" +
                tail
-        << true << 202.46963542 << 47.19525833;
+        << found << 202.46963542 << 47.19525833;
     QTest::newRow("XML: a resolver without position is passed over")
         << head +
                "  <Resolver name=\"S=Simbad\"><INFO>*** Nothing found ***</INFO></Resolver>\n"
                "  <Resolver name=\"N=NED\"><jradeg>10.5</jradeg><jdedeg>-20.25</jdedeg></Resolver>\n"
                "  <Resolver name=\"V=VizieR\"><jradeg>11</jradeg><jdedeg>-21</jdedeg></Resolver>\n" +
                tail
-        << true << 10.5 << -20.25;
+        << found << 10.5 << -20.25;
     QTest::newRow("XML: nothing found")
-        << head + "  <INFO>*** Nothing found *** </INFO>\n" + tail << false << 0.0 << 0.0;
+        << head + "  <INFO>*** Nothing found *** </INFO>\n" + tail << notFound << 0.0 << 0.0;
     QTest::newRow("XML: position out of range")
-        << head + "  <Resolver><jradeg>400</jradeg><jdedeg>10</jdedeg></Resolver>\n" + tail << false << 0.0
+        << head + "  <Resolver><jradeg>400</jradeg><jdedeg>10</jdedeg></Resolver>\n" + tail << notFound << 0.0
         << 0.0;
     QTest::newRow("XML: right ascension without declination")
-        << head + "  <Resolver><jradeg>10</jradeg></Resolver>\n" + tail << false << 0.0 << 0.0;
+        << head + "  <Resolver><jradeg>10</jradeg></Resolver>\n" + tail << notFound << 0.0 << 0.0;
     QTest::newRow("plain text") << QByteArray("# M 51\t#Q1\n#=S=Simbad (via url):    1\n%@ 2212\n%I.0 M  51\n"
                                               "%J 202.46963542 +47.19525833 = 13:29:52.71 +47:11:42.9\n")
-                                << true << 202.46963542 << 47.19525833;
+                                << found << 202.46963542 << 47.19525833;
     QTest::newRow("plain text: nothing found")
-        << QByteArray("# Nowhere\n#! *** Nothing found ***\n") << false << 0.0 << 0.0;
-    QTest::newRow("empty answer") << QByteArray() << false << 0.0 << 0.0;
-    QTest::newRow("an HTML page") << QByteArray("<html><body>Service unavailable</body></html>") << false
+        << QByteArray("# Nowhere\n#! *** Nothing found ***\n") << notFound << 0.0 << 0.0;
+    QTest::newRow("XML: a position that is not a number")
+        << head + "  <Resolver><jradeg>nan</jradeg><jdedeg>10</jdedeg></Resolver>\n" + tail << notFound << 0.0
+        << 0.0;
+    // Anything but a Sesame document is no word on the name.
+    QTest::newRow("empty answer") << QByteArray() << unexpected << 0.0 << 0.0;
+    QTest::newRow("an HTML page") << QByteArray("<html><body>Service unavailable</body></html>") << unexpected
                                   << 0.0 << 0.0;
+    QTest::newRow("an XML error document")
+        << QByteArray("<?xml version=\"1.0\"?>\n<error><jradeg>1</jradeg><jdedeg>2</jdedeg></error>\n")
+        << unexpected << 0.0 << 0.0;
+    QTest::newRow("plain text that is no Sesame answer")
+        << QByteArray("Service down\n%J 10 20\n") << unexpected << 0.0 << 0.0;
 }
 
 void SkySurveyTest::sesameAnswer()
 {
     QFETCH(QByteArray, answer);
-    QFETCH(bool, found);
+    QFETCH(int, kind);
     QFETCH(double, ra);
     QFETCH(double, dec);
-    const std::optional<SkyPosition> position = readSesameAnswer(answer);
-    QCOMPARE(position.has_value(), found);
-    if (!found) return;
-    QCOMPARE(position->raDegrees, ra);
-    QCOMPARE(position->decDegrees, dec);
+    const SesameAnswer read = readSesameAnswer(answer);
+    QCOMPARE(int(read.kind), kind);
+    if (read.kind != SesameAnswer::Kind::Found) return;
+    QCOMPARE(read.position.raDegrees, ra);
+    QCOMPARE(read.position.decDegrees, dec);
+}
+
+void SkySurveyTest::errorExplanation_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("title and description")
+        << QByteArray(R"({"title": "Bad Request", "description": "Unknown survey"})")
+        << "Bad Request: Unknown survey";
+    QTest::newRow("description alone") << QByteArray(R"({"description": " two\n lines "})") << "two lines";
+    QTest::newRow("not text") << QByteArray(R"({"title": 400})") << "";
+    QTest::newRow("a JSON list") << QByteArray(R"(["Bad Request"])") << "";
+    QTest::newRow("plain text") << QByteArray("Bad Request") << "";
+    QTest::newRow("an HTML page") << QByteArray("<html><body>Error</body></html>") << "";
+    QTest::newRow("a very long description")
+        << (R"({"description": ")" + QByteArray(1000, 'a') + R"("})") << QString(397, u'a') + "...";
+}
+
+void SkySurveyTest::errorExplanation()
+{
+    QFETCH(QByteArray, body);
+    QTEST(sky_survey::errorExplanation(body), "explanation");
 }
 
 void SkySurveyTest::pictureFileName_data()

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void savedPositionsRestoredOrRepaired_data();
     void savedPositionsRestoredOrRepaired();
     void savedListPositionOutOfRangeSelectsFirst();
+    void storedNumbersMustBeFinite_data();
+    void storedNumbersMustBeFinite();
     void shutDownWritesEveryKey();
     void barlowSavedAsOneWhenResetTicked();
     void escapeEndsAndSaves();
@@ -92,16 +94,19 @@ void StartupShutdownTest::versionRuleWipesOtherVersions()
     app.setSetting(QStringLiteral("scale"), QStringLiteral("1.85"));
     app.setSetting(QStringLiteral("smallestPixel"), QStringLiteral("3"));
     app.setSetting(QStringLiteral("Rotate"), QStringLiteral("True"));
-    app.setSetting(QStringLiteral("Sep"), QStringLiteral(","));
+    app.setSetting(QStringLiteral("Sep"), QStringLiteral("."));
+    app.setSetting(QStringLiteral("LastSurvey"), QStringLiteral("CDS/P/2MASS/color"),
+                   QStringLiteral("Survey"));
     MainWindow &form = app.start();
 
     QCOMPARE(app.hasSetting(QStringLiteral("scale")), !wiped);
     QCOMPARE(app.hasSetting(QStringLiteral("smallestPixel")), !wiped);
     QCOMPARE(form.rotateAction->isChecked(), !wiped);
     // A wiped separator is detected again (English locale) and stored.
-    QCOMPARE(app.setting(QStringLiteral("Sep")), wiped ? QStringLiteral(".") : QStringLiteral(","));
+    QCOMPARE(app.setting(QStringLiteral("Sep")), QStringLiteral("."));
     // Settings in another section survive the rule.
-    QVERIFY(!app.hasSetting(QStringLiteral("Version"), QStringLiteral("Other")));
+    QCOMPARE(app.setting(QStringLiteral("LastSurvey"), QStringLiteral("Survey")),
+             QStringLiteral("CDS/P/2MASS/color"));
 }
 
 void StartupShutdownTest::checkStatesRead_data()
@@ -197,6 +202,37 @@ void StartupShutdownTest::savedListPositionOutOfRangeSelectsFirst()
     QCOMPARE(form.cameraList->currentIndex(), 0);
 }
 
+// Numbers in the settings that are not finite count as absent: the default
+// applies, as it does for a text that is no number at all.
+void StartupShutdownTest::storedNumbersMustBeFinite_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("nan") << "nan";
+    QTest::newRow("infinity") << "inf";
+    QTest::newRow("minus infinity") << "-inf";
+    QTest::newRow("beyond a double") << "1e999";
+    QTest::newRow("garbage") << "12abc";
+}
+
+void StartupShutdownTest::storedNumbersMustBeFinite()
+{
+    QFETCH(QString, stored);
+    AppFixture app;
+    app.writeStandardCatalogue();
+    for (const char *key : {"Top", "Left", "Top2", "Left2", "Barlow", "Telescope", "Camera", "Image"})
+        app.setSetting(QString::fromLatin1(key), stored);
+    app.setSetting(QStringLiteral("ResetBarlow"), QStringLiteral("False"));
+    MainWindow &form = app.start();
+
+    // Off the screen, as a missing place is: moved to 100, 100.
+    QCOMPARE(form.pos(), twips::point(100, 100));
+    // No stored place: beside the main window.
+    QCOMPARE(form.fieldOfViewWindow()->pos(), twips::point(100 + form.widthTwips() + 5, 100));
+    QCOMPARE(form.barlowBox->text(), QStringLiteral("1"));
+    QCOMPARE(form.telescopeList->currentIndex(), 0);
+    QCOMPARE(form.cameraList->currentIndex(), 0);
+}
+
 void StartupShutdownTest::shutDownWritesEveryKey()
 {
     AppFixture app;
@@ -230,7 +266,8 @@ void StartupShutdownTest::shutDownWritesEveryKey()
     QCOMPARE(app.setting("Left2"), QStringLiteral("7200"));
     // The newest recent entry goes to key 3; missing positions are empty.
     QCOMPARE(app.setting("Scope3"), form.recentTelescopeList->itemText(0));
-    if (form.recentTelescopeList->count() < 3) QCOMPARE(app.setting("Scope1"), QString());
+    QCOMPARE(form.recentTelescopeList->count(), 2);
+    QCOMPARE(app.setting("Scope1"), QString());
 }
 
 void StartupShutdownTest::barlowSavedAsOneWhenResetTicked()
@@ -287,9 +324,9 @@ void StartupShutdownTest::splashShowsVersionAndStatus()
     QVERIFY(splash);
     QCOMPARE(splash->companyLabel->text(), QStringLiteral("Pellamar"));
     QCOMPARE(splash->productLabel->text(), QStringLiteral("Vistrel"));
-    QCOMPARE(splash->versionLabel->text(), QStringLiteral("Version 1.5.0"));
+    QCOMPARE(splash->versionLabel->text(), QStringLiteral("Version " VISTREL_PROJECT_VERSION));
     QCOMPARE(splash->statusLabel->text(), QStringLiteral("Ready."));
-    QCOMPARE(form.versionLabel->text(), QStringLiteral("v. 1.5.0"));
+    QCOMPARE(form.versionLabel->text(), QStringLiteral("v. " VISTREL_PROJECT_VERSION));
     QVERIFY(splash->closeTimer->isActive());
     QCOMPARE(splash->closeTimer->interval(), 3000);
 

@@ -5,8 +5,10 @@
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void leftBoxesAreRestored_data();
     void leftBoxesAreRestored();
     void commaLocaleReadsAndWritesCommas();
+    void leavingNeedsAnotherControl();
     void groupingCommaIsNoNumberInEnglish();
 };
 
@@ -335,6 +338,60 @@ void TelescopeInputsTest::groupingCommaIsNoNumberInEnglish()
     QCOMPARE(form.nativeFocalLengthLabel->text(), QStringLiteral("2000"));
     QCOMPARE(passes.take(), 0);
     leave(form.apertureBox);
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("200"));
+    QVERIFY(app.platform().messages.isEmpty());
+}
+
+// A box is left when the focus moves to another control of the program's
+// windows. A message box or another application taking the focus is no
+// leaving: the box the user is still typing in stays as it is until the focus
+// moves on from it.
+void TelescopeInputsTest::leavingNeedsAnotherControl()
+{
+    AppFixture app;
+    MainWindow &form = app.startWithWorkedExample();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Window activation as a desktop does it, one window at a time.
+    auto activate = [](QWidget *window) {
+        QApplication::setActiveWindow(window);
+        return QApplication::activeWindow() == window;
+    };
+    QVERIFY(activate(&form));
+    form.apertureBox->setFocus(Qt::MouseFocusReason);
+    paste(form.apertureBox, QString()); // still being typed
+    QCOMPARE(QApplication::focusWidget(), form.apertureBox);
+
+    QMessageBox note(QMessageBox::Information, QStringLiteral("Vistrel"), QStringLiteral("Note"),
+                     QMessageBox::Ok, &form);
+    note.show();
+    QVERIFY(activate(&note));
+    QCOMPARE(QApplication::focusWidget()->window(), &note);
+    QCOMPARE(form.apertureBox->text(), QString());
+    note.close();
+    QVERIFY(activate(&form));
+    QCOMPARE(QApplication::focusWidget(), form.apertureBox);
+    QCOMPARE(form.apertureBox->text(), QString());
+
+    // Another application takes the focus: no window of the program is active.
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QCOMPARE(form.apertureBox->text(), QString());
+
+    // The focus comes back to another window of the program, into one of its
+    // controls: the box was left.
+    QWidget other;
+    auto *otherBox = new QLineEdit(&other);
+    other.show();
+    QVERIFY(activate(&other));
+    QCOMPARE(QApplication::focusWidget(), otherBox);
+    QCOMPARE(form.apertureBox->text(), QStringLiteral("200"));
+
+    // Back in the main window: moving from the box to another control leaves it.
+    QVERIFY(activate(&form));
+    form.apertureBox->setFocus(Qt::MouseFocusReason);
+    paste(form.apertureBox, QString());
+    form.focalRatioBox->setFocus(Qt::MouseFocusReason);
     QCOMPARE(form.apertureBox->text(), QStringLiteral("200"));
     QVERIFY(app.platform().messages.isEmpty());
 }

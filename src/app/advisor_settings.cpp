@@ -2,6 +2,7 @@
 
 #include "app/decimal_separator.h"
 #include "app/platform.h"
+#include "app/stored_number.h"
 
 #include <QLocale>
 
@@ -23,9 +24,8 @@ int index(AdvisorSettings::Field field) { return int(field); }
 // A stored list position within [0, count); anything else is 0.
 int storedChoice(const QString &text, int count)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok && value >= 0 && value < count ? value : 0;
+    const std::optional<int> value = storedPosition(text);
+    return value && *value >= 0 && *value < count ? *value : 0;
 }
 
 QString separator() { return detectDecimalSeparator(QLocale()); }

@@ -22,10 +22,12 @@ QString detectDecimalSeparator(const QLocale &locale)
 
 QString establishDecimalSeparator(Platform &platform, const QLocale &locale)
 {
-    QString sep = platform.readSetting(keys::Sep.key(), keys::Sep.fallback());
-    if (sep != QLatin1String(".") && sep != QLatin1String(",")) {
-        sep = detectDecimalSeparator(locale);
-        platform.saveSetting(keys::Sep.key(), sep);
-    }
-    return sep;
+    // Numbers are read in the regional format, so a stored separator that
+    // contradicts it (the format was changed since it was stored) would make
+    // every figure with a decimal unreadable: it is detected again, as a
+    // missing or invalid one is.
+    const QString stored = platform.readSetting(keys::Sep.key(), keys::Sep.fallback());
+    const QString detected = detectDecimalSeparator(locale);
+    if (stored != detected) platform.saveSetting(keys::Sep.key(), detected);
+    return detected;
 }

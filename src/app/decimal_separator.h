@@ -12,5 +12,6 @@ QString localizedNumber(const QString &value, const QString &decimalSeparator);
 // The separator of a regional format: the second character of one half.
 QString detectDecimalSeparator(const QLocale &locale);
 
-// Reads the stored separator, or detects it and stores it when unknown.
+// The separator of the regional format. The stored one is kept when it agrees;
+// a missing, invalid or contradicting one is replaced by the detected one.
 QString establishDecimalSeparator(Platform &platform, const QLocale &locale);

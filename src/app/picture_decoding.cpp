@@ -27,12 +27,12 @@ QSize decodeSize(QSize full, QSize shown, bool jpeg)
     return full;
 }
 
-QImage read(QImageReader &reader, QSize shown)
+QImage read(QImageReader &reader, QSize shown, qreal density)
 {
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     const bool jpeg = reader.format() == "jpeg" || reader.format() == "jpg";
-    const QSize wanted = decodeSize(full, shown * displayDensity(), jpeg);
+    const QSize wanted = decodeSize(full, shown * std::max<qreal>(1.0, density), jpeg);
     if (wanted.isValid() && wanted != full) reader.setScaledSize(wanted);
     return reader.read();
 }
@@ -55,11 +55,12 @@ QImage readRaw(const QByteArray &bytes)
 QImage bundled(const QString &resource, QSize shown)
 {
     const int dot = resource.lastIndexOf(QLatin1Char('.'));
-    if (displayDensity() > 1.0) {
+    const qreal density = displayDensity();
+    if (density > 1.0) {
         // A sharper drawing if there is one, else the full picture decoded for the size.
         const QString sharp = resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
         QImageReader reader(QFile::exists(sharp) ? sharp : resource);
-        return read(reader, shown);
+        return read(reader, shown, density);
     }
     const QResource raw(resource.left(dot) + QStringLiteral(".rgba"));
     if (raw.isValid()) {
@@ -71,7 +72,7 @@ QImage bundled(const QString &resource, QSize shown)
         if (!image.isNull()) return image;
     }
     QImageReader reader(resource);
-    return read(reader, shown);
+    return read(reader, shown, density);
 }
 
 } // namespace pictures

@@ -9,7 +9,9 @@ class QImageReader;
 
 namespace pictures {
 
-// The device pixel ratio of the sharpest screen attached.
+// The device pixel ratio of the sharpest screen attached. It asks the
+// application object, so only the user-interface thread may call it; decoding
+// on another thread is given the density taken there.
 qreal displayDensity();
 
 // The size to decode a picture of `full` pixels at so that both sides still
@@ -17,8 +19,9 @@ qreal displayDensity();
 // that does, for other formats the reduction to just that. Never larger than `full`.
 QSize decodeSize(QSize full, QSize shown, bool jpeg);
 
-// Reads the reader's picture decoded for a box of `shown` logical pixels.
-QImage read(QImageReader &reader, QSize shown);
+// Reads the reader's picture decoded for a box of `shown` logical pixels on a
+// screen of `density` device pixels to the logical pixel. Safe on any thread.
+QImage read(QImageReader &reader, QSize shown, qreal density);
 
 // A picture bundled with the program, for a box of `shown` logical pixels.
 // On a high-density screen its "@2x" file if there is one; otherwise its

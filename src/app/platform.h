@@ -41,8 +41,10 @@ public:
 
     virtual catalogue::FileSystem &fileSystem() = 0;
 
-    // Loads a picture; a null image with a reason when it cannot be read.
-    virtual QImage loadPicture(const QString &path, QString *error) = 0;
+    // Loads a picture for a screen of `density` device pixels to the logical
+    // pixel, taken by the caller on the user-interface thread; a null image
+    // with a reason when it cannot be read. Safe to call from another thread.
+    virtual QImage loadPicture(const QString &path, qreal density, QString *error) = 0;
 
     // Lets the toolkit handle pending events before the caller goes on.
     virtual void processEvents() = 0;

@@ -10,6 +10,7 @@ QString currentDirectory();
 // Files of a folder whose names match any of the filters, in any letter case,
 // sorted by name without regard to case.
 QStringList listFiles(const QString &folder, const QStringList &nameFilters);
-QImage loadPicture(const QString &path, QString *error);
+// A sky picture decoded for a screen of `density` (see pictures::read).
+QImage loadPicture(const QString &path, qreal density, QString *error);
 
 } // namespace platform_common

@@ -1,6 +1,7 @@
 #include "survey/picture_fetch.h"
 
 #include "survey/jpeg_signature.h"
+#include "survey/service_error.h"
 #include "survey/sesame_answer.h"
 
 #include <QNetworkAccessManager>
@@ -168,7 +169,12 @@ void PictureFetch::onReplyFinished(QNetworkReply *reply)
             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().trimmed();
         const QString code =
             reason.isEmpty() ? QString::number(status) : QString::number(status) + u' ' + reason;
-        fail(QStringLiteral("The %1 answered with an error (HTTP %2).").arg(serviceName(), code));
+        const QString explanation = errorExplanation(reply->read(explanationLimit));
+        if (explanation.isEmpty())
+            fail(QStringLiteral("The %1 answered with an error (HTTP %2).").arg(serviceName(), code));
+        else
+            fail(QStringLiteral("The %1 answered with an error (HTTP %2):\r\n%3")
+                     .arg(serviceName(), code, explanation));
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
@@ -188,13 +194,19 @@ void PictureFetch::onReplyFinished(QNetworkReply *reply)
 void PictureFetch::onAnswer(QNetworkReply *reply, const QByteArray &body)
 {
     if (m_stage == Stage::Resolving) {
-        const std::optional<SkyPosition> position = readSesameAnswer(body);
-        if (!position) {
+        const SesameAnswer answer = readSesameAnswer(body);
+        if (answer.kind == SesameAnswer::Kind::Unexpected) {
+            fail(QStringLiteral(
+                     "The %1 sent an unexpected answer; the service may be out of order for a while.")
+                     .arg(serviceName()));
+            return;
+        }
+        if (answer.kind == SesameAnswer::Kind::NotFound) {
             fail(QStringLiteral("The name \"%1\" was not found by the %2.")
                      .arg(m_order.target.simplified(), serviceName()));
             return;
         }
-        m_position = *position;
+        m_position = answer.position;
         enter(Stage::Downloading, hips2fitsRequest(m_order.hips2fitsBase, m_order.survey, m_position, m_order.frame));
         return;
     }

@@ -11,8 +11,9 @@
 
 AppFixture::AppFixture()
 {
-    QDir(m_dir.path()).mkpath(QStringLiteral("work"));
-    QDir(m_dir.path()).mkpath(QStringLiteral("settings"));
+    if (!m_dir.isValid()) qFatal("cannot make a temporary folder: %s", qPrintable(m_dir.errorString()));
+    for (const QString &folder : {QStringLiteral("work"), QStringLiteral("settings")})
+        if (!QDir(m_dir.path()).mkpath(folder)) qFatal("cannot make the folder %s", qPrintable(folder));
     m_platform = std::make_unique<TestPlatform>(settingsPath(), m_dir.filePath(QStringLiteral("work")));
 }
 
@@ -21,8 +22,8 @@ AppFixture::~AppFixture() { m_form.reset(); }
 void AppFixture::writeFile(const QString &name, const QByteArray &bytes) const
 {
     QFile file(workPath(name));
-    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(file.fileName()));
-    file.write(bytes);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        qFatal("cannot write %s: %s", qPrintable(file.fileName()), qPrintable(file.errorString()));
 }
 
 QByteArray AppFixture::readFile(const QString &name) const
@@ -45,7 +46,8 @@ void AppFixture::writeStandardCatalogue() const
 void AppFixture::setSetting(const QString &key, const QString &value, const QString &section)
 {
     m_platform->saveSetting(key, value, section);
-    m_platform->flushSettings(nullptr);
+    QString reason;
+    if (!m_platform->flushSettings(&reason)) qFatal("cannot write the settings: %s", qPrintable(reason));
 }
 
 QString AppFixture::setting(const QString &key, const QString &section) const

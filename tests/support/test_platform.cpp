@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMutexLocker>
 
 TestPlatform::TestPlatform(const QString &settingsFile, const QString &workingFolder)
     : m_settings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)),
@@ -67,12 +68,22 @@ catalogue::FileSystem &TestPlatform::fileSystem() { return *m_files; }
 
 void TestPlatform::setFileSystem(std::unique_ptr<catalogue::FileSystem> files) { m_files = std::move(files); }
 
-QImage TestPlatform::loadPicture(const QString &path, QString *error)
+QImage TestPlatform::loadPicture(const QString &path, qreal density, QString *error)
 {
-    return platform_common::loadPicture(path, error);
+    {
+        const QMutexLocker lock(&m_pictureLoadsLock);
+        m_pictureDensities.append(density);
+    }
+    return platform_common::loadPicture(path, density, error);
 }
 
 void TestPlatform::processEvents() { QCoreApplication::processEvents(); }
+
+QList<qreal> TestPlatform::pictureDensities() const
+{
+    const QMutexLocker lock(&m_pictureLoadsLock);
+    return m_pictureDensities;
+}
 
 QStringList TestPlatform::takeMessages()
 {

@@ -5,6 +5,7 @@
 #include "app/platform.h"
 #include "app/settings_store.h"
 
+#include <QMutex>
 #include <QQueue>
 #include <functional>
 #include <memory>
@@ -27,7 +28,7 @@ public:
     QString currentDirectory() const override;
     QStringList listFiles(const QString &folder, const QStringList &nameFilters) const override;
     catalogue::FileSystem &fileSystem() override;
-    QImage loadPicture(const QString &path, QString *error) override;
+    QImage loadPicture(const QString &path, qreal density, QString *error) override;
     void processEvents() override;
 
     // Every message shown, in order (OK boxes and questions alike).
@@ -46,9 +47,14 @@ public:
     void setFileSystem(std::unique_ptr<catalogue::FileSystem> files);
     // Clears recorded messages and returns them.
     QStringList takeMessages();
+    // The screen density each picture load was given, in order (loads may
+    // run on another thread).
+    QList<qreal> pictureDensities() const;
 
 private:
     SettingsStore m_settings;
     QString m_folder;
     std::unique_ptr<catalogue::FileSystem> m_files;
+    mutable QMutex m_pictureLoadsLock;
+    QList<qreal> m_pictureDensities;
 };

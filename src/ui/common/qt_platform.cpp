@@ -65,9 +65,9 @@ QStringList QtPlatform::listFiles(const QString &folder, const QStringList &name
 
 catalogue::FileSystem &QtPlatform::fileSystem() { return *m_files; }
 
-QImage QtPlatform::loadPicture(const QString &path, QString *error)
+QImage QtPlatform::loadPicture(const QString &path, qreal density, QString *error)
 {
-    return platform_common::loadPicture(path, error);
+    return platform_common::loadPicture(path, density, error);
 }
 
 void QtPlatform::processEvents() { QCoreApplication::processEvents(); }

@@ -26,7 +26,7 @@ public:
     QString currentDirectory() const override;
     QStringList listFiles(const QString &folder, const QStringList &nameFilters) const override;
     catalogue::FileSystem &fileSystem() override;
-    QImage loadPicture(const QString &path, QString *error) override;
+    QImage loadPicture(const QString &path, qreal density, QString *error) override;
     void processEvents() override;
 
 private:

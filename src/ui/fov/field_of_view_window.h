@@ -1,7 +1,9 @@
 #pragma once
 // The field-of-view window: a sky picture 60 arc-minutes across with the
 // camera's field laid over it at true scale, a 10-arc-minute scale bar, and
-// a box the user can draw to measure an angle.
+// a box the user can draw to measure an angle. The controls stand in an area
+// laid out at true scale; the window never grows beyond the screen's
+// available area, and scrolls the area when it is larger.
 #include "optics/twips_geometry.h"
 
 #include <QWidget>
@@ -9,6 +11,7 @@
 
 class QFrame;
 class QLabel;
+class QScrollArea;
 class PictureBox;
 namespace optics {
 struct OverlayLayout;
@@ -28,6 +31,10 @@ public:
     // scaleBarStart scaleBarStart, scaleBarEnd scaleBarEnd, scaleBar scaleBar, scaleCaption
     // scaleCaption, shrinkNotice shrinkNotice, measurementBox measurementBox, fieldOutline fieldOutline,
     // skyPicture skyPicture.
+    // The area they stand in (fieldArea), scrolled by fieldScroller, which
+    // fills the window.
+    QScrollArea *fieldScroller = nullptr;
+    QWidget *fieldArea = nullptr;
     QFrame *scaleBarStart = nullptr, *scaleBarEnd = nullptr, *scaleBar = nullptr;
     QLabel *scaleCaption = nullptr, *shrinkNotice = nullptr, *measurementBox = nullptr, *fieldOutline = nullptr;
     PictureBox *skyPicture = nullptr;
@@ -53,7 +60,8 @@ public:
     static optics::TwipsRect geometryTwips(const QWidget *control);
     static void setGeometryTwips(QWidget *control, const optics::TwipsRect &geometry);
 
-    // The window's size in twips (its client area).
+    // The laid-out area's size in twips. Setting it sizes the window's client
+    // area alike, held to the screen's available area.
     double widthTwips() const;
     double heightTwips() const;
     void setSizeTwips(double width, double height);
@@ -64,7 +72,11 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The window as large as the area, but no larger than the screen allows.
+    void fitToScreen();
+
     Runner m_runReporting;
 };

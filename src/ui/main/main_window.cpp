@@ -10,6 +10,7 @@
 #include "optics/failure.h"
 #include "ui/fov/field_of_view_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -23,7 +24,13 @@ MainWindow::MainWindow(Platform &platform, AppState &state, QWidget *parent)
     connectHandlers();
 }
 
-MainWindow::~MainWindow() { delete m_fieldOfView.data(); }
+MainWindow::~MainWindow()
+{
+    // Deleting the controls moves the focus; no longer a MainWindow by then,
+    // the window must not hear of it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    delete m_fieldOfView.data();
+}
 
 void MainWindow::selectIndex(QComboBox *list, int index)
 {

@@ -332,6 +332,11 @@ private:
     using LeaveRule = void (MainWindow::*)();
     QHash<const QObject *, LeaveRule> m_leaveRules; // each input box's rule on losing the focus
     QPointer<FramingWindow> m_framing; // framing and mosaic window
+    // A box whose window lost the focus (to a message box or another
+    // application) while the focus was in it: left only once the focus moves
+    // on to another control.
+    QPointer<QWidget> m_boxLeftOpen;
+    void onFocusMoved(QWidget *now);
     QString m_prefetchPath;
     std::future<std::pair<QImage, QString>> m_prefetchedPicture; // the picture and why it failed
 

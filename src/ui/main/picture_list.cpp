@@ -1,5 +1,6 @@
 // The sky picture list: the JPEG files of the working folder, and loading
 // the chosen one into the field-of-view window.
+#include "app/picture_decoding.h"
 #include "app/platform.h"
 #include "ui/common/widgets.h"
 #include "ui/fov/field_of_view_window.h"
@@ -42,11 +43,13 @@ void MainWindow::prefetchPicture(const QString &folder, int position)
     if (position < 0 || position >= names.size()) return;
     m_prefetchPath = QDir(folder).filePath(names.at(position));
     // Decoding touches no shared state; the platform's picture loading is
-    // safe to call from another thread.
+    // safe to call from another thread when given the screen density, which
+    // only this thread may ask the application for.
     Platform *platform = &m_platform;
-    m_prefetchedPicture = std::async(std::launch::async, [platform, path = m_prefetchPath] {
+    const qreal density = pictures::displayDensity();
+    m_prefetchedPicture = std::async(std::launch::async, [platform, density, path = m_prefetchPath] {
         QString reason;
-        QImage picture = platform->loadPicture(path, &reason);
+        QImage picture = platform->loadPicture(path, density, &reason);
         return std::make_pair(std::move(picture), std::move(reason));
     });
 }
@@ -69,7 +72,7 @@ void MainWindow::onSkyPictureChosen()
     if (m_prefetchedPicture.valid() && path == m_prefetchPath)
         std::tie(picture, reason) = m_prefetchedPicture.get();
     else
-        picture = m_platform.loadPicture(path, &reason);
+        picture = m_platform.loadPicture(path, pictures::displayDensity(), &reason);
     if (picture.isNull()) {
         // At start-up the built-in picture simply stays; later the user
         // learns why the choice did not take, and the previous picture stays.

@@ -5,6 +5,7 @@
 #include "app/decimal_separator.h"
 #include "app/platform.h"
 #include "app/settings_keys.h"
+#include "app/stored_number.h"
 #include "optics/failure.h"
 #include "ui/common/twips.h"
 #include "ui/common/widgets.h"
@@ -23,22 +24,6 @@
 namespace {
 
 bool checkedByText(const QString &value) { return value.trimmed() == QLatin1String("True"); }
-
-// A stored number text; nullopt when it is not a number.
-std::optional<double> storedNumber(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-// A stored list position; nullopt when it is not a whole number.
-std::optional<int> storedPosition(const QString &text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
 
 // From the catalogue on, a step that fails is skipped and start-up goes on.
 template <typename Step> void skipOnFailure(Step step)
@@ -134,7 +119,8 @@ MainWindow::SavedChoices MainWindow::restoreOptions()
         ratioAdjustOption->setChecked(true);
     else
         apertureAdjustOption->setChecked(true);
-    saved.barlow = localizedNumber(readSetting(keys::Barlow), m_state.decimalSeparator);
+    saved.barlow = localizedNumber(storedNumberText(readSetting(keys::Barlow), keys::Barlow.fallback()),
+                                   m_state.decimalSeparator);
     return saved;
 }
 

@@ -5,9 +5,11 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -152,6 +154,7 @@ void MainWindow::connectHandlers()
     connect(escape, &QShortcut::activated, exitButton, &QPushButton::click);
 
     centralWidget()->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { onFocusMoved(now); });
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -171,20 +174,33 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         });
         return false; // the list then acts on the key as usual
     }
-    if (event->type() == QEvent::FocusOut && !m_shutDown) {
+    if (event->type() == QEvent::FocusOut && !m_shutDown && m_leaveRules.contains(watched)) {
+        // A box is left when the focus moves to another control. A popup
+        // (a list's drop-down) taking it for a moment is no leaving. When the
+        // window itself loses the focus -- to a message box, another window
+        // or another application -- the box is left only if the focus then
+        // lands on another control of the program's windows (onFocusMoved).
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        // A popup or a message box taking the focus for a moment is no leaving.
-        const auto rule = m_leaveRules.constFind(watched);
-        if (reason != Qt::PopupFocusReason && rule != m_leaveRules.cend()) {
-            const LeaveRule left = *rule;
-            runUntrapped([this, left] { (this->*left)(); });
-        }
+        if (reason == Qt::ActiveWindowFocusReason)
+            m_boxLeftOpen = static_cast<QWidget *>(watched);
+        else if (reason != Qt::PopupFocusReason)
+            runUntrapped([this, left = m_leaveRules.value(watched)] { (this->*left)(); });
     }
     if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
         auto *move = static_cast<QMouseEvent *>(event);
         if (!centralWidget()->childAt(move->position().toPoint())) onMouseOverWindow();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::onFocusMoved(QWidget *now)
+{
+    // No control has the focus (another application has it), or a message
+    // box does: the box is not left yet.
+    if (!m_boxLeftOpen || !now || qobject_cast<QMessageBox *>(now->window())) return;
+    QWidget *box = std::exchange(m_boxLeftOpen, nullptr);
+    if (now == box || m_shutDown) return; // back in the box: it was never left
+    runUntrapped([this, left = m_leaveRules.value(box)] { (this->*left)(); });
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent *event) { QMainWindow::mouseMoveEvent(event); }
