@@ -32,7 +32,8 @@ public:
         if (m51.isNull()) qFatal("the shipped M 51 picture is missing");
         m51.scaled(1600, 1600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .save(m_dir.filePath(QStringLiteral("M51.jpg")), "JPEG");
-        m_platform = std::make_unique<TestPlatform>(m_dir.filePath(QStringLiteral("settings.ini")), m_dir.path());
+        m_platform =
+            std::make_unique<TestPlatform>(m_dir.filePath(QStringLiteral("settings.ini")), m_dir.path());
         window = std::make_unique<FramingWindow>(*m_platform);
         CurrentSetup setup;
         setup.fieldWidth = *optics::Decimal::parse(u"5");

@@ -56,11 +56,11 @@ bool saveStaysOpen(MainWindow &form, const Entries &entries)
 {
     bool stayedOpen = false;
     const auto outcome = modal_dialog::drive<AddCameraDialog>([&] { form.addCameraButton->click(); },
-                                                    [&](AddCameraDialog &dialog) {
-                                                        fill(dialog, entries);
-                                                        dialog.saveButton->click();
-                                                        stayedOpen = dialog.isVisible();
-                                                    });
+                                                              [&](AddCameraDialog &dialog) {
+                                                                  fill(dialog, entries);
+                                                                  dialog.saveButton->click();
+                                                                  stayedOpen = dialog.isVisible();
+                                                              });
     if (!outcome.shown) qWarning("the add-camera dialog did not show");
     return outcome.shown && stayedOpen;
 }
@@ -352,8 +352,8 @@ void AddCameraTest::focusSelectsWholeText()
         [&] { form.addCameraButton->click(); },
         [&](AddCameraDialog &dialog) {
             fill(dialog, Entries{QStringLiteral("Name"), "5.4", "5.5", "3000", "2000", {}});
-            const QList<QLineEdit *> boxes{dialog.nameBox, dialog.pixelWidthBox, dialog.pixelHeightBox, dialog.pixelsAcrossBox,
-                                           dialog.pixelsDownBox};
+            const QList<QLineEdit *> boxes{dialog.nameBox, dialog.pixelWidthBox, dialog.pixelHeightBox,
+                                           dialog.pixelsAcrossBox, dialog.pixelsDownBox};
             for (int i = 1; i < boxes.size(); ++i) {
                 QTest::keyClick(boxes.at(i - 1), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), boxes.at(i));

@@ -25,12 +25,12 @@ struct Entries {
 modal_dialog::Outcome<AddTelescopeDialog> saveWith(MainWindow &form, const Entries &entries)
 {
     return modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
-                                      [&](AddTelescopeDialog &dialog) {
-                                          dialog.nameBox->setText(entries.name);
-                                          dialog.apertureBox->setText(entries.aperture);
-                                          dialog.focalRatioBox->setText(entries.focalRatio);
-                                          dialog.saveButton->click();
-                                      });
+                                                   [&](AddTelescopeDialog &dialog) {
+                                                       dialog.nameBox->setText(entries.name);
+                                                       dialog.apertureBox->setText(entries.aperture);
+                                                       dialog.focalRatioBox->setText(entries.focalRatio);
+                                                       dialog.saveButton->click();
+                                                   });
 }
 
 QStringList entriesOf(const QComboBox *list)
@@ -78,16 +78,16 @@ void AddTelescopeTest::opensWithScreenFigures()
     form.apertureBox->setText(QStringLiteral("200"));
     form.focalRatioBox->setText(QStringLiteral("10"));
 
-    const auto outcome =
-        modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
-                                   [&](AddTelescopeDialog &dialog) {
-                                       QCOMPARE(dialog.windowTitle(), QStringLiteral("Form3"));
-                                       QVERIFY(dialog.nameBox->text().isEmpty());
-                                       QCOMPARE(dialog.apertureBox->text(), QStringLiteral("200"));
-                                       QCOMPARE(dialog.focalRatioBox->text(), QStringLiteral("10"));
-                                       QVERIFY(dialog.saveButton->isDefault());
-                                       QCOMPARE(QApplication::focusWidget(), dialog.nameBox);
-                                   });
+    const auto outcome = modal_dialog::drive<AddTelescopeDialog>(
+        [&] { form.addTelescopeButton->click(); },
+        [&](AddTelescopeDialog &dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Form3"));
+            QVERIFY(dialog.nameBox->text().isEmpty());
+            QCOMPARE(dialog.apertureBox->text(), QStringLiteral("200"));
+            QCOMPARE(dialog.focalRatioBox->text(), QStringLiteral("10"));
+            QVERIFY(dialog.saveButton->isDefault());
+            QCOMPARE(QApplication::focusWidget(), dialog.nameBox);
+        });
     QVERIFY(outcome.shown);
     QVERIFY2(outcome.dialog.isNull(), "the dialog is deleted when it closes");
 }
@@ -158,17 +158,18 @@ void AddTelescopeTest::failedChecksSaveNothing()
 
     bool stayedOpen = false;
     QString msgText;
-    const auto outcome = modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
-                                                    [&](AddTelescopeDialog &dialog) {
-                                                        dialog.nameBox->setText(name);
-                                                        dialog.apertureBox->setText(aperture);
-                                                        dialog.focalRatioBox->setText(focalRatio);
-                                                        dialog.saveButton->click();
-                                                        stayedOpen = dialog.isVisible();
-                                                        msgText = dialog.failureReason;
-                                                        // The entries stay as typed.
-                                                        QCOMPARE(dialog.apertureBox->text(), aperture);
-                                                    });
+    const auto outcome =
+        modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                                [&](AddTelescopeDialog &dialog) {
+                                                    dialog.nameBox->setText(name);
+                                                    dialog.apertureBox->setText(aperture);
+                                                    dialog.focalRatioBox->setText(focalRatio);
+                                                    dialog.saveButton->click();
+                                                    stayedOpen = dialog.isVisible();
+                                                    msgText = dialog.failureReason;
+                                                    // The entries stay as typed.
+                                                    QCOMPARE(dialog.apertureBox->text(), aperture);
+                                                });
     QVERIFY(outcome.shown);
     QVERIFY(stayedOpen);
     QCOMPARE(msgText, message);
@@ -261,13 +262,14 @@ void AddTelescopeTest::enterSaves()
     MainWindow &form = app.start();
     const QByteArray catalogue = app.readFile(catalogueName);
 
-    const auto outcome = modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
-                                                    [&](AddTelescopeDialog &dialog) {
-                                                        dialog.nameBox->setText(QStringLiteral("Refractor"));
-                                                        dialog.apertureBox->setText(QStringLiteral("80"));
-                                                        dialog.focalRatioBox->setText(QStringLiteral("7.5"));
-                                                        QTest::keyClick(dialog.focalRatioBox, Qt::Key_Return);
-                                                    });
+    const auto outcome =
+        modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                                [&](AddTelescopeDialog &dialog) {
+                                                    dialog.nameBox->setText(QStringLiteral("Refractor"));
+                                                    dialog.apertureBox->setText(QStringLiteral("80"));
+                                                    dialog.focalRatioBox->setText(QStringLiteral("7.5"));
+                                                    QTest::keyClick(dialog.focalRatioBox, Qt::Key_Return);
+                                                });
     QVERIFY(outcome.shown);
     QVERIFY(outcome.dialog.isNull());
     QCOMPARE(app.readFile(catalogueName), catalogue + "\"t\",\"Refractor\",80,7.5,,,,,,\r\n");
@@ -294,18 +296,19 @@ void AddTelescopeTest::closingWithoutSavingChangesNothing()
     const QString aperture = form.apertureBox->text();
     bool closed = false;
 
-    const auto outcome = modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
-                                                    [&](AddTelescopeDialog &dialog) {
-                                                        dialog.nameBox->setText(QStringLiteral("Not Saved"));
-                                                        dialog.apertureBox->setText(QStringLiteral("300"));
-                                                        if (how == 0)
-                                                            dialog.cancelButton->click();
-                                                        else if (how == 1)
-                                                            QTest::keyClick(dialog.apertureBox, Qt::Key_Escape);
-                                                        else
-                                                            dialog.close();
-                                                        closed = !dialog.isVisible();
-                                                    });
+    const auto outcome =
+        modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                                [&](AddTelescopeDialog &dialog) {
+                                                    dialog.nameBox->setText(QStringLiteral("Not Saved"));
+                                                    dialog.apertureBox->setText(QStringLiteral("300"));
+                                                    if (how == 0)
+                                                        dialog.cancelButton->click();
+                                                    else if (how == 1)
+                                                        QTest::keyClick(dialog.apertureBox, Qt::Key_Escape);
+                                                    else
+                                                        dialog.close();
+                                                    closed = !dialog.isVisible();
+                                                });
     QVERIFY(outcome.shown);
     QVERIFY(closed);
     QVERIFY(outcome.dialog.isNull());
@@ -325,26 +328,26 @@ void AddTelescopeTest::focusSelectsWholeText()
     form.apertureBox->setText(QStringLiteral("254"));
     form.focalRatioBox->setText(QStringLiteral("4.5"));
 
-    const auto outcome =
-        modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
-                                   [&](AddTelescopeDialog &dialog) {
-                                       dialog.nameBox->setText(QStringLiteral("Typed name"));
-                                       dialog.nameBox->setCursorPosition(3);
-                                       QTest::keyClick(dialog.nameBox, Qt::Key_Tab);
-                                       QCOMPARE(QApplication::focusWidget(), dialog.apertureBox);
-                                       QCOMPARE(dialog.apertureBox->selectedText(), QStringLiteral("254"));
-                                       QTest::keyClick(dialog.apertureBox, Qt::Key_Tab);
-                                       QCOMPARE(dialog.focalRatioBox->selectedText(), QStringLiteral("4.5"));
-                                       QTest::keyClick(dialog.focalRatioBox, Qt::Key_Backtab, Qt::ShiftModifier);
-                                       QTest::keyClick(dialog.apertureBox, Qt::Key_Backtab, Qt::ShiftModifier);
-                                       QCOMPARE(dialog.nameBox->selectedText(), QStringLiteral("Typed name"));
-                                       // Also when the focus comes another way than the Tab key.
-                                       dialog.focalRatioBox->setFocus(Qt::OtherFocusReason);
-                                       QCOMPARE(dialog.focalRatioBox->selectedText(), QStringLiteral("4.5"));
-                                       // Typing replaces the whole text.
-                                       QTest::keyClicks(dialog.focalRatioBox, QStringLiteral("8"));
-                                       QCOMPARE(dialog.focalRatioBox->text(), QStringLiteral("8"));
-                                   });
+    const auto outcome = modal_dialog::drive<AddTelescopeDialog>(
+        [&] { form.addTelescopeButton->click(); },
+        [&](AddTelescopeDialog &dialog) {
+            dialog.nameBox->setText(QStringLiteral("Typed name"));
+            dialog.nameBox->setCursorPosition(3);
+            QTest::keyClick(dialog.nameBox, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), dialog.apertureBox);
+            QCOMPARE(dialog.apertureBox->selectedText(), QStringLiteral("254"));
+            QTest::keyClick(dialog.apertureBox, Qt::Key_Tab);
+            QCOMPARE(dialog.focalRatioBox->selectedText(), QStringLiteral("4.5"));
+            QTest::keyClick(dialog.focalRatioBox, Qt::Key_Backtab, Qt::ShiftModifier);
+            QTest::keyClick(dialog.apertureBox, Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(dialog.nameBox->selectedText(), QStringLiteral("Typed name"));
+            // Also when the focus comes another way than the Tab key.
+            dialog.focalRatioBox->setFocus(Qt::OtherFocusReason);
+            QCOMPARE(dialog.focalRatioBox->selectedText(), QStringLiteral("4.5"));
+            // Typing replaces the whole text.
+            QTest::keyClicks(dialog.focalRatioBox, QStringLiteral("8"));
+            QCOMPARE(dialog.focalRatioBox->text(), QStringLiteral("8"));
+        });
     QVERIFY(outcome.shown);
 }
 
@@ -385,14 +388,15 @@ void AddTelescopeTest::catalogueGoneIsReported()
     app.platform().takeMessages();
 
     bool stayedOpen = false;
-    const auto outcome = modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
-                                                    [&](AddTelescopeDialog &dialog) {
-                                                        dialog.nameBox->setText(QStringLiteral("Lost"));
-                                                        dialog.apertureBox->setText(QStringLiteral("100"));
-                                                        dialog.focalRatioBox->setText(QStringLiteral("5"));
-                                                        dialog.saveButton->click();
-                                                        stayedOpen = dialog.isVisible();
-                                                    });
+    const auto outcome =
+        modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
+                                                [&](AddTelescopeDialog &dialog) {
+                                                    dialog.nameBox->setText(QStringLiteral("Lost"));
+                                                    dialog.apertureBox->setText(QStringLiteral("100"));
+                                                    dialog.focalRatioBox->setText(QStringLiteral("5"));
+                                                    dialog.saveButton->click();
+                                                    stayedOpen = dialog.isVisible();
+                                                });
     QVERIFY(outcome.shown);
     QVERIFY(stayedOpen);
     const QStringList messages = app.platform().takeMessages();
@@ -443,15 +447,15 @@ void AddTelescopeTest::nameOutsideWindows1252Refused()
 
     // U+0141 has no place in Windows-1252: refused, nothing written.
     bool stayedOpen = false;
-    const auto refused =
-        modal_dialog::drive<AddTelescopeDialog>([&] { form.addTelescopeButton->click(); },
-                                   [&](AddTelescopeDialog &dialog) {
-                                       dialog.nameBox->setText(QStringLiteral("\u0141\u00f3d\u017a 100"));
-                                       dialog.apertureBox->setText(QStringLiteral("100"));
-                                       dialog.focalRatioBox->setText(QStringLiteral("5"));
-                                       dialog.saveButton->click();
-                                       stayedOpen = dialog.isVisible();
-                                   });
+    const auto refused = modal_dialog::drive<AddTelescopeDialog>(
+        [&] { form.addTelescopeButton->click(); },
+        [&](AddTelescopeDialog &dialog) {
+            dialog.nameBox->setText(QStringLiteral("\u0141\u00f3d\u017a 100"));
+            dialog.apertureBox->setText(QStringLiteral("100"));
+            dialog.focalRatioBox->setText(QStringLiteral("5"));
+            dialog.saveButton->click();
+            stayedOpen = dialog.isVisible();
+        });
     QVERIFY(refused.shown);
     QVERIFY(stayedOpen);
     const QStringList messages = app.platform().takeMessages();

@@ -32,15 +32,17 @@ const Inputs workedExample = inputs("200", "10", "1", "9", "9", "1024", "1024");
 
 QStringList results(const MainWindow &form)
 {
-    return {form.chipSizeResult->text(), form.focalLengthResult->text(), form.focalRatioResult->text(), form.imageScaleResult->text(),
-            form.fieldOfViewResult->text(), form.exposureTargetResult->text(), form.focusZoneResult->text()};
+    return {form.chipSizeResult->text(),   form.focalLengthResult->text(), form.focalRatioResult->text(),
+            form.imageScaleResult->text(), form.fieldOfViewResult->text(), form.exposureTargetResult->text(),
+            form.focusZoneResult->text()};
 }
 
 // Marks every result so that an unchanged one is recognisable.
 void markResults(MainWindow &form)
 {
     for (QLabel *label :
-         {form.chipSizeResult, form.focalLengthResult, form.focalRatioResult, form.imageScaleResult, form.fieldOfViewResult, form.exposureTargetResult, form.focusZoneResult})
+         {form.chipSizeResult, form.focalLengthResult, form.focalRatioResult, form.imageScaleResult,
+          form.fieldOfViewResult, form.exposureTargetResult, form.focusZoneResult})
         label->setText(QStringLiteral("old"));
 }
 
@@ -123,14 +125,10 @@ void CalculationWindowTest::failureKeepsLaterResults_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("resultsWritten"); // how many results, in screen order, changed
-    QTest::newRow("array width not a number") << &MainWindow::arrayWidthBox
-                                              << "abc" << 13 << 0;
-    QTest::newRow("focal ratio not a number") << &MainWindow::focalRatioBox
-                                              << "x" << 13 << 1;
-    QTest::newRow("aperture not a number") << &MainWindow::apertureBox
-                                           << "x" << 13 << 1;
-    QTest::newRow("zero focal length") << &MainWindow::focalRatioBox
-                                       << "0" << 11 << 3;
+    QTest::newRow("array width not a number") << &MainWindow::arrayWidthBox << "abc" << 13 << 0;
+    QTest::newRow("focal ratio not a number") << &MainWindow::focalRatioBox << "x" << 13 << 1;
+    QTest::newRow("aperture not a number") << &MainWindow::apertureBox << "x" << 13 << 1;
+    QTest::newRow("zero focal length") << &MainWindow::focalRatioBox << "0" << 11 << 3;
 }
 
 void CalculationWindowTest::failureKeepsLaterResults()

@@ -80,24 +80,18 @@ void CameraInputsTest::links_data()
     QTest::addColumn<QString>("partnerText");
     QTest::addColumn<int>("passes");
 
-    QTest::newRow("linked pixel width sets the height") << &MainWindow::pixelWidthBox << true << "8"
-                                                        << &MainWindow::pixelHeightBox
-                                                        << "8" << 2;
-    QTest::newRow("linked pixel height sets the width") << &MainWindow::pixelHeightBox << true << "8"
-                                                        << &MainWindow::pixelWidthBox
-                                                        << "8" << 2;
-    QTest::newRow("unlinked pixel width leaves the height") << &MainWindow::pixelWidthBox << false << "8"
-                                                            << &MainWindow::pixelHeightBox
-                                                            << "9" << 1;
-    QTest::newRow("linked array height sets the width") << &MainWindow::arrayHeightBox << true << "1024"
-                                                        << &MainWindow::arrayWidthBox
-                                                        << "1024" << 2;
-    QTest::newRow("linked array width sets the height") << &MainWindow::arrayWidthBox << true << "1024"
-                                                        << &MainWindow::arrayHeightBox
-                                                        << "1024" << 2;
-    QTest::newRow("unlinked array width leaves the height") << &MainWindow::arrayWidthBox << false << "1024"
-                                                            << &MainWindow::arrayHeightBox
-                                                            << "1020" << 1;
+    QTest::newRow("linked pixel width sets the height")
+        << &MainWindow::pixelWidthBox << true << "8" << &MainWindow::pixelHeightBox << "8" << 2;
+    QTest::newRow("linked pixel height sets the width")
+        << &MainWindow::pixelHeightBox << true << "8" << &MainWindow::pixelWidthBox << "8" << 2;
+    QTest::newRow("unlinked pixel width leaves the height")
+        << &MainWindow::pixelWidthBox << false << "8" << &MainWindow::pixelHeightBox << "9" << 1;
+    QTest::newRow("linked array height sets the width")
+        << &MainWindow::arrayHeightBox << true << "1024" << &MainWindow::arrayWidthBox << "1024" << 2;
+    QTest::newRow("linked array width sets the height")
+        << &MainWindow::arrayWidthBox << true << "1024" << &MainWindow::arrayHeightBox << "1024" << 2;
+    QTest::newRow("unlinked array width leaves the height")
+        << &MainWindow::arrayWidthBox << false << "1024" << &MainWindow::arrayHeightBox << "1020" << 1;
 }
 
 void CameraInputsTest::links()
@@ -128,17 +122,13 @@ void CameraInputsTest::leftBoxesAreRestored_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("restored");
 
-    QTest::newRow("emptied pixel width") << &MainWindow::pixelWidthBox
-                                         << ""
+    QTest::newRow("emptied pixel width") << &MainWindow::pixelWidthBox << ""
                                          << "7.4";
-    QTest::newRow("letters in the pixel height") << &MainWindow::pixelHeightBox
-                                                 << "abc"
+    QTest::newRow("letters in the pixel height") << &MainWindow::pixelHeightBox << "abc"
                                                  << "9";
-    QTest::newRow("emptied array width") << &MainWindow::arrayWidthBox
-                                         << ""
+    QTest::newRow("emptied array width") << &MainWindow::arrayWidthBox << ""
                                          << "1530";
-    QTest::newRow("emptied array height") << &MainWindow::arrayHeightBox
-                                          << ""
+    QTest::newRow("emptied array height") << &MainWindow::arrayHeightBox << ""
                                           << "1020";
 }
 
@@ -172,7 +162,8 @@ void CameraInputsTest::commaLocaleRestoresWithComma()
     leave(form.pixelWidthBox);
     QCOMPARE(form.pixelWidthBox->text(), QStringLiteral("7,4"));
     paste(form.pixelHeightBox, QStringLiteral("8,5"));
-    QCOMPARE(form.imageScaleResult->text(), QStringLiteral("0,82 arcsec/pix")); // (7.4 + 8.5) / 2 / 2000 * 206
+    QCOMPARE(form.imageScaleResult->text(),
+             QStringLiteral("0,82 arcsec/pix")); // (7.4 + 8.5) / 2 / 2000 * 206
     QVERIFY(app.platform().messages.isEmpty());
 }
 
@@ -202,7 +193,8 @@ void CameraInputsTest::binModeChoice()
 
     choose(form.binModeList, 1);
     QCOMPARE(form.imageScaleResult->text(), scale);
-    QCOMPARE(form.fieldOfViewResult->text(), QStringLiteral("15.8 x 15.8 arcmin")); // binning leaves the field
+    QCOMPARE(form.fieldOfViewResult->text(),
+             QStringLiteral("15.8 x 15.8 arcmin")); // binning leaves the field
     QCOMPARE(passes.take(), messages.isEmpty() ? 1 : 0);
     QCOMPARE(app.platform().takeMessages(), messages);
 }
@@ -221,7 +213,7 @@ void CameraInputsTest::failureIsReportedAfterTheErrorLine()
              QStringList{"An invalid entry has generated an error: 13 - Type mismatch"});
     QCOMPARE(lineWhileShown, errorLine);
     QCOMPARE(form.errorLink->text(), errorLine);
-    QCOMPARE(form.pixelHeightBox->text(), QStringLiteral("9"));                // the partner is not updated
+    QCOMPARE(form.pixelHeightBox->text(), QStringLiteral("9"));              // the partner is not updated
     QCOMPARE(form.chipSizeResult->text(), QStringLiteral("9.2mm x 12.2mm")); // steps before the failure stand
 }
 

@@ -1,8 +1,8 @@
 // Removing one record from the catalogue: what the three files hold afterwards,
 // which record goes, and that a failure at any step leaves the catalogue whole.
-#include "support/faulty_file_system.h"
 #include "catalogue/record_reader.h"
 #include "catalogue/removal.h"
+#include "support/faulty_file_system.h"
 #include "support/test_files.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 // The chip drawn against a frame of 35 mm film on the main window: its size
 // at the frame picture's scale, its caption, and what a failed pass leaves.
-#include "ui/common/twips.h"
-#include "ui/common/widgets.h"
 #include "optics/failure.h"
 #include "support/app_fixture.h"
 #include "support/equipment_inputs.h"
+#include "ui/common/twips.h"
+#include "ui/common/widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>

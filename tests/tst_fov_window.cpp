@@ -3,10 +3,10 @@
 // minimising the main window, the focus hand-back, and the measurement box
 // drawn with the mouse.
 #include "app/picture_decoding.h"
-#include "ui/common/twips.h"
-#include "ui/common/widgets.h"
 #include "support/app_fixture.h"
 #include "support/equipment_inputs.h"
+#include "ui/common/twips.h"
+#include "ui/common/widgets.h"
 #include "ui/fov/field_of_view_window.h"
 
 #include <QAction>
@@ -167,7 +167,8 @@ void FovWindowTest::overlayFollowsTheField()
     const double barEnd = scaleBarStartX + barLength;
     QCOMPARE(fov->scaleBar->geometry(),
              QRect(twips::point(scaleBarStartX, barY), QSize(twips::toPixels(barLength), 1)));
-    QCOMPARE(fov->scaleBarEnd->geometry(), QRect(twips::point(barEnd, barY - 60), QSize(1, twips::toPixels(120))));
+    QCOMPARE(fov->scaleBarEnd->geometry(),
+             QRect(twips::point(barEnd, barY - 60), QSize(1, twips::toPixels(120))));
     QCOMPARE(fov->scaleBarStart->geometry(),
              QRect(twips::point(scaleBarStartX, barY - 60), QSize(1, twips::toPixels(120))));
     QCOMPARE(fov->scaleCaption->pos(), twips::point(barEnd + 100, barY - 100));

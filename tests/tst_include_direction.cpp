@@ -25,9 +25,9 @@ QString layerOf(const QString &relative)
 int rankOf(const QString &layer)
 {
     static const QHash<QString, int> ranks{
-        {QStringLiteral("optics"), 0},      {QStringLiteral("catalogue"), 1},   {QStringLiteral("survey"), 2},
-        {QStringLiteral("app"), 3},         {QStringLiteral("ui/common"), 4},   {QStringLiteral("ui/fov"), 5},
-        {QStringLiteral("ui/dialogs"), 5},  {QStringLiteral("ui/planning"), 5}, {QStringLiteral("ui/main"), 6},
+        {QStringLiteral("optics"), 0},     {QStringLiteral("catalogue"), 1},   {QStringLiteral("survey"), 2},
+        {QStringLiteral("app"), 3},        {QStringLiteral("ui/common"), 4},   {QStringLiteral("ui/fov"), 5},
+        {QStringLiteral("ui/dialogs"), 5}, {QStringLiteral("ui/planning"), 5}, {QStringLiteral("ui/main"), 6},
         {QStringLiteral("main.cpp"), 7},
     };
     return ranks.value(layer, -1);
@@ -63,16 +63,26 @@ void IncludeDirectionTest::rulesMatchTheLayers_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("include");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("window includes the core") << "ui/fov/a.cpp" << "app/platform.h" << true;
-    QTest::newRow("main window includes a window") << "ui/main/a.cpp" << "ui/fov/b.h" << true;
-    QTest::newRow("core includes a window") << "app/a.cpp" << "ui/common/b.h" << false;
-    QTest::newRow("window includes the main window") << "ui/fov/a.cpp" << "ui/main/b.h" << false;
-    QTest::newRow("window includes a sibling window") << "ui/dialogs/a.cpp" << "ui/fov/b.h" << false;
-    QTest::newRow("catalogue includes optics") << "catalogue/a.cpp" << "optics/b.h" << true;
-    QTest::newRow("optics includes the catalogue") << "optics/a.cpp" << "catalogue/b.h" << false;
-    QTest::newRow("survey includes the core") << "survey/a.cpp" << "app/b.h" << false;
-    QTest::newRow("product includes test support") << "app/a.cpp" << "support/test_platform.h" << false;
-    QTest::newRow("main program includes the main window") << "main.cpp" << "ui/main/a.h" << true;
+    QTest::newRow("window includes the core") << "ui/fov/a.cpp"
+                                              << "app/platform.h" << true;
+    QTest::newRow("main window includes a window") << "ui/main/a.cpp"
+                                                   << "ui/fov/b.h" << true;
+    QTest::newRow("core includes a window") << "app/a.cpp"
+                                            << "ui/common/b.h" << false;
+    QTest::newRow("window includes the main window") << "ui/fov/a.cpp"
+                                                     << "ui/main/b.h" << false;
+    QTest::newRow("window includes a sibling window") << "ui/dialogs/a.cpp"
+                                                      << "ui/fov/b.h" << false;
+    QTest::newRow("catalogue includes optics") << "catalogue/a.cpp"
+                                               << "optics/b.h" << true;
+    QTest::newRow("optics includes the catalogue") << "optics/a.cpp"
+                                                   << "catalogue/b.h" << false;
+    QTest::newRow("survey includes the core") << "survey/a.cpp"
+                                              << "app/b.h" << false;
+    QTest::newRow("product includes test support") << "app/a.cpp"
+                                                   << "support/test_platform.h" << false;
+    QTest::newRow("main program includes the main window") << "main.cpp"
+                                                           << "ui/main/a.h" << true;
 }
 
 void IncludeDirectionTest::rulesMatchTheLayers()
@@ -109,7 +119,10 @@ void IncludeDirectionTest::sourcesFollowTheDirection()
             if (!target.contains(u'/')) continue;
             const QString why = violation(layer, target);
             if (!why.isEmpty())
-                problems << QStringLiteral("src/%1:%2 includes \"%3\": %4").arg(relative).arg(lineNumber).arg(target, why);
+                problems << QStringLiteral("src/%1:%2 includes \"%3\": %4")
+                                .arg(relative)
+                                .arg(lineNumber)
+                                .arg(target, why);
         }
     }
     QVERIFY(files > 50);

@@ -2,8 +2,8 @@
 // what order, loading the chosen picture into the field-of-view window, and
 // a picture that cannot be loaded.
 #include "app/picture_decoding.h"
-#include "ui/common/widgets.h"
 #include "support/app_fixture.h"
+#include "ui/common/widgets.h"
 #include "ui/fov/field_of_view_window.h"
 
 #include <QComboBox>

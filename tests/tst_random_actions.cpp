@@ -24,8 +24,9 @@
 
 namespace {
 
-const InputBox inputBoxes[] = {&MainWindow::apertureBox,    &MainWindow::barlowBox,     &MainWindow::pixelWidthBox,
-                               &MainWindow::pixelHeightBox, &MainWindow::focalRatioBox, &MainWindow::arrayWidthBox,
+const InputBox inputBoxes[] = {&MainWindow::apertureBox,    &MainWindow::barlowBox,
+                               &MainWindow::pixelWidthBox,  &MainWindow::pixelHeightBox,
+                               &MainWindow::focalRatioBox,  &MainWindow::arrayWidthBox,
                                &MainWindow::arrayHeightBox, &MainWindow::focalLengthBox};
 
 QString randomText(QRandomGenerator &rng)
@@ -116,9 +117,11 @@ QString RandomActionsTest::checkConsistency(AppFixture &app)
 {
     MainWindow &form = app.form();
     const AppState &state = app.state();
-    if (form.telescopeList->count() != state.telescopes.size() || state.lastTelescopeRow() + 1 != form.telescopeList->count())
+    if (form.telescopeList->count() != state.telescopes.size() ||
+        state.lastTelescopeRow() + 1 != form.telescopeList->count())
         return QStringLiteral("telescope list and table differ in size");
-    if (form.cameraList->count() != state.cameras.size() || state.lastCameraRow() + 1 != form.cameraList->count())
+    if (form.cameraList->count() != state.cameras.size() ||
+        state.lastCameraRow() + 1 != form.cameraList->count())
         return QStringLiteral("camera list and table differ in size");
     for (int i = 0; i < form.telescopeList->count(); ++i)
         if (form.telescopeList->itemText(i) != state.telescopes[i].name)
@@ -198,7 +201,8 @@ QString RandomActionsTest::act(AppFixture &app, QRandomGenerator &rng)
         return QStringLiteral("leave %1").arg(box->objectName());
     }
     case 4: {
-        QComboBox *lists[] = {form.telescopeList, form.cameraList, form.binModeList, form.skyPictureList, form.recentTelescopeList, form.recentCameraList};
+        QComboBox *lists[] = {form.telescopeList,  form.cameraList,          form.binModeList,
+                              form.skyPictureList, form.recentTelescopeList, form.recentCameraList};
         QComboBox *list = lists[rng.bounded(6)];
         if (list->count() == 0) return QStringLiteral("nothing to choose in %1").arg(list->objectName());
         const int index = rng.bounded(list->count());
@@ -215,14 +219,20 @@ QString RandomActionsTest::act(AppFixture &app, QRandomGenerator &rng)
     }
     case 6: {
         QAction *items[] = {form.resetBarlowAction, form.inchesAction,   form.rotateAction,
-                            form.enlargeAction,  form.recenterAction, form.showFieldOfViewAction};
+                            form.enlargeAction,     form.recenterAction, form.showFieldOfViewAction};
         QAction *item = items[rng.bounded(6)];
         item->trigger();
         return QStringLiteral("menu %1").arg(item->objectName());
     }
     case 7: {
-        QPushButton *buttons[] = {form.clearRecentTelescopesButton, form.clearRecentCamerasButton, form.nextRecentTelescopeButton,  form.nextRecentCameraButton,
-                                  form.previousRecentTelescopeButton, form.previousRecentCameraButton, form.recalcButton, form.saveScaleButton};
+        QPushButton *buttons[] = {form.clearRecentTelescopesButton,
+                                  form.clearRecentCamerasButton,
+                                  form.nextRecentTelescopeButton,
+                                  form.nextRecentCameraButton,
+                                  form.previousRecentTelescopeButton,
+                                  form.previousRecentCameraButton,
+                                  form.recalcButton,
+                                  form.saveScaleButton};
         QPushButton *button = buttons[rng.bounded(8)];
         button->click();
         return QStringLiteral("button %1").arg(button->objectName());

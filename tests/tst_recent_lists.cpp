@@ -25,8 +25,11 @@ struct Side {
 
 Side sideOf(MainWindow &form, bool cameras)
 {
-    if (cameras) return {form.cameraList, form.recentCameraList, form.clearRecentCamerasButton, form.nextRecentCameraButton, form.previousRecentCameraButton};
-    return {form.telescopeList, form.recentTelescopeList, form.clearRecentTelescopesButton, form.nextRecentTelescopeButton, form.previousRecentTelescopeButton};
+    if (cameras)
+        return {form.cameraList, form.recentCameraList, form.clearRecentCamerasButton,
+                form.nextRecentCameraButton, form.previousRecentCameraButton};
+    return {form.telescopeList, form.recentTelescopeList, form.clearRecentTelescopesButton,
+            form.nextRecentTelescopeButton, form.previousRecentTelescopeButton};
 }
 
 // Empties the recent list, then chooses C, B and A: the list reads A, B, C with A selected.

@@ -88,9 +88,14 @@ struct Snapshot {
 
 Snapshot snapshot(MainWindow &form)
 {
-    return {entriesOf(form.telescopeList),      entriesOf(form.cameraList),     entriesOf(form.recentTelescopeList),
-            entriesOf(form.recentCameraList),      scopeRows(form.state()),    cameraRows(form.state()),
-            form.telescopeList->currentIndex(), form.cameraList->currentIndex()};
+    return {entriesOf(form.telescopeList),
+            entriesOf(form.cameraList),
+            entriesOf(form.recentTelescopeList),
+            entriesOf(form.recentCameraList),
+            scopeRows(form.state()),
+            cameraRows(form.state()),
+            form.telescopeList->currentIndex(),
+            form.cameraList->currentIndex()};
 }
 
 // Selects an entry as the user would and presses Remove, answering the question.
@@ -165,7 +170,8 @@ void RemovalTest::removesExactlyTheSelectedItem()
     QCOMPARE(app.readFile(catalogueName), expected);
     QCOMPARE(app.readFile(newName), expected);
     QCOMPARE(app.readFile(oldName), before);
-    QCOMPARE(entriesOf(form.telescopeList), (QStringList{"Twin", "Bare Scope", QStringLiteral("Teleskop \u00d8")}));
+    QCOMPARE(entriesOf(form.telescopeList),
+             (QStringList{"Twin", "Bare Scope", QStringLiteral("Teleskop \u00d8")}));
     QCOMPARE(form.telescopeList->currentIndex(), 0);
     QCOMPARE(form.apertureBox->text(), QStringLiteral("200"));
     QCOMPARE(entriesOf(form.recentTelescopeList), recentAfter(recentScopes, "Scope, 8 inch", "Twin"));
@@ -184,7 +190,8 @@ void RemovalTest::removesExactlyTheSelectedItem()
     QCOMPARE(form.cameraList->currentIndex(), 0);
     QCOMPARE(form.pixelWidthBox->text(), QStringLiteral("9"));
     QCOMPARE(form.arrayWidthBox->text(), QStringLiteral("1024"));
-    QCOMPARE(entriesOf(form.recentCameraList), recentAfter(recentCameras, QStringLiteral("Kamera \u00dc"), "Twin"));
+    QCOMPARE(entriesOf(form.recentCameraList),
+             recentAfter(recentCameras, QStringLiteral("Kamera \u00dc"), "Twin"));
 
     // The first entry: the entry now first shows its own figures, and the
     // camera named "Twin" stays.
@@ -248,7 +255,8 @@ void RemovalTest::removingTheOnlyEntries()
         catalogueName,
         "; only one of each\r\n\"t\",\"Solo\",90,11,,,,,,\r\n\"c\",\"Single\",6,6,800,600,2,,,\r\n");
     MainWindow &form = app.start();
-    const QStringList boxes{form.apertureBox->text(), form.focalRatioBox->text(), form.pixelWidthBox->text(), form.arrayWidthBox->text()};
+    const QStringList boxes{form.apertureBox->text(), form.focalRatioBox->text(), form.pixelWidthBox->text(),
+                            form.arrayWidthBox->text()};
     QCOMPARE(boxes, (QStringList{"90", "11", "6", "800"}));
 
     removeAt(app, form.telescopeList, form.removeTelescopeButton, 0, Platform::Yes);
@@ -261,7 +269,8 @@ void RemovalTest::removingTheOnlyEntries()
     QVERIFY(app.state().telescopes.isEmpty() && app.state().cameras.isEmpty());
     QVERIFY(!entriesOf(form.recentTelescopeList).contains(QStringLiteral("Solo")));
     QVERIFY(!entriesOf(form.recentCameraList).contains(QStringLiteral("Single")));
-    QCOMPARE((QStringList{form.apertureBox->text(), form.focalRatioBox->text(), form.pixelWidthBox->text(), form.arrayWidthBox->text()}),
+    QCOMPARE((QStringList{form.apertureBox->text(), form.focalRatioBox->text(), form.pixelWidthBox->text(),
+                          form.arrayWidthBox->text()}),
              boxes);
     QCOMPARE(app.platform().takeMessages(), QStringList{QStringLiteral("OK to delete 'Single'?")});
 
@@ -353,7 +362,8 @@ void RemovalTest::entryNoLongerInTheFile()
     const QByteArray edited = "\"t\",\"Another\",100,4,,,,,,\r\n";
     app.writeFile(catalogueName, edited);
 
-    removeAt(app, form.telescopeList, form.removeTelescopeButton, form.telescopeList->currentIndex(), Platform::Yes);
+    removeAt(app, form.telescopeList, form.removeTelescopeButton, form.telescopeList->currentIndex(),
+             Platform::Yes);
     const QStringList messages = app.platform().takeMessages();
     QCOMPARE(messages.size(), 2);
     QVERIFY2(messages.at(1).contains(catalogueName), qPrintable(messages.at(1)));

@@ -124,7 +124,8 @@ void SelectionTest::cameraFillsTheBoxes()
     PassCounter passes(form.exposureTargetCaption);
 
     choose(form.cameraList, index);
-    QCOMPARE((QStringList{form.pixelWidthBox->text(), form.pixelHeightBox->text(), form.arrayWidthBox->text(), form.arrayHeightBox->text()}),
+    QCOMPARE((QStringList{form.pixelWidthBox->text(), form.pixelHeightBox->text(), form.arrayWidthBox->text(),
+                          form.arrayHeightBox->text()}),
              boxes);
     QCOMPARE(form.linkPixelSizeCheck->isChecked(), pixelsLinked);
     QCOMPARE(form.linkArraySizeCheck->isChecked(), arrayLinked);
@@ -267,8 +268,9 @@ void SelectionTest::resultsOnScreen()
     form.selectIndex(form.cameraList, camera);
     paste(form.barlowBox, barlow);
 
-    QCOMPARE((QStringList{form.chipSizeResult->text(), form.imageScaleResult->text(), form.fieldOfViewResult->text(),
-                          form.focalLengthResult->text(), form.focalRatioResult->text(), form.focusZoneResult->text()}),
+    QCOMPARE((QStringList{form.chipSizeResult->text(), form.imageScaleResult->text(),
+                          form.fieldOfViewResult->text(), form.focalLengthResult->text(),
+                          form.focalRatioResult->text(), form.focusZoneResult->text()}),
              results);
     QCOMPARE(form.exposureTargetResult->text(), target);
     QCOMPARE(form.exposureTargetCaption->toolTip(), formula);

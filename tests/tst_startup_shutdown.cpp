@@ -1,7 +1,7 @@
 // Start-up restores the previous run's settings, shut-down writes them.
-#include "ui/dialogs/splash_window.h"
-#include "ui/common/twips.h"
 #include "support/app_fixture.h"
+#include "ui/common/twips.h"
+#include "ui/dialogs/splash_window.h"
 #include "ui/fov/field_of_view_window.h"
 
 #include <QAction>
@@ -366,8 +366,9 @@ void StartupShutdownTest::hiddenControlsStayHidden()
     app.writeStandardCatalogue();
     MainWindow &form = app.start();
     form.show();
-    for (QWidget *hidden : {static_cast<QWidget *>(form.calculateButton), static_cast<QWidget *>(form.regionalButton),
-                            static_cast<QWidget *>(form.nativeFocalLengthLabel)})
+    for (QWidget *hidden :
+         {static_cast<QWidget *>(form.calculateButton), static_cast<QWidget *>(form.regionalButton),
+          static_cast<QWidget *>(form.nativeFocalLengthLabel)})
         QVERIFY(!hidden->isVisible());
     // Every control carries its design name.
     for (const char *name : {"Text1", "Combo2", "Label16", "chkLinkPixel", "set_inches", "view_showFOV",

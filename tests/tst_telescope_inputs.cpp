@@ -1,9 +1,9 @@
 // The telescope boxes: aperture and focal ratio keep the native focal length up to
 // date, the Barlow box is held within its limits, a typed focal length takes
 // effect through "Recalc", and boxes left without a number are repaired.
-#include "ui/dialogs/splash_window.h"
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
+#include "ui/dialogs/splash_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -245,7 +245,8 @@ void TelescopeInputsTest::recalc()
     PassCounter counter(form.exposureTargetCaption);
 
     form.recalcButton->click();
-    QCOMPARE((QStringList{form.apertureBox->text(), form.focalRatioBox->text(), form.focalLengthBox->text(), form.nativeFocalLengthLabel->text()}),
+    QCOMPARE((QStringList{form.apertureBox->text(), form.focalRatioBox->text(), form.focalLengthBox->text(),
+                          form.nativeFocalLengthLabel->text()}),
              boxes);
     QCOMPARE(counter.take(), passes);
     QCOMPARE(app.platform().takeMessages(), messages);
@@ -271,14 +272,11 @@ void TelescopeInputsTest::leftBoxesAreRestored_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("restored");
 
-    QTest::newRow("emptied aperture") << &MainWindow::apertureBox
-                                      << ""
+    QTest::newRow("emptied aperture") << &MainWindow::apertureBox << ""
                                       << "200";
-    QTest::newRow("letters in the aperture") << &MainWindow::apertureBox
-                                             << "abc"
+    QTest::newRow("letters in the aperture") << &MainWindow::apertureBox << "abc"
                                              << "200";
-    QTest::newRow("emptied focal ratio") << &MainWindow::focalRatioBox
-                                         << ""
+    QTest::newRow("emptied focal ratio") << &MainWindow::focalRatioBox << ""
                                          << "10";
 }
 

@@ -17,7 +17,7 @@ QStringList focalTexts(const MainWindow &form)
 
 QStringList untouchedBoxes(const MainWindow &form)
 {
-    return {form.barlowBox->text(), form.pixelWidthBox->text(), form.pixelHeightBox->text(),
+    return {form.barlowBox->text(),     form.pixelWidthBox->text(),  form.pixelHeightBox->text(),
             form.arrayWidthBox->text(), form.arrayHeightBox->text(), form.focalRatioBox->text()};
 }
 

@@ -15,7 +15,7 @@ struct FieldKey {
     const char *fallback; // "." separator; shown in the user's format
 };
 const FieldKey fieldKeys[] = {
-    {"Seeing", "2.5"},        {"Sky", "20.5"},      {"Bandwidth", "300"},
+    {"Seeing", "2.5"},           {"Sky", "20.5"},      {"Bandwidth", "300"},
     {"QuantumEfficiency", "80"}, {"Obstruction", "0"}, {"NoiseShare", "5"},
 };
 
@@ -38,7 +38,8 @@ AdvisorSettings::AdvisorSettings(Platform &platform, QObject *parent) : QObject(
         const QString fallback = localizedNumber(QString::fromLatin1(fieldKeys[i].fallback), separator());
         m_texts[i] = m_platform.readSetting(QString::fromLatin1(fieldKeys[i].key), fallback, section);
     }
-    m_bortle = storedChoice(m_platform.readSetting(QStringLiteral("Bortle"), QStringLiteral("0"), section), 10);
+    m_bortle =
+        storedChoice(m_platform.readSetting(QStringLiteral("Bortle"), QStringLiteral("0"), section), 10);
     m_filter = storedChoice(m_platform.readSetting(QStringLiteral("Filter"), QStringLiteral("0"), section),
                             int(optics::filterChoices().size()));
 }

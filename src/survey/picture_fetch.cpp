@@ -48,7 +48,8 @@ void PictureFetch::start(const PictureOrder &order)
     m_failure.clear();
     if (order.position) {
         m_position = *order.position;
-        enter(Stage::Downloading, hips2fitsRequest(order.hips2fitsBase, order.survey, m_position, order.frame));
+        enter(Stage::Downloading,
+              hips2fitsRequest(order.hips2fitsBase, order.survey, m_position, order.frame));
     } else {
         enter(Stage::Resolving, sesameRequest(order.sesameBase, order.target));
     }
@@ -207,7 +208,8 @@ void PictureFetch::onAnswer(QNetworkReply *reply, const QByteArray &body)
             return;
         }
         m_position = answer.position;
-        enter(Stage::Downloading, hips2fitsRequest(m_order.hips2fitsBase, m_order.survey, m_position, m_order.frame));
+        enter(Stage::Downloading,
+              hips2fitsRequest(m_order.hips2fitsBase, m_order.survey, m_position, m_order.frame));
         return;
     }
     if (!hasJpegSignature(body)) {

@@ -1,12 +1,12 @@
 #include "ui/dialogs/add_camera_dialog.h"
 
-#include "ui/common/fonts.h"
 #include "app/platform.h"
 #include "app/settings_keys.h"
-#include "ui/common/twips.h"
 #include "catalogue/catalogue.h"
 #include "optics/decimal.h"
 #include "optics/failure.h"
+#include "ui/common/fonts.h"
+#include "ui/common/twips.h"
 #include "ui/dialogs/entry_number.h"
 
 #include <QComboBox>
@@ -29,10 +29,12 @@ optics::Decimal boundValue(const QString &stored)
 
 } // namespace
 
-AddCameraDialog::AddCameraDialog(Platform &platform, catalogue::Encoding encoding, Saved saved, QWidget *parent)
+AddCameraDialog::AddCameraDialog(Platform &platform, catalogue::Encoding encoding, Saved saved,
+                                 QWidget *parent)
     : EntryDialog(platform, encoding, parent, "Form4", 5880, 3315), m_saved(std::move(saved))
 {
-    headingLabel = addLabel("Label4", QStringLiteral("Add a New Camera"), 120, 120, 5655, 495, Qt::AlignHCenter);
+    headingLabel =
+        addLabel("Label4", QStringLiteral("Add a New Camera"), 120, 120, 5655, 495, Qt::AlignHCenter);
     headingLabel->setFont(fonts::sansSerif(9.75, true));
     nameCaption = addLabel("Label1", QStringLiteral("Camera name"), 120, 720, 1095, 375);
     nameBox = addBox("Text1", 1320, 720, 4215, 375);
@@ -94,10 +96,14 @@ bool AddCameraDialog::validateCamera()
     check(!nameBox->text().contains(u'"'),
           "There is a double quote in your camera name; if you meant 'inch' use "
           "'inch' or 'in' instead.");
-    check(entry_number::catalogueForm(pixelWidthBox->text()).has_value(), "The 'width' pixel size is non-numeric.");
-    check(entry_number::catalogueForm(pixelHeightBox->text()).has_value(), "The 'height' pixel size is non-numeric.");
-    check(entry_number::catalogueForm(pixelsAcrossBox->text()).has_value(), "The 'width' chip size is non-numeric.");
-    check(entry_number::catalogueForm(pixelsDownBox->text()).has_value(), "The 'height' chip size is non-numeric.");
+    check(entry_number::catalogueForm(pixelWidthBox->text()).has_value(),
+          "The 'width' pixel size is non-numeric.");
+    check(entry_number::catalogueForm(pixelHeightBox->text()).has_value(),
+          "The 'height' pixel size is non-numeric.");
+    check(entry_number::catalogueForm(pixelsAcrossBox->text()).has_value(),
+          "The 'width' chip size is non-numeric.");
+    check(entry_number::catalogueForm(pixelsDownBox->text()).has_value(),
+          "The 'height' chip size is non-numeric.");
     return valid;
 }
 

@@ -13,14 +13,16 @@ public:
     using Saved = std::function<void(const catalogue::CameraRecord &)>;
     AddCameraDialog(Platform &platform, catalogue::Encoding encoding, Saved saved, QWidget *parent);
 
-    QLabel *headingLabel = nullptr, *nameCaption = nullptr, *pixelSizeCaption = nullptr, *chipSizeCaption = nullptr, *binModeCaption = nullptr;
-    QLineEdit *nameBox = nullptr, *pixelWidthBox = nullptr, *pixelHeightBox = nullptr, *pixelsAcrossBox = nullptr, *pixelsDownBox = nullptr;
+    QLabel *headingLabel = nullptr, *nameCaption = nullptr, *pixelSizeCaption = nullptr,
+           *chipSizeCaption = nullptr, *binModeCaption = nullptr;
+    QLineEdit *nameBox = nullptr, *pixelWidthBox = nullptr, *pixelHeightBox = nullptr,
+              *pixelsAcrossBox = nullptr, *pixelsDownBox = nullptr;
     QComboBox *binModeList = nullptr;
     QPushButton *saveButton = nullptr, *cancelButton = nullptr;
 
-    void fillBinModes();      // fills the bin-mode list
-    void onSave(); // "Save Now"
-    void onCancel(); // "Cancel"
+    void fillBinModes(); // fills the bin-mode list
+    void onSave();       // "Save Now"
+    void onCancel();     // "Cancel"
 
 private:
     Saved m_saved;

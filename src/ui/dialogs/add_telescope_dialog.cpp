@@ -1,8 +1,8 @@
 #include "ui/dialogs/add_telescope_dialog.h"
 
-#include "ui/common/fonts.h"
 #include "catalogue/catalogue.h"
 #include "optics/failure.h"
+#include "ui/common/fonts.h"
 #include "ui/dialogs/entry_number.h"
 
 #include <QComboBox>
@@ -18,7 +18,8 @@ AddTelescopeDialog::AddTelescopeDialog(Platform &platform, catalogue::Encoding e
                                        QWidget *parent)
     : EntryDialog(platform, encoding, parent, "Form3", 5820, 2745), m_saved(std::move(saved))
 {
-    headingLabel = addLabel("Label4", QStringLiteral("Add a New Telescope"), 240, 120, 5295, 495, Qt::AlignHCenter);
+    headingLabel =
+        addLabel("Label4", QStringLiteral("Add a New Telescope"), 240, 120, 5295, 495, Qt::AlignHCenter);
     headingLabel->setFont(fonts::sansSerif(9.75, true));
     nameCaption = addLabel("Label1", QStringLiteral("Scope name"), 120, 780, 1095, 375);
     nameBox = addBox("Text1", 1320, 720, 4215, 375);

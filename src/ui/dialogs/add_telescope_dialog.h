@@ -10,12 +10,13 @@ public:
     using Saved = std::function<void(const catalogue::ScopeRecord &)>;
     AddTelescopeDialog(Platform &platform, catalogue::Encoding encoding, Saved saved, QWidget *parent);
 
-    QLabel *headingLabel = nullptr, *nameCaption = nullptr, *apertureCaption = nullptr, *millimetreCaption = nullptr;
+    QLabel *headingLabel = nullptr, *nameCaption = nullptr, *apertureCaption = nullptr,
+           *millimetreCaption = nullptr;
     QLabel *focalRatioCaption = nullptr, *focalRatioHint = nullptr;
     QLineEdit *nameBox = nullptr, *apertureBox = nullptr, *focalRatioBox = nullptr;
     QPushButton *saveButton = nullptr, *cancelButton = nullptr;
 
-    void onSave(); // "Save Now"
+    void onSave();   // "Save Now"
     void onCancel(); // "Cancel"
 
 private:

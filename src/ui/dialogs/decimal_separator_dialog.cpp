@@ -1,9 +1,9 @@
 #include "ui/dialogs/decimal_separator_dialog.h"
 
-#include "ui/common/fonts.h"
 #include "app/app_state.h"
 #include "app/platform.h"
 #include "app/settings_keys.h"
+#include "ui/common/fonts.h"
 #include "ui/common/twips.h"
 
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 #include "ui/dialogs/entry_dialog.h"
 
-#include "ui/common/fonts.h"
 #include "app/platform.h"
-#include "ui/common/text_box.h"
-#include "ui/common/twips.h"
 #include "catalogue/catalogue.h"
 #include "optics/failure.h"
+#include "ui/common/fonts.h"
+#include "ui/common/text_box.h"
+#include "ui/common/twips.h"
 
 #include <QFocusEvent>
 #include <QLabel>

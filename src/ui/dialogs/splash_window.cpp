@@ -1,9 +1,9 @@
 #include "ui/dialogs/splash_window.h"
 #include "app/picture_decoding.h"
 
+#include "app/version.h"
 #include "ui/common/fonts.h"
 #include "ui/common/twips.h"
-#include "app/version.h"
 #include "ui/common/widgets.h"
 
 #include <QGuiApplication>
@@ -46,18 +46,18 @@ SplashWindow::SplashWindow(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Fra
     backgroundPicture = new PictureBox(frame);
     backgroundPicture->setObjectName(QStringLiteral("Image1"));
     backgroundPicture->setGeometry(twips::rect(0, 0, 5400, 5400));
-    backgroundPicture->setImage(pictures::bundled(QStringLiteral(":/pictures/splash.jpg"), backgroundPicture->size()));
+    backgroundPicture->setImage(
+        pictures::bundled(QStringLiteral(":/pictures/splash.jpg"), backgroundPicture->size()));
 
     const QColor cyan(0xC0, 0xFF, 0xFF);
-    companyLabel =
-        splashLabel(frame, "lblCompanyProduct", QStringLiteral("Pellamar"), fonts::arial(18, true), cyan,
-                    twips::rect(360, 600, 4650, 480), Qt::AlignHCenter);
+    companyLabel = splashLabel(frame, "lblCompanyProduct", QStringLiteral("Pellamar"), fonts::arial(18, true),
+                               cyan, twips::rect(360, 600, 4650, 480), Qt::AlignHCenter);
     productLabel = splashLabel(frame, "lblProductName", QStringLiteral("Vistrel"), fonts::arial(26, true),
-                                 cyan, twips::rect(360, 1140, 4650, 720), Qt::AlignHCenter);
+                               cyan, twips::rect(360, 1140, 4650, 720), Qt::AlignHCenter);
     versionLabel = splashLabel(frame, "lblVersion", QString(), fonts::arial(12, true), Qt::white,
-                             twips::rect(360, 1980, 4650, 360), Qt::AlignHCenter);
+                               twips::rect(360, 1980, 4650, 360), Qt::AlignHCenter);
     statusLabel = splashLabel(frame, "Label1", QString(), fonts::sansSerif(8.25, true), Qt::white,
-                         twips::rect(240, 2880, 4695, 375));
+                              twips::rect(240, 2880, 4695, 375));
     // The progress texts run to three lines; the status line grows downwards.
     statusLabel->setGeometry(twips::rect(240, 2880, 4695, 780));
 
@@ -72,9 +72,9 @@ SplashWindow::SplashWindow(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Fra
         splashLabel(frame, "lblMaker1", QStringLiteral("Imaging calculator for telescopes and cameras"),
                     makerFont, Qt::white, twips::rect(1140, 3780, 4080, 255));
     makerLine2 = splashLabel(frame, "lblMaker2", QStringLiteral("Pellamar Software"), makerFont, Qt::white,
-                            twips::rect(1140, 4080, 4080, 255));
+                             twips::rect(1140, 4080, 4080, 255));
     makerLine3 = splashLabel(frame, "lblMaker3", QStringLiteral("Free software, offered without warranty"),
-                            makerFont, Qt::white, twips::rect(1140, 4380, 4080, 255));
+                             makerFont, Qt::white, twips::rect(1140, 4380, 4080, 255));
 
     closeTimer = new QTimer(this);
     closeTimer->setObjectName(QStringLiteral("Timer1"));
@@ -91,10 +91,7 @@ SplashWindow::SplashWindow(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::Fra
     showVersion();
 }
 
-void SplashWindow::showVersion()
-{
-    versionLabel->setText(QStringLiteral("Version ") + versionText());
-}
+void SplashWindow::showVersion() { versionLabel->setText(QStringLiteral("Version ") + versionText()); }
 
 void SplashWindow::finish()
 {

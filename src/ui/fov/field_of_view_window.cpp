@@ -1,8 +1,8 @@
 #include "ui/fov/field_of_view_window.h"
 
+#include "app/picture_decoding.h"
 #include "ui/common/colours.h"
 #include "ui/common/fonts.h"
-#include "app/picture_decoding.h"
 #include "ui/common/twips.h"
 #include "ui/common/widgets.h"
 

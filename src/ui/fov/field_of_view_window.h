@@ -36,7 +36,8 @@ public:
     QScrollArea *fieldScroller = nullptr;
     QWidget *fieldArea = nullptr;
     QFrame *scaleBarStart = nullptr, *scaleBarEnd = nullptr, *scaleBar = nullptr;
-    QLabel *scaleCaption = nullptr, *shrinkNotice = nullptr, *measurementBox = nullptr, *fieldOutline = nullptr;
+    QLabel *scaleCaption = nullptr, *shrinkNotice = nullptr, *measurementBox = nullptr,
+           *fieldOutline = nullptr;
     PictureBox *skyPicture = nullptr;
 
     // The last press and release on the picture, in twips from the picture's

@@ -1,7 +1,7 @@
 // The measurement box: the user drags across the sky picture and the box
 // shows the size of what it encloses in arc-minutes.
-#include "ui/common/widgets.h"
 #include "optics/measurement_box.h"
+#include "ui/common/widgets.h"
 #include "ui/fov/field_of_view_window.h"
 
 #include <QLabel>

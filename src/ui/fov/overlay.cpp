@@ -1,8 +1,8 @@
 // The field-of-view window's contents placed from the overlay layout that
 // every calculation pass computes, whether or not the window is shown.
+#include "optics/overlay_layout.h"
 #include "ui/common/twips.h"
 #include "ui/common/widgets.h"
-#include "optics/overlay_layout.h"
 #include "ui/fov/field_of_view_window.h"
 
 #include <QLabel>
@@ -28,9 +28,10 @@ void FieldOfViewWindow::applyOverlay(const optics::OverlayLayout &layout)
     scaleCaption->setText(bar.caption);
     // The caption grows with the figures; the box widens beyond its designed
     // width so that none is cut off.
-    const int captionWidth = std::max(twips::toPixels(scaleCaptionDesignWidth), scaleCaption->sizeHint().width());
+    const int captionWidth =
+        std::max(twips::toPixels(scaleCaptionDesignWidth), scaleCaption->sizeHint().width());
     scaleCaption->setGeometry(twips::toPixels(bar.captionLeft), twips::toPixels(bar.captionTop), captionWidth,
-                        scaleCaption->height());
+                              scaleCaption->height());
 
     fieldOutline->resize(twips::size(layout.fovWidth, layout.fovHeight));
 }

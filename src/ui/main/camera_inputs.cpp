@@ -49,10 +49,22 @@ template <typename Cell> void restoreFromCamera(MainWindow &form, QLineEdit *box
 
 } // namespace
 
-void MainWindow::onPixelWidthChanged() { cameraBoxChanged(*this, pixelWidthBox, pixelHeightBox, linkPixelSizeCheck, true); }
-void MainWindow::onPixelHeightChanged() { cameraBoxChanged(*this, pixelHeightBox, pixelWidthBox, linkPixelSizeCheck, false); }
-void MainWindow::onArrayWidthChanged() { cameraBoxChanged(*this, arrayWidthBox, arrayHeightBox, linkArraySizeCheck, false); }
-void MainWindow::onArrayHeightChanged() { cameraBoxChanged(*this, arrayHeightBox, arrayWidthBox, linkArraySizeCheck, false); }
+void MainWindow::onPixelWidthChanged()
+{
+    cameraBoxChanged(*this, pixelWidthBox, pixelHeightBox, linkPixelSizeCheck, true);
+}
+void MainWindow::onPixelHeightChanged()
+{
+    cameraBoxChanged(*this, pixelHeightBox, pixelWidthBox, linkPixelSizeCheck, false);
+}
+void MainWindow::onArrayWidthChanged()
+{
+    cameraBoxChanged(*this, arrayWidthBox, arrayHeightBox, linkArraySizeCheck, false);
+}
+void MainWindow::onArrayHeightChanged()
+{
+    cameraBoxChanged(*this, arrayHeightBox, arrayWidthBox, linkArraySizeCheck, false);
+}
 
 void MainWindow::onPixelWidthLeft()
 {
@@ -70,12 +82,14 @@ void MainWindow::onPixelHeightLeft()
 
 void MainWindow::onArrayWidthLeft()
 {
-    restoreFromCamera(*this, arrayWidthBox, [](const catalogue::CameraRecord &camera) { return camera.arrayWidth; });
+    restoreFromCamera(*this, arrayWidthBox,
+                      [](const catalogue::CameraRecord &camera) { return camera.arrayWidth; });
 }
 
 void MainWindow::onArrayHeightLeft()
 {
-    restoreFromCamera(*this, arrayHeightBox, [](const catalogue::CameraRecord &camera) { return camera.arrayHeight; });
+    restoreFromCamera(*this, arrayHeightBox,
+                      [](const catalogue::CameraRecord &camera) { return camera.arrayHeight; });
 }
 
 void MainWindow::onBinModeChosen()

@@ -3,10 +3,10 @@
 #include "app/platform.h"
 #include "app/settings_keys.h"
 #include "optics/number_text.h"
-#include "ui/dialogs/add_telescope_dialog.h"
 #include "ui/dialogs/add_camera_dialog.h"
-#include "ui/main/main_window.h"
+#include "ui/dialogs/add_telescope_dialog.h"
 #include "ui/main/help_link.h"
+#include "ui/main/main_window.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The two steps of the calculation pass that draw in windows: the overlay on
 // the field-of-view window and the chip drawn against the 35 mm frame.
-#include "ui/common/twips.h"
-#include "ui/common/widgets.h"
 #include "optics/decimal.h"
 #include "optics/film_diagram.h"
 #include "optics/overlay_layout.h"
+#include "ui/common/twips.h"
+#include "ui/common/widgets.h"
 #include "ui/fov/field_of_view_window.h"
 #include "ui/main/main_window.h"
 
@@ -15,7 +15,8 @@
 
 void MainWindow::layoutFieldOfView(const optics::Decimal &fovWidth, const optics::Decimal &fovHeight)
 {
-    FieldOfViewWindow *fov = fieldOfViewWindow(); // laid out hidden as well; created afresh after the user closed it
+    FieldOfViewWindow *fov =
+        fieldOfViewWindow(); // laid out hidden as well; created afresh after the user closed it
     optics::OverlayInputs in;
     in.fovWidth = fovWidth;
     in.fovHeight = fovHeight;
@@ -30,9 +31,10 @@ void MainWindow::drawChipDiagram()
 {
     // The frame picture's current size sets the scale; the rectangle grows
     // from its fixed top-left corner.
-    const optics::ChipRectangle chip = optics::chipRectangle(
-        pixelWidthBox->text(), pixelHeightBox->text(), arrayWidthBox->text(), arrayHeightBox->text(), float(twips::fromPixels(filmFramePicture->width())),
-        float(twips::fromPixels(filmFramePicture->height())), QLocale());
+    const optics::ChipRectangle chip =
+        optics::chipRectangle(pixelWidthBox->text(), pixelHeightBox->text(), arrayWidthBox->text(),
+                              arrayHeightBox->text(), float(twips::fromPixels(filmFramePicture->width())),
+                              float(twips::fromPixels(filmFramePicture->height())), QLocale());
     chipOutline->resize(twips::size(chip.width, chip.height));
     chipOutline->setText(chip.caption);
 }

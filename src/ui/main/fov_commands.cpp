@@ -1,9 +1,9 @@
 // The field-of-view window's menu items and how it follows the main window:
 // show or hide, rotate, re-centre, enlarge, closing it, minimising the main
 // window, and handing the focus back when the pointer comes over.
+#include "optics/overlay_layout.h"
 #include "ui/common/twips.h"
 #include "ui/common/widgets.h"
-#include "optics/overlay_layout.h"
 #include "ui/fov/field_of_view_window.h"
 #include "ui/main/main_window.h"
 
@@ -49,8 +49,8 @@ void MainWindow::onEnlargeChosen() { enlargeAction->setChecked(!enlargeAction->i
 void MainWindow::onFieldOfViewClosed()
 {
     if (!m_fieldOfView.isNull())
-        m_lastFieldOfViewPosition =
-            QPoint(qRound(twips::fromPixels(m_fieldOfView->x())), qRound(twips::fromPixels(m_fieldOfView->y())));
+        m_lastFieldOfViewPosition = QPoint(qRound(twips::fromPixels(m_fieldOfView->x())),
+                                           qRound(twips::fromPixels(m_fieldOfView->y())));
     // The closed window deletes itself; its next use makes a fresh one with
     // the built-in picture and the rectangle at its first place.
     m_fieldOfView = nullptr;

@@ -5,9 +5,9 @@
 #include "app/advisor_settings.h"
 #include "app/platform.h"
 #include "app/version.h"
+#include "optics/failure.h"
 #include "ui/common/resources_init.h"
 #include "ui/dialogs/splash_window.h"
-#include "optics/failure.h"
 #include "ui/fov/field_of_view_window.h"
 
 #include <QApplication>
@@ -111,9 +111,11 @@ void MainWindow::reportUntrapped(const optics::Failure &failure)
 FieldOfViewWindow *MainWindow::fieldOfViewWindow()
 {
     if (m_fieldOfView.isNull()) {
-        m_fieldOfView = new FieldOfViewWindow(this, fieldOfViewPositionTwips(),
-                                              [this](const std::function<void()> &handler) { runUntrapped(handler); });
-        connect(m_fieldOfView.data(), &FieldOfViewWindow::closedByUser, this, &MainWindow::onFieldOfViewClosed);
+        m_fieldOfView =
+            new FieldOfViewWindow(this, fieldOfViewPositionTwips(),
+                                  [this](const std::function<void()> &handler) { runUntrapped(handler); });
+        connect(m_fieldOfView.data(), &FieldOfViewWindow::closedByUser, this,
+                &MainWindow::onFieldOfViewClosed);
     }
     return m_fieldOfView.data();
 }

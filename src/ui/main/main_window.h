@@ -97,32 +97,46 @@ public:
 
     // --- Controls (object names in the map above) ------------------------
     ClickLabel *titleLink = nullptr, *errorLink = nullptr;
-    QLabel *telescopeCaption = nullptr, *apertureCaption = nullptr, *focalRatioCaption = nullptr, *fPrefixCaption = nullptr, *barlowCaption = nullptr;
-    QLabel *focalLengthResult = nullptr, *focalRatioResult = nullptr, *focalLengthCaption = nullptr, *nativeFocalLengthLabel = nullptr, *cameraCaption = nullptr;
-    QLabel *pixelSizeCaption = nullptr, *pixelSizeTimes = nullptr, *arraySizeCaption = nullptr, *arraySizeTimes = nullptr, *binModeCaption = nullptr;
-    QLabel *chipSizeCaption = nullptr, *chipSizeResult = nullptr, *imageScaleCaption = nullptr, *imageScaleResult = nullptr, *fieldOfViewCaption = nullptr;
-    QLabel *fieldOfViewResult = nullptr, *exposureTargetCaption = nullptr, *exposureTargetResult = nullptr, *focusZoneCaption = nullptr, *focusZoneResult = nullptr;
-    QLabel *chipOutline = nullptr, *filmDiagramCaption = nullptr, *recentCaption = nullptr, *versionLabel = nullptr;
-    QComboBox *telescopeList = nullptr, *cameraList = nullptr, *binModeList = nullptr, *skyPictureList = nullptr;
+    QLabel *telescopeCaption = nullptr, *apertureCaption = nullptr, *focalRatioCaption = nullptr,
+           *fPrefixCaption = nullptr, *barlowCaption = nullptr;
+    QLabel *focalLengthResult = nullptr, *focalRatioResult = nullptr, *focalLengthCaption = nullptr,
+           *nativeFocalLengthLabel = nullptr, *cameraCaption = nullptr;
+    QLabel *pixelSizeCaption = nullptr, *pixelSizeTimes = nullptr, *arraySizeCaption = nullptr,
+           *arraySizeTimes = nullptr, *binModeCaption = nullptr;
+    QLabel *chipSizeCaption = nullptr, *chipSizeResult = nullptr, *imageScaleCaption = nullptr,
+           *imageScaleResult = nullptr, *fieldOfViewCaption = nullptr;
+    QLabel *fieldOfViewResult = nullptr, *exposureTargetCaption = nullptr, *exposureTargetResult = nullptr,
+           *focusZoneCaption = nullptr, *focusZoneResult = nullptr;
+    QLabel *chipOutline = nullptr, *filmDiagramCaption = nullptr, *recentCaption = nullptr,
+           *versionLabel = nullptr;
+    QComboBox *telescopeList = nullptr, *cameraList = nullptr, *binModeList = nullptr,
+              *skyPictureList = nullptr;
     QComboBox *recentTelescopeList = nullptr, *recentCameraList = nullptr;
-    QLineEdit *apertureBox = nullptr, *barlowBox = nullptr, *pixelWidthBox = nullptr, *pixelHeightBox = nullptr, *focalRatioBox = nullptr;
+    QLineEdit *apertureBox = nullptr, *barlowBox = nullptr, *pixelWidthBox = nullptr,
+              *pixelHeightBox = nullptr, *focalRatioBox = nullptr;
     QLineEdit *arrayWidthBox = nullptr, *arrayHeightBox = nullptr, *focalLengthBox = nullptr;
-    QPushButton *calculateButton = nullptr, *exitButton = nullptr, *saveScaleButton = nullptr, *clearRecentTelescopesButton = nullptr;
-    QPushButton *clearRecentCamerasButton = nullptr, *nextRecentTelescopeButton = nullptr, *nextRecentCameraButton = nullptr, *previousRecentTelescopeButton = nullptr;
-    QPushButton *previousRecentCameraButton = nullptr, *regionalButton = nullptr, *addCameraButton = nullptr, *addTelescopeButton = nullptr;
+    QPushButton *calculateButton = nullptr, *exitButton = nullptr, *saveScaleButton = nullptr,
+                *clearRecentTelescopesButton = nullptr;
+    QPushButton *clearRecentCamerasButton = nullptr, *nextRecentTelescopeButton = nullptr,
+                *nextRecentCameraButton = nullptr, *previousRecentTelescopeButton = nullptr;
+    QPushButton *previousRecentCameraButton = nullptr, *regionalButton = nullptr, *addCameraButton = nullptr,
+                *addTelescopeButton = nullptr;
     QPushButton *recalcButton = nullptr, *removeTelescopeButton = nullptr, *removeCameraButton = nullptr;
     QFrame *adjustOptionFrame = nullptr;
     QRadioButton *apertureAdjustOption = nullptr, *ratioAdjustOption = nullptr;
     QCheckBox *linkPixelSizeCheck = nullptr, *linkArraySizeCheck = nullptr;
     PictureBox *linkMarkPicture = nullptr, *filmStripPicture = nullptr, *filmFramePicture = nullptr;
-    QFrame *cameraRule = nullptr, *focalLengthRule = nullptr, *columnRule = nullptr, *recentRule = nullptr, *titleRule = nullptr;
+    QFrame *cameraRule = nullptr, *focalLengthRule = nullptr, *columnRule = nullptr, *recentRule = nullptr,
+           *titleRule = nullptr;
     QMenu *fileMenu = nullptr, *settingsMenu = nullptr, *viewMenu = nullptr, *helpMenu = nullptr;
-    QAction *exitAction = nullptr, *resetBarlowAction = nullptr, *inchesAction = nullptr, *rotateAction = nullptr;
-    QAction *enlargeAction = nullptr, *recenterAction = nullptr, *showFieldOfViewAction = nullptr, *aboutAction = nullptr;
+    QAction *exitAction = nullptr, *resetBarlowAction = nullptr, *inchesAction = nullptr,
+            *rotateAction = nullptr;
+    QAction *enlargeAction = nullptr, *recenterAction = nullptr, *showFieldOfViewAction = nullptr,
+            *aboutAction = nullptr;
     QAction *getSkyPictureAction = nullptr;
 
     // --- Window events ---------------------------------------------------
-    void startUp();   // runs the start-up sequence (startup.cpp)
+    void startUp();  // runs the start-up sequence (startup.cpp)
     void shutDown(); // saves the settings and ends the program
     void onWindowStateChanged();
     void onMouseOverWindow();
@@ -322,16 +336,16 @@ private:
     QPointer<FieldOfViewWindow> m_fieldOfView;
     QPointer<SplashWindow> m_splash;
     QPointer<DecimalSeparatorDialog> m_separatorDialog; // hidden, not closed, between showings
-    QPointer<FindEquipmentWindow> m_findEquipment;       // hidden, not closed, between showings
+    QPointer<FindEquipmentWindow> m_findEquipment;      // hidden, not closed, between showings
     int m_programmaticSelection = 0;
     bool m_shutDown = false;
     QPoint m_lastFieldOfViewPosition{-1, -1}; // twips, kept when the user closes it
     std::optional<CurrentSetup> m_currentSetup;
-    AdvisorSettings *m_advisorSettings = nullptr; // a child of the window
+    AdvisorSettings *m_advisorSettings = nullptr;    // a child of the window
     QPointer<SamplingAdvisorWindow> m_advisorWindow; // the sampling and exposure advisor
     using LeaveRule = void (MainWindow::*)();
     QHash<const QObject *, LeaveRule> m_leaveRules; // each input box's rule on losing the focus
-    QPointer<FramingWindow> m_framing; // framing and mosaic window
+    QPointer<FramingWindow> m_framing;              // framing and mosaic window
     // A box whose window lost the focus (to a message box or another
     // application) while the focus was in it: left only once the focus moves
     // on to another control.
@@ -339,5 +353,4 @@ private:
     void onFocusMoved(QWidget *now);
     QString m_prefetchPath;
     std::future<std::pair<QImage, QString>> m_prefetchedPicture; // the picture and why it failed
-
 };

@@ -20,8 +20,8 @@ template <typename Table> int rowNamed(const Table &table, const QString &name)
 }
 
 template <typename Table>
-void chooseRecent(MainWindow &form, QComboBox *recent, QComboBox *selection, const Table &table, bool updating,
-                  const QString &notFound)
+void chooseRecent(MainWindow &form, QComboBox *recent, QComboBox *selection, const Table &table,
+                  bool updating, const QString &notFound)
 {
     if (updating) return;
     const int row = rowNamed(table, recent->currentText());
@@ -53,7 +53,8 @@ void stepUp(MainWindow &form, QComboBox *recent)
 
 void MainWindow::onRecentTelescopeChosen()
 {
-    chooseRecent(*this, recentTelescopeList, telescopeList, m_state.telescopes, m_state.updatingRecentTelescopes,
+    chooseRecent(*this, recentTelescopeList, telescopeList, m_state.telescopes,
+                 m_state.updatingRecentTelescopes,
                  QStringLiteral("Telescope not found; may have been deleted."));
 }
 
@@ -65,7 +66,10 @@ void MainWindow::onRecentCameraChosen()
 
 void MainWindow::onClearRecentTelescopes() { clearEntries(recentTelescopeList); }
 void MainWindow::onClearRecentCameras() { clearEntries(recentCameraList); }
-void MainWindow::onNextRecentTelescope() { stepDown(*this, recentTelescopeList, m_state.navigatingRecentTelescopes); }
+void MainWindow::onNextRecentTelescope()
+{
+    stepDown(*this, recentTelescopeList, m_state.navigatingRecentTelescopes);
+}
 void MainWindow::onNextRecentCamera() { stepDown(*this, recentCameraList, m_state.navigatingRecentCameras); }
 void MainWindow::onPreviousRecentTelescope() { stepUp(*this, recentTelescopeList); }
 void MainWindow::onPreviousRecentCamera() { stepUp(*this, recentCameraList); }

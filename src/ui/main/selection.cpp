@@ -106,7 +106,8 @@ void MainWindow::onTelescopeChosen()
         focalLengthBox->setText(focalLength);
         focalRatioBox->setText(localizedNumber(scope.focalRatio, m_state.decimalSeparator));
         if (m_state.arrowKeySelection == 0 && !m_state.navigatingRecentTelescopes)
-            recordRecent(*this, recentTelescopeList, m_state.updatingRecentTelescopes, telescopeList->currentText());
+            recordRecent(*this, recentTelescopeList, m_state.updatingRecentTelescopes,
+                         telescopeList->currentText());
     }
     runCalculation();
 }

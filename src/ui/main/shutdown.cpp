@@ -2,8 +2,8 @@
 // then the program ends at once.
 #include "app/platform.h"
 #include "app/settings_keys.h"
-#include "ui/dialogs/splash_window.h"
 #include "ui/common/twips.h"
+#include "ui/dialogs/splash_window.h"
 #include "ui/fov/field_of_view_window.h"
 #include "ui/main/main_window.h"
 
@@ -68,13 +68,13 @@ void MainWindow::shutDown()
 QPoint MainWindow::fieldOfViewPositionTwips() const
 {
     if (!m_fieldOfView.isNull())
-        return QPoint(qRound(twips::fromPixels(m_fieldOfView->x())), qRound(twips::fromPixels(m_fieldOfView->y())));
+        return QPoint(qRound(twips::fromPixels(m_fieldOfView->x())),
+                      qRound(twips::fromPixels(m_fieldOfView->y())));
     return m_lastFieldOfViewPosition.x() < 0 ? QPoint(1, 1) : m_lastFieldOfViewPosition;
 }
 
 double MainWindow::widthTwips() const { return twips::fromPixels(frameGeometry().width()); }
 double MainWindow::heightTwips() const { return twips::fromPixels(frameGeometry().height()); }
-
 
 void MainWindow::onExitClicked() { shutDown(); }
 void MainWindow::onExitChosen() { shutDown(); }

@@ -142,9 +142,11 @@ void MainWindow::onRecalcClicked()
         if (native == 0) throw optics::Failure::divisionByZero();
         const double scale = typed / native;
         if (apertureAdjustOption->isChecked())
-            apertureBox->setText(numberText(Decimal::fromDouble(doubleValueOf(apertureBox->text()) * scale).round(0)));
+            apertureBox->setText(
+                numberText(Decimal::fromDouble(doubleValueOf(apertureBox->text()) * scale).round(0)));
         else
-            focalRatioBox->setText(numberText(Decimal::fromDouble(doubleValueOf(focalRatioBox->text()) * scale).round(2)));
+            focalRatioBox->setText(
+                numberText(Decimal::fromDouble(doubleValueOf(focalRatioBox->text()) * scale).round(2)));
         runCalculation();
     } catch (const optics::Failure &failure) {
         reportFailure(QStringLiteral("Invalid entry has generated an error: "), failure);

@@ -28,8 +28,10 @@ void MainWindow::applyUnits()
                       optics::Failure::typeMismatch());
         return;
     }
-    apertureBox->setText(optics::convertedApertureText(apertureBox->text(), inchesAction->isChecked(), locale));
-    const QString product = optics::focalLengthProductText(apertureBox->text(), focalRatioBox->text(), locale);
+    apertureBox->setText(
+        optics::convertedApertureText(apertureBox->text(), inchesAction->isChecked(), locale));
+    const QString product =
+        optics::focalLengthProductText(apertureBox->text(), focalRatioBox->text(), locale);
     nativeFocalLengthLabel->setText(product);
     focalLengthBox->setText(product);
 }

@@ -88,7 +88,8 @@ void MainWindow::connectHandlers()
         rule.box->installEventFilter(this);
     }
 
-    for (QComboBox *list : {telescopeList, cameraList, binModeList, skyPictureList, recentTelescopeList, recentCameraList}) {
+    for (QComboBox *list :
+         {telescopeList, cameraList, binModeList, skyPictureList, recentTelescopeList, recentCameraList}) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, list] {
             if (m_programmaticSelection == 0) runUntrapped(clickHandlerOf(list));
         });

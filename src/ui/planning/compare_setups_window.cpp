@@ -1,5 +1,7 @@
 #include "ui/planning/compare_setups_window.h"
 
+#include "app/picture_decoding.h"
+
 #include "app/advisor_settings.h"
 #include "app/compare_store.h"
 #include "app/framed_picture_width.h"
@@ -226,7 +228,8 @@ void CompareSetupsWindow::refreshPicture()
         m_pictureProblem.clear();
         if (!name.isEmpty()) {
             QString reason;
-            m_picture = m_platform.loadPicture(QDir(m_platform.currentDirectory()).filePath(name), &reason);
+            m_picture = m_platform.loadPicture(QDir(m_platform.currentDirectory()).filePath(name),
+                                              pictures::displayDensity(), &reason);
             if (m_picture.isNull())
                 m_pictureProblem = QStringLiteral("The picture \"%1\" cannot be shown: %2").arg(name, reason);
         }

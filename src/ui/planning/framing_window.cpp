@@ -382,7 +382,11 @@ void FramingWindow::showPicture(const QString &fileName)
     m_facts.reset();
     if (!fileName.isEmpty()) {
         QString reason;
-        m_picture = m_platform.loadPicture(folderPath(fileName), &reason);
+        // Kept at the size it was fetched (1600 pixels across, about five
+        // times the 360-pixel box the platform decodes for), so that zooming
+        // and the picture export have every pixel.
+        constexpr qreal fullSize = 5;
+        m_picture = m_platform.loadPicture(folderPath(fileName), fullSize, &reason);
         if (m_picture.isNull()) {
             if (reason.isEmpty()) reason = QStringLiteral("The file is not a picture that can be read.");
             m_platform.messageBox(QStringLiteral("The sky picture %1 could not be loaded:\r\n%2")
