@@ -562,7 +562,11 @@ void FramingWindowTest::failingFetchLeavesTheFolder_data()
     const Reply jpeg = FakeHttpServer::answer("image/jpeg", skyJpeg());
     QTest::newRow("nothing typed") << "  " << found << jpeg
                                    << "Type the name of a target, or its right ascension and declination.";
-    QTest::newRow("name not found") << "Nowhere 1" << FakeHttpServer::answer("text/plain", "") << jpeg
+    const QByteArray nothingFound =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Sesame>\n<Target option=\"SNV\">\n"
+        "  <name>Nowhere 1</name>\n  <INFO>*** Nothing found *** </INFO>\n"
+        "</Target>\n</Sesame>\n";
+    QTest::newRow("name not found") << "Nowhere 1" << FakeHttpServer::answer("text/xml", nothingFound) << jpeg
                                     << "The name \"Nowhere 1\" was not found by the name resolver (Sesame).";
     QTest::newRow("survey service error")
         << "M 51" << found << FakeHttpServer::error(500, "Internal Server Error")
