@@ -190,7 +190,9 @@ double startReal()
     RealProgram real;
     PaintWatch watch;
     watch.watch(real.form.get());
-    watch.watch(real.form->fieldOfViewWindow());
+    // The field-of-view window's surface is covered by its scroll area: its
+    // picture is the first thing of it to paint.
+    watch.watch(real.form->fieldOfViewWindow()->skyPicture);
     real.form->show();
     real.form->fieldOfViewWindow()->show();
     pumpUntil([&] { return watch.paints >= 2; });
