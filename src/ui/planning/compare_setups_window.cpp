@@ -229,7 +229,7 @@ void CompareSetupsWindow::refreshPicture()
         if (!name.isEmpty()) {
             QString reason;
             m_picture = m_platform.loadPicture(QDir(m_platform.currentDirectory()).filePath(name),
-                                              pictures::displayDensity(), &reason);
+                                               pictures::displayDensity(), &reason);
             if (m_picture.isNull())
                 m_pictureProblem = QStringLiteral("The picture \"%1\" cannot be shown: %2").arg(name, reason);
         }
@@ -242,9 +242,10 @@ void CompareSetupsWindow::refreshPicture()
     if (!name.isEmpty())
         scene.caption = name + QStringLiteral(", ") + optics::formatNumber(width, QLocale()) +
                         QStringLiteral(" arcmin across");
+    const QVector<ComparedSetup> setups = m_model->setups();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const CompareRow &texts = m_model->rowTexts(row);
-        const CurrentSetup &setup = m_model->setups().at(row).setup;
+        const CurrentSetup &setup = setups.at(row).setup;
         auto text = [&](CompareColumn column) { return texts[std::size_t(column)].text; };
         const QString label =
             text(CompareColumn::Telescope) + QStringLiteral(", Barlow ") + text(CompareColumn::Barlow) +

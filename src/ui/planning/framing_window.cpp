@@ -88,7 +88,13 @@ FramingWindow::FramingWindow(Platform &platform, QWidget *owner)
     resize(1120, 760);
 }
 
-FramingWindow::~FramingWindow() = default;
+FramingWindow::~FramingWindow()
+{
+    // Hiding the window on its way out takes the focus from a box, whose
+    // "editing finished" must not reach a window already half gone.
+    for (QLineEdit *box : {angleBox, overlapBox, pictureWidthBox})
+        box->disconnect(this);
+}
 
 void FramingWindow::buildControls()
 {
