@@ -13,6 +13,11 @@ public:
     using Saved = std::function<void(const catalogue::CameraRecord &)>;
     AddCameraDialog(Platform &platform, catalogue::Encoding encoding, Saved saved, QWidget *parent);
 
+    // Object names (window Form4): headingLabel Label4, nameCaption Label1,
+    // pixelSizeCaption Label2, chipSizeCaption Label3, binModeCaption Label5,
+    // nameBox Text1, pixelWidthBox Text2, pixelHeightBox Text3, pixelsAcrossBox
+    // Text4, pixelsDownBox Text5, binModeList Combo1, saveButton Command1,
+    // cancelButton Command2.
     QLabel *headingLabel = nullptr, *nameCaption = nullptr, *pixelSizeCaption = nullptr,
            *chipSizeCaption = nullptr, *binModeCaption = nullptr;
     QLineEdit *nameBox = nullptr, *pixelWidthBox = nullptr, *pixelHeightBox = nullptr,

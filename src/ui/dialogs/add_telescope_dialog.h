@@ -10,6 +10,10 @@ public:
     using Saved = std::function<void(const catalogue::ScopeRecord &)>;
     AddTelescopeDialog(Platform &platform, catalogue::Encoding encoding, Saved saved, QWidget *parent);
 
+    // Object names (window Form3): headingLabel Label4, nameCaption Label1,
+    // apertureCaption Label2, millimetreCaption Label5, focalRatioCaption Label3,
+    // focalRatioHint Label6, nameBox Text1, apertureBox Text2, focalRatioBox Text3,
+    // saveButton Command1, cancelButton Command2.
     QLabel *headingLabel = nullptr, *nameCaption = nullptr, *apertureCaption = nullptr,
            *millimetreCaption = nullptr;
     QLabel *focalRatioCaption = nullptr, *focalRatioHint = nullptr;

@@ -14,6 +14,8 @@ class DecimalSeparatorDialog : public QDialog {
 public:
     DecimalSeparatorDialog(Platform &platform, AppState &state, QWidget *parent = nullptr);
 
+    // Object names (window Dialog2): separatorGroup Frame1, periodOption
+    // optPeriod, commaOption optComma, okButton OKButton, cancelButton CancelButton.
     QGroupBox *separatorGroup = nullptr;
     QRadioButton *periodOption = nullptr, *commaOption = nullptr;
     QPushButton *okButton = nullptr, *cancelButton = nullptr;

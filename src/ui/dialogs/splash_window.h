@@ -13,6 +13,10 @@ class SplashWindow : public QDialog {
 public:
     explicit SplashWindow(QWidget *owner);
 
+    // Object names (window frmSplash): frame Frame1, backgroundPicture Image1,
+    // logoPicture imgLogo, companyLabel lblCompanyProduct, productLabel
+    // lblProductName, versionLabel lblVersion, statusLabel Label1, makerLine1..3
+    // lblMaker1..3, closeTimer Timer1.
     QFrame *frame = nullptr;
     PictureBox *backgroundPicture = nullptr, *logoPicture = nullptr;
     QLabel *companyLabel = nullptr, *productLabel = nullptr, *versionLabel = nullptr, *statusLabel = nullptr;
