@@ -1,9 +1,9 @@
 #include "app/framing_pictures.h"
 
 #include "app/platform.h"
+#include "app/stored_number.h"
 
 #include <QStringList>
-#include <cmath>
 
 namespace framing {
 
@@ -22,14 +22,6 @@ QString plain(double value, int decimals)
     return text;
 }
 
-std::optional<double> number(const QString &field)
-{
-    bool ok = false;
-    const double value = field.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 QString factsText(const PictureFacts &facts)
@@ -42,7 +34,8 @@ std::optional<PictureFacts> readFacts(const QString &text)
 {
     const QStringList fields = text.split(u' ', Qt::SkipEmptyParts);
     if (fields.size() != 3) return std::nullopt;
-    const std::optional<double> ra = number(fields[0]), dec = number(fields[1]), width = number(fields[2]);
+    const std::optional<double> ra = storedNumber(fields[0]), dec = storedNumber(fields[1]),
+                                width = storedNumber(fields[2]);
     if (!ra || !dec || !width) return std::nullopt;
     if (*ra < 0 || *ra >= 360 || *dec < -90 || *dec > 90 || *width <= 0 || *width > largestPictureWidthArcmin)
         return std::nullopt;

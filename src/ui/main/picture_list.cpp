@@ -1,6 +1,7 @@
 // The sky picture list: the JPEG files of the working folder, and loading
 // the chosen one into the field-of-view window.
 #include "app/picture_decoding.h"
+#include "app/picture_order.h"
 #include "app/platform.h"
 #include "ui/common/widgets.h"
 #include "ui/fov/field_of_view_window.h"
@@ -11,35 +12,15 @@
 
 #include <tuple>
 
-namespace {
-
-bool isJpegName(const QString &name)
-{
-    return name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
-           name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
-}
-
-// Listed by name without regard to case, so that a saved position finds the
-// same picture again; the suffix test is ours, whatever the file system
-// thinks of letter case.
-QStringList pictureNames(Platform &platform, const QString &folder)
-{
-    QStringList names = platform.listFiles(folder, {QStringLiteral("*")});
-    names.removeIf([](const QString &name) { return !isJpegName(name); });
-    return names;
-}
-
-} // namespace
-
 void MainWindow::fillSkyPictureList(const QString &folder)
 {
-    for (const QString &name : pictureNames(m_platform, folder))
+    for (const QString &name : skyPictureNames(m_platform, folder))
         addEntry(skyPictureList, name);
 }
 
 void MainWindow::prefetchPicture(const QString &folder, int position)
 {
-    const QStringList names = pictureNames(m_platform, folder);
+    const QStringList names = skyPictureNames(m_platform, folder);
     if (position < 0 || position >= names.size()) return;
     m_prefetchPath = QDir(folder).filePath(names.at(position));
     // Decoding touches no shared state; the platform's picture loading is

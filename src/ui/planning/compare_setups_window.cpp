@@ -1,6 +1,7 @@
 #include "ui/planning/compare_setups_window.h"
 
 #include "app/picture_decoding.h"
+#include "app/picture_order.h"
 
 #include "app/advisor_settings.h"
 #include "app/compare_store.h"
@@ -28,12 +29,6 @@
 namespace {
 
 using Field = AdvisorSettings::Field;
-
-bool isJpegName(const QString &name)
-{
-    return name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
-           name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
-}
 
 bool sameSetup(const CurrentSetup &a, const CurrentSetup &b)
 {
@@ -203,8 +198,7 @@ void CompareSetupsWindow::onFilterChosen(int index) { m_inputs.setFilterChoice(i
 
 void CompareSetupsWindow::fillPictureList()
 {
-    QStringList names = m_platform.listFiles(m_platform.currentDirectory(), {QStringLiteral("*")});
-    names.removeIf([](const QString &name) { return !isJpegName(name); });
+    const QStringList names = skyPictureNames(m_platform, m_platform.currentDirectory());
     const QSignalBlocker blocker(pictureList);
     pictureList->clear();
     pictureList->addItems(names);

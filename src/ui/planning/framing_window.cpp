@@ -1,5 +1,6 @@
 #include "ui/planning/framing_window.h"
 
+#include "app/picture_order.h"
 #include "app/platform.h"
 #include "app/sky_picture_steps.h"
 #include "optics/number_text.h"
@@ -40,12 +41,6 @@ template <typename Control> Control *named(Control *control, const char *name)
 {
     control->setObjectName(QString::fromLatin1(name));
     return control;
-}
-
-bool isJpegName(const QString &name)
-{
-    return name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
-           name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
 }
 
 // A typed number within [low, high], or nothing.
@@ -363,8 +358,7 @@ void FramingWindow::onTurnDragged(double degrees) { setAngle(m_angleAtDragStart 
 
 void FramingWindow::refreshPictureList()
 {
-    QStringList names = m_platform.listFiles(m_platform.currentDirectory(), {QStringLiteral("*")});
-    names.removeIf([](const QString &name) { return !isJpegName(name); });
+    const QStringList names = skyPictureNames(m_platform, m_platform.currentDirectory());
     QStringList shown;
     for (int i = 0; i < pictureList->count(); ++i)
         shown << pictureList->itemText(i);
