@@ -2,10 +2,10 @@
 // every result computed and written into its label with its tool tip, the sampling
 // bar and the noise chart's 200 points; and the same for a setup the main window
 // publishes. Runs on the offscreen platform unless another is set.
-#include "app/advisor_settings.h"
+#include "app/advisor/advisor_settings.h"
 #include "app/current_setup.h"
 #include "support/test_platform.h"
-#include "ui/planning/sampling_advisor_window.h"
+#include "ui/planning/advisor/sampling_advisor_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // labels to the repainted picture, and the same step with the whole window repainted.
 // A step must stay well under a 60 Hz frame (16 ms).
 #include "support/test_platform.h"
-#include "ui/planning/framing_view.h"
-#include "ui/planning/framing_window.h"
+#include "ui/planning/framing/framing_view.h"
+#include "ui/planning/framing/framing_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // The sampling and exposure advisor as the user sees it: opened from the View
 // menu, typed into, following the main window's setup, and its inputs kept
 // between runs.
-#include "app/advisor_settings.h"
+#include "app/advisor/advisor_settings.h"
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
-#include "ui/planning/noise_chart.h"
-#include "ui/planning/sampling_advisor_window.h"
-#include "ui/planning/sampling_bar.h"
+#include "ui/planning/advisor/noise_chart.h"
+#include "ui/planning/advisor/sampling_advisor_window.h"
+#include "ui/planning/advisor/sampling_bar.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // advisor's inputs give the texts the main window and the advisor show, in the
 // regional format; the best cells follow their columns' rules; the CSV file
 // keeps names whole and inert.
-#include "app/compare_csv.h"
-#include "app/compare_row.h"
+#include "app/compare/compare_csv.h"
+#include "app/compare/compare_row.h"
 
 #include <QTest>
 

@@ -3,13 +3,13 @@
 // show; sorting, removing, clearing and the eight-row limit; rows kept across a
 // restart and after their catalogue entry is gone; both exports read back; the
 // seeing, sky and filter shared with the advisor's inputs.
-#include "app/advisor_settings.h"
-#include "app/compare_row.h"
+#include "app/advisor/advisor_settings.h"
+#include "app/compare/compare_row.h"
 #include "optics/number_text.h"
 #include "support/app_fixture.h"
-#include "ui/planning/compare_colours.h"
-#include "ui/planning/compare_setups_window.h"
-#include "ui/planning/compare_table_model.h"
+#include "ui/planning/compare/compare_colours.h"
+#include "ui/planning/compare/compare_setups_window.h"
+#include "ui/planning/compare/compare_table_model.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 #include "support/app_fixture.h"
 #include "support/modal_dialog.h"
 #include "ui/dialogs/add_telescope_dialog.h"
-#include "ui/planning/find_equipment_window.h"
-#include "ui/planning/found_equipment_model.h"
+#include "ui/planning/find/find_equipment_window.h"
+#include "ui/planning/find/found_equipment_model.h"
 
 #include <QAction>
 #include <QApplication>

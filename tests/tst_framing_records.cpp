@@ -1,7 +1,7 @@
 // What the framing window keeps and writes: a fetched picture's centre and width as
 // stored in the settings, read back only when sound, and the panels as CSV.
-#include "app/framing_pictures.h"
-#include "app/mosaic_export.h"
+#include "app/framing/framing_pictures.h"
+#include "app/framing/mosaic_export.h"
 
 #include <QTest>
 

@@ -3,12 +3,12 @@
 // gives the panels their coordinates and is remembered, a picture of its own gives
 // offsets, typing and dragging turn and move the mosaic, the exports read back, and
 // a failing fetch leaves the folder as it was.
-#include "app/mosaic_export.h"
+#include "app/framing/mosaic_export.h"
 #include "optics/sky_coordinate_text.h"
 #include "support/app_fixture.h"
 #include "support/fake_http_server.h"
-#include "ui/planning/framing_view.h"
-#include "ui/planning/framing_window.h"
+#include "ui/planning/framing/framing_view.h"
+#include "ui/planning/framing/framing_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,10 @@
 // Every source file includes only the layers below its own, and only the
 // main window reaches the other windows' folders. Layers from the top:
-// main.cpp, ui/main, ui/{fov,dialogs,planning}, ui/common, app, survey,
-// catalogue, optics. Product code never includes test code.
+// main.cpp, ui/main, ui/{fov,dialogs,planning/<window>}, ui/common,
+// app/<feature>, app, survey, catalogue, sky, optics. Each planning window's
+// sub-folder is a layer of its own, so planning windows never include each
+// other; a feature's widget-free logic may use another feature's. Product
+// code never includes test code.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,24 +15,28 @@ namespace {
 
 QString sourceDir() { return qEnvironmentVariable("VISTREL_SOURCE_DIR"); }
 
-// The layer a path under src/ belongs to: "ui/main", "app", "main.cpp" ...
+// The layer a path under src/ belongs to: "ui/main", "app", "app/advisor",
+// "ui/planning/framing", "main.cpp" ... A file's name is not part of it.
 QString layerOf(const QString &relative)
 {
-    const QStringList parts = relative.split(u'/');
-    if (parts.size() == 1) return parts.first();
-    if (parts.first() == QLatin1String("ui") && parts.size() > 2) return QStringLiteral("ui/") + parts.at(1);
-    return parts.first();
+    QStringList parts = relative.split(u'/');
+    parts.removeLast();
+    if (parts.isEmpty()) return relative;
+    const int depth = parts.first() == QLatin1String("ui") ? 3 : 2;
+    return parts.mid(0, depth).join(u'/');
 }
 
 // Higher numbers sit higher; a file may include its own layer and lower ones.
 int rankOf(const QString &layer)
 {
     static const QHash<QString, int> ranks{
-        {QStringLiteral("optics"), 0},     {QStringLiteral("catalogue"), 1},   {QStringLiteral("survey"), 2},
-        {QStringLiteral("app"), 3},        {QStringLiteral("ui/common"), 4},   {QStringLiteral("ui/fov"), 5},
-        {QStringLiteral("ui/dialogs"), 5}, {QStringLiteral("ui/planning"), 5}, {QStringLiteral("ui/main"), 6},
-        {QStringLiteral("main.cpp"), 7},
+        {QStringLiteral("optics"), 0},     {QStringLiteral("sky"), 5},          {QStringLiteral("catalogue"), 10},
+        {QStringLiteral("survey"), 20},    {QStringLiteral("app"), 30},         {QStringLiteral("ui/common"), 40},
+        {QStringLiteral("ui/fov"), 50},    {QStringLiteral("ui/dialogs"), 50},  {QStringLiteral("ui/main"), 60},
+        {QStringLiteral("main.cpp"), 70},
     };
+    if (layer.startsWith(QLatin1String("app/"))) return 35;
+    if (layer.startsWith(QLatin1String("ui/planning/"))) return 50;
     return ranks.value(layer, -1);
 }
 
@@ -44,7 +51,10 @@ QString violation(const QString &layer, const QString &target)
     if (to < 0) return QStringLiteral("unknown folder");
     if (targetLayer == layer) return {};
     if (to > from) return QStringLiteral("includes a layer above it");
-    if (to == from) return QStringLiteral("a window includes another window's folder");
+    // Features' widget-free logic shares figures (the comparison reads the
+    // advisor's inputs); windows stay apart.
+    if (to == from && !layer.startsWith(QLatin1String("app/")))
+        return QStringLiteral("a window includes another window's folder");
     return {};
 }
 
@@ -83,6 +93,24 @@ void IncludeDirectionTest::rulesMatchTheLayers_data()
                                                    << "support/test_platform.h" << false;
     QTest::newRow("main program includes the main window") << "main.cpp"
                                                            << "ui/main/a.h" << true;
+    QTest::newRow("planning window includes another") << "ui/planning/targets/a.cpp"
+                                                      << "ui/planning/framing/b.h" << false;
+    QTest::newRow("planning window includes its own folder") << "ui/planning/framing/a.cpp"
+                                                             << "ui/planning/framing/b.h" << true;
+    QTest::newRow("planning window includes shared pieces") << "ui/planning/night/a.cpp"
+                                                            << "ui/common/b.h" << true;
+    QTest::newRow("feature logic includes the core") << "app/framing/a.cpp"
+                                                     << "app/platform.h" << true;
+    QTest::newRow("core includes feature logic") << "app/a.cpp"
+                                                 << "app/framing/b.h" << false;
+    QTest::newRow("feature logic includes another feature's") << "app/compare/a.cpp"
+                                                              << "app/advisor/b.h" << true;
+    QTest::newRow("sky includes optics") << "sky/a.cpp"
+                                         << "optics/b.h" << true;
+    QTest::newRow("sky includes the catalogue") << "sky/a.cpp"
+                                                << "catalogue/b.h" << false;
+    QTest::newRow("catalogue includes sky") << "catalogue/a.cpp"
+                                            << "sky/b.h" << true;
 }
 
 void IncludeDirectionTest::rulesMatchTheLayers()

@@ -1,7 +1,7 @@
 // "Sampling and exposure...": the advisor window, made at first use, shown
 // beside the main window and following every setup the main window publishes.
 #include "ui/main/main_window.h"
-#include "ui/planning/sampling_advisor_window.h"
+#include "ui/planning/advisor/sampling_advisor_window.h"
 
 #include <QAction>
 

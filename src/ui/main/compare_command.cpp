@@ -2,7 +2,7 @@
 // while the main window lives; it takes the main window's last complete setup
 // when the user adds one, and shares the advisor's inputs.
 #include "ui/main/main_window.h"
-#include "ui/planning/compare_setups_window.h"
+#include "ui/planning/compare/compare_setups_window.h"
 
 void MainWindow::onCompareSetupsChosen()
 {

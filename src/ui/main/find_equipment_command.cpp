@@ -2,7 +2,7 @@
 // chooses is selected through selectIndex, as a click in the list would be,
 // so the boxes, results and recent list follow as usual.
 #include "ui/main/main_window.h"
-#include "ui/planning/find_equipment_window.h"
+#include "ui/planning/find/find_equipment_window.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

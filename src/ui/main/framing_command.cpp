@@ -3,7 +3,7 @@
 // picture list where the next start-up would list it.
 #include "app/picture_order.h"
 #include "ui/main/main_window.h"
-#include "ui/planning/framing_window.h"
+#include "ui/planning/framing/framing_window.h"
 
 #include <QAction>
 #include <QComboBox>

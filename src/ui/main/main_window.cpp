@@ -2,7 +2,7 @@
 // the field-of-view window's lifetime.
 #include "ui/main/main_window.h"
 
-#include "app/advisor_settings.h"
+#include "app/advisor/advisor_settings.h"
 #include "app/platform.h"
 #include "app/version.h"
 #include "optics/failure.h"

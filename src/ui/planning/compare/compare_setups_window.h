@@ -12,7 +12,7 @@
 //   clearButton cmdClearSetups   exportCsvButton cmdCompareExportCsv
 //   exportPngButton cmdCompareExportPng
 #include "app/current_setup.h"
-#include "ui/planning/compare_picture.h"
+#include "ui/planning/compare/compare_picture.h"
 
 #include <QImage>
 #include <QWidget>

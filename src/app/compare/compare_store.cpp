@@ -1,4 +1,4 @@
-#include "app/compare_store.h"
+#include "app/compare/compare_store.h"
 
 #include "app/platform.h"
 

@@ -1,4 +1,4 @@
-#include "app/compare_csv.h"
+#include "app/compare/compare_csv.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/planning/panel_table_model.h"
+#include "ui/planning/framing/panel_table_model.h"
 
 #include "optics/sky_coordinate_text.h"
 

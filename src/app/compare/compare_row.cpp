@@ -1,6 +1,6 @@
-#include "app/compare_row.h"
+#include "app/compare/compare_row.h"
 
-#include "app/advisor_setup.h"
+#include "app/advisor/advisor_setup.h"
 
 #include "optics/failure.h"
 #include "optics/formulas.h"

@@ -1,11 +1,11 @@
 // "Get sky": a square picture of the target, wide enough for the mosaic at any
 // angle, fetched through the same client, checks and limits as every sky
 // picture, saved in the working folder and remembered with its centre and width.
-#include "app/framing_pictures.h"
+#include "app/framing/framing_pictures.h"
 #include "app/platform.h"
 #include "app/sky_picture_steps.h"
 #include "survey/picture_file_name.h"
-#include "ui/planning/framing_window.h"
+#include "ui/planning/framing/framing_window.h"
 
 #include <QComboBox>
 #include <QLabel>

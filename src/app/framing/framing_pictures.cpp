@@ -1,4 +1,4 @@
-#include "app/framing_pictures.h"
+#include "app/framing/framing_pictures.h"
 
 #include "app/platform.h"
 #include "app/stored_number.h"

@@ -1,4 +1,4 @@
-#include "ui/planning/found_equipment_model.h"
+#include "ui/planning/find/found_equipment_model.h"
 
 #include "optics/number_text.h"
 

@@ -1,13 +1,13 @@
-#include "ui/planning/sampling_advisor_window.h"
+#include "ui/planning/advisor/sampling_advisor_window.h"
 
-#include "app/advisor_settings.h"
-#include "app/advisor_setup.h"
+#include "app/advisor/advisor_settings.h"
+#include "app/advisor/advisor_setup.h"
 #include "optics/advisor_text.h"
 #include "ui/common/colours.h"
 #include "ui/common/fonts.h"
 #include "ui/common/text_box.h"
-#include "ui/planning/noise_chart.h"
-#include "ui/planning/sampling_bar.h"
+#include "ui/planning/advisor/noise_chart.h"
+#include "ui/planning/advisor/sampling_bar.h"
 
 #include <QComboBox>
 #include <QGridLayout>

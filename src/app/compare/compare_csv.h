@@ -6,7 +6,7 @@
 // a line break is quoted; a name beginning with "=", "+", "-", "@" or a control
 // character is written after a "'" so that a spreadsheet shows it as text
 // instead of running it as a formula.
-#include "app/compare_row.h"
+#include "app/compare/compare_row.h"
 
 #include <QChar>
 #include <QString>

@@ -11,7 +11,7 @@
 //   framing_view.cpp       the picture and outlines; dragging, turning, zooming
 //   panel_table_model.cpp  the panel table's texts
 #include "app/current_setup.h"
-#include "app/framing_pictures.h"
+#include "app/framing/framing_pictures.h"
 #include "optics/mosaic_on_picture.h"
 #include "survey/picture_fetch.h"
 

@@ -1,6 +1,6 @@
-#include "ui/planning/compare_table_model.h"
+#include "ui/planning/compare/compare_table_model.h"
 
-#include "ui/planning/compare_colours.h"
+#include "ui/planning/compare/compare_colours.h"
 
 #include <QFont>
 #include <QLocale>

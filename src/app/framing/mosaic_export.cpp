@@ -1,4 +1,4 @@
-#include "app/mosaic_export.h"
+#include "app/framing/mosaic_export.h"
 
 #include "optics/number_text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/planning/sampling_bar.h"
+#include "ui/planning/advisor/sampling_bar.h"
 
 #include "ui/common/fonts.h"
 

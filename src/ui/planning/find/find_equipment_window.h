@@ -9,7 +9,7 @@
 // foundTable tblFound, selectButton cmdFindSelect, closeButton cmdFindClose.
 #include "catalogue/equipment_search.h"
 #include "catalogue/records.h"
-#include "ui/planning/found_equipment_model.h"
+#include "ui/planning/find/found_equipment_model.h"
 
 #include <QDialog>
 #include <QVector>

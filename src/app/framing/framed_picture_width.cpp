@@ -1,6 +1,6 @@
-#include "app/framed_picture_width.h"
+#include "app/framing/framed_picture_width.h"
 
-#include "app/framing_pictures.h"
+#include "app/framing/framing_pictures.h"
 
 optics::Decimal framedPictureWidthArcminutes(Platform &platform, const QString &fileName)
 {

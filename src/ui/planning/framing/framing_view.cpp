@@ -1,4 +1,4 @@
-#include "ui/planning/framing_view.h"
+#include "ui/planning/framing/framing_view.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>

@@ -1,4 +1,4 @@
-#include "ui/planning/noise_chart.h"
+#include "ui/planning/advisor/noise_chart.h"
 
 #include "optics/sampling_formulas.h"
 #include "ui/common/fonts.h"

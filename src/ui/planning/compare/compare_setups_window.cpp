@@ -1,16 +1,16 @@
-#include "ui/planning/compare_setups_window.h"
+#include "ui/planning/compare/compare_setups_window.h"
 
 #include "app/picture_decoding.h"
 #include "app/picture_order.h"
 
-#include "app/advisor_settings.h"
-#include "app/compare_store.h"
-#include "app/framed_picture_width.h"
+#include "app/advisor/advisor_settings.h"
+#include "app/compare/compare_store.h"
+#include "app/framing/framed_picture_width.h"
 #include "app/platform.h"
 #include "optics/advisor_inputs.h"
 #include "optics/number_text.h"
-#include "ui/planning/compare_colours.h"
-#include "ui/planning/compare_table_model.h"
+#include "ui/planning/compare/compare_colours.h"
+#include "ui/planning/compare/compare_table_model.h"
 
 #include <QComboBox>
 #include <QDir>

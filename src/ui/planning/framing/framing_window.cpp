@@ -1,4 +1,4 @@
-#include "ui/planning/framing_window.h"
+#include "ui/planning/framing/framing_window.h"
 
 #include "app/picture_order.h"
 #include "app/platform.h"
@@ -7,8 +7,8 @@
 #include "optics/sky_coordinate_text.h"
 #include "ui/common/fonts.h"
 #include "ui/common/survey_controls.h"
-#include "ui/planning/framing_view.h"
-#include "ui/planning/panel_table_model.h"
+#include "ui/planning/framing/framing_view.h"
+#include "ui/planning/framing/panel_table_model.h"
 
 #include <QComboBox>
 #include <QDir>

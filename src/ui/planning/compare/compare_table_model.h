@@ -3,8 +3,8 @@
 // for the advisor's present inputs, its colour, and which of its cells hold
 // their column's best value. Sorting reorders the rows themselves, so the row
 // order is what the table shows, what the exports write and what is stored.
-#include "app/compare_row.h"
-#include "app/compare_store.h"
+#include "app/compare/compare_row.h"
+#include "app/compare/compare_store.h"
 
 #include <QAbstractTableModel>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "app/advisor_setup.h"
+#include "app/advisor/advisor_setup.h"
 
 std::optional<optics::Decimal> binFactorOfMode(const QString &modeText)
 {

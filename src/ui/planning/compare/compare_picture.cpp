@@ -1,4 +1,4 @@
-#include "ui/planning/compare_picture.h"
+#include "ui/planning/compare/compare_picture.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,11 +1,11 @@
 // The comparison's exports: the table as CSV, and the picture with its legend
 // and the table beneath it as PNG. Both go through a QSaveFile, so a failed
 // write leaves any earlier file whole, and a failure names the file and why.
-#include "app/compare_csv.h"
+#include "app/compare/compare_csv.h"
 #include "app/platform.h"
-#include "ui/planning/compare_colours.h"
-#include "ui/planning/compare_setups_window.h"
-#include "ui/planning/compare_table_model.h"
+#include "ui/planning/compare/compare_colours.h"
+#include "ui/planning/compare/compare_setups_window.h"
+#include "ui/planning/compare/compare_table_model.h"
 
 #include <QFontMetrics>
 #include <QLocale>

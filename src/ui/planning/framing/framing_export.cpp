@@ -1,11 +1,11 @@
 // The panels as a CSV table for sequencing and planetarium programs, and the
 // picture with the outlines and a caption as PNG; both written whole or not at
 // all, wherever the user chooses.
-#include "app/mosaic_export.h"
+#include "app/framing/mosaic_export.h"
 #include "app/platform.h"
 #include "survey/picture_file_name.h"
-#include "ui/planning/framed_picture.h"
-#include "ui/planning/framing_window.h"
+#include "ui/planning/framing/framed_picture.h"
+#include "ui/planning/framing/framing_window.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "ui/planning/find_equipment_window.h"
+#include "ui/planning/find/find_equipment_window.h"
 
 #include "ui/common/fonts.h"
-#include "ui/planning/found_equipment_model.h"
+#include "ui/planning/find/found_equipment_model.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

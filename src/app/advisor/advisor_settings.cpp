@@ -1,4 +1,4 @@
-#include "app/advisor_settings.h"
+#include "app/advisor/advisor_settings.h"
 
 #include "app/decimal_separator.h"
 #include "app/platform.h"
