@@ -41,3 +41,15 @@ inline constexpr SettingKey LargestPixel{"largestPixel", "40"};
 // (but an absent one) wipes the section at start.
 inline constexpr char currentVersion[] = "1.33";
 } // namespace keys
+
+// The observing site and the night window's choices, section "Site"; numbers
+// stored with "." and shown in the regional format.
+namespace keys::site {
+inline constexpr char section[] = "Site";
+inline constexpr SettingKey Latitude{"Latitude", ""};
+inline constexpr SettingKey Longitude{"Longitude", ""};
+inline constexpr SettingKey Elevation{"Elevation", "0"};
+inline constexpr SettingKey TimeZone{"TimeZone", ""}; // empty: the system's zone
+inline constexpr SettingKey MinAltitude{"MinAltitude", "30"};
+inline constexpr SettingKey Darkness{"Darkness", "0"}; // 0 astronomical, 1 nautical, 2 civil
+} // namespace keys::site

@@ -22,6 +22,7 @@ FramingWindow *MainWindow::framingWindow()
             ++position;
         insertEntry(skyPictureList, position, name);
     });
+    handFramingTargetToNight();
     return m_framing;
 }
 

@@ -76,6 +76,7 @@ class Platform;
 struct SettingKey;
 class FieldOfViewWindow;
 class FramingWindow;
+class NightWindow;
 class SplashWindow;
 class DecimalSeparatorDialog;
 class SamplingAdvisorWindow;
@@ -286,6 +287,13 @@ public:
     void onFramingChosen();
     // The window, created hidden at first use and following the setup.
     FramingWindow *framingWindow();
+    // --- Night window (ui/main/night_command.cpp) -----------------------
+    QAction *nightAction = nullptr; // view_night
+    void onNightChosen();
+    // The window, created hidden at first use; takes the framing window's target.
+    NightWindow *nightWindow();
+    // Once both windows exist: a target typed in the framing window goes to the night window too.
+    void handFramingTargetToNight();
 
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
@@ -346,6 +354,7 @@ private:
     using LeaveRule = void (MainWindow::*)();
     QHash<const QObject *, LeaveRule> m_leaveRules; // each input box's rule on losing the focus
     QPointer<FramingWindow> m_framing;              // framing and mosaic window
+    QPointer<NightWindow> m_night;                  // tonight at the site
     // A box whose window lost the focus (to a message box or another
     // application) while the focus was in it: left only once the focus moves
     // on to another control.
