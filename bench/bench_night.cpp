@@ -1,7 +1,9 @@
 // Tonight's figures: the full night for one target, as the night window computes
-// it on each change, and "hours above the minimum altitude" for a whole catalogue
-// of 13,000 objects (positions spread evenly over the sky), dark window included,
-// as a catalogue column needs it; that must stay well under 300 ms.
+// it on each change, and "hours above the minimum altitude" for the whole shipped
+// deep-sky catalogue (13,960 objects), dark window included, as a catalogue column
+// needs it; that must stay well under 300 ms. Without the catalogue file, 13,000
+// positions spread evenly over the sky stand in for it.
+#include "sky/deep_sky_reader.h"
 #include "sky/night_events.h"
 #include "sky/tonight_hours.h"
 
@@ -47,10 +49,21 @@ void fullNightForOneTarget(benchmark::State &state)
 }
 BENCHMARK(fullNightForOneTarget)->Unit(benchmark::kMillisecond);
 
+std::vector<sky::CataloguePosition> shippedCatalogue()
+{
+    const sky::DeepSkyReading reading =
+        sky::readDeepSkyFile(QStringLiteral(VISTREL_SOURCE_DIR "/data/deep_sky.csv"));
+    std::vector<sky::CataloguePosition> positions;
+    for (const sky::DeepSkyObject &object : reading.objects)
+        positions.push_back({object.raDegrees, object.decDegrees});
+    return positions.empty() ? spreadOverTheSky(catalogueSize) : positions;
+}
+
 void hoursTonightForCatalogue(benchmark::State &state)
 {
     const sky::NightQuery query = berlinNight();
-    const std::vector<sky::CataloguePosition> catalogue = spreadOverTheSky(catalogueSize);
+    const std::vector<sky::CataloguePosition> catalogue = shippedCatalogue();
+    state.counters["objects"] = double(catalogue.size());
     for (auto _ : state) {
         const qint64 from = sky::nightStartMsecs(query.evening, query.zone);
         const qint64 to = sky::nightEndMsecs(query.evening, query.zone);

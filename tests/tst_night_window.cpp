@@ -69,6 +69,7 @@ private Q_SLOTS:
     void firstOpeningAsksForTheSite();
     void siteAndTargetGiveTheNight();
     void unknownTargetKeepsTheSunAndMoon();
+    void catalogueNameFindsTheTarget();
     void unusableInputsAreNamed_data();
     void unusableInputsAreNamed();
     void nightWithoutDarkness();
@@ -170,6 +171,29 @@ void NightWindowTest::unknownTargetKeepsTheSunAndMoon()
     QCOMPARE(result(window, "lblHighest"), QString());
     QVERIFY(!result(window, "lblDarkHours").isEmpty());
     QVERIFY(!result(window, "lblMoonIllumination").isEmpty());
+}
+
+void NightWindowTest::catalogueNameFindsTheTarget()
+{
+    AppFixture app;
+    app.writeFile(
+        QStringLiteral("deep_sky.csv"),
+        "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n"
+        "NGC 224,M 31,Andromeda Galaxy,galaxy,10.684792,+41.269056,4.36,177.83,69.66,35\n");
+    NightWindow *window = openNight(app);
+    typeBerlin(window);
+    window->dateBox->setDate(QDate(2025, 11, 15));
+    AppFixture::type(window->targetBox, QStringLiteral("andromeda galaxy"));
+    QCOMPARE(window->errorLine->text(), QString());
+    const QString byName = result(window, "lblAboveTimes");
+    QVERIFY(!byName.isEmpty() && byName != QStringLiteral("never"));
+    // The same figures as its coordinates give.
+    AppFixture::type(window->targetBox, QStringLiteral("00 42 44.35 +41 16 08.6"));
+    QCOMPARE(result(window, "lblAboveTimes"), byName);
+    AppFixture::type(window->targetBox, QStringLiteral("M 31"));
+    QCOMPARE(result(window, "lblAboveTimes"), byName);
+    AppFixture::type(window->targetBox, QStringLiteral("M 999"));
+    QVERIFY(window->errorLine->text().startsWith(QStringLiteral("Unknown target \"M 999\"")));
 }
 
 void NightWindowTest::unusableInputsAreNamed_data()

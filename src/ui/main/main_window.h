@@ -50,6 +50,7 @@
 //   view_getSkyPicture, aboutAction help_about
 #include "app/app_state.h"
 #include "app/current_setup.h"
+#include "app/night/night_inputs.h"
 #include "ui/common/widgets.h"
 
 #include <QHash>
@@ -294,6 +295,8 @@ public:
     NightWindow *nightWindow();
     // Once both windows exist: a target typed in the framing window goes to the night window too.
     void handFramingTargetToNight();
+    // Target names as the on-board deep-sky catalogue knows them.
+    night::NameLookup targetNameLookup();
 
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).

@@ -1,6 +1,8 @@
 // "Night...": tonight at the user's site, made at first use. It takes the
 // framing window's target when it opens and whenever the user finishes typing
 // one there.
+#include "app/platform.h"
+#include "sky/deep_sky_catalogue.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/framing/framing_window.h"
 #include "ui/planning/night/night_window.h"
@@ -8,12 +10,38 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include <memory>
+
+namespace {
+
+const QString deepSkyFile = QStringLiteral("deep_sky.csv");
+
+// The deep-sky catalogue of the working folder, else the one installed with the program.
+QString deepSkyPath(Platform &platform)
+{
+    const QString folder = platform.currentDirectory();
+    if (!platform.listFiles(folder, {deepSkyFile}).isEmpty()) return folder + QLatin1Char('/') + deepSkyFile;
+    return QStringLiteral(VISTREL_DATA_DIR "/") + deepSkyFile;
+}
+
+} // namespace
+
+night::NameLookup MainWindow::targetNameLookup()
+{
+    // Read on a worker thread from now on; the first name typed waits for it if need be.
+    auto catalogue = std::make_shared<sky::DeepSkyCatalogue>(deepSkyPath(m_platform));
+    catalogue->load();
+    return [catalogue](const QString &name) -> std::optional<sky::CataloguePosition> {
+        const sky::DeepSkyObject *object = catalogue->contents().find(name);
+        if (!object) return std::nullopt;
+        return sky::CataloguePosition{object->raDegrees, object->decDegrees};
+    };
+}
+
 NightWindow *MainWindow::nightWindow()
 {
     if (m_night) return m_night;
-    // Target names are looked up once an on-board name index exists; until then
-    // the window reads coordinates only.
-    m_night = new NightWindow(m_platform, night::NameLookup(), this);
+    m_night = new NightWindow(m_platform, targetNameLookup(), this);
     handFramingTargetToNight();
     return m_night;
 }
