@@ -5,6 +5,7 @@
 #include "sky/night_events.h"
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
+#include "ui/planning/framing/framing_window.h"
 #include "ui/planning/night/night_chart.h"
 #include "ui/planning/night/night_window.h"
 
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void siteAndTargetGiveTheNight();
     void unknownTargetKeepsTheSunAndMoon();
     void catalogueNameFindsTheTarget();
+    void framingWindowHandsOverItsTarget();
     void unusableInputsAreNamed_data();
     void unusableInputsAreNamed();
     void nightWithoutDarkness();
@@ -194,6 +196,25 @@ void NightWindowTest::catalogueNameFindsTheTarget()
     QCOMPARE(result(window, "lblAboveTimes"), byName);
     AppFixture::type(window->targetBox, QStringLiteral("M 999"));
     QVERIFY(window->errorLine->text().startsWith(QStringLiteral("Unknown target \"M 999\"")));
+}
+
+void NightWindowTest::framingWindowHandsOverItsTarget()
+{
+    AppFixture app;
+    MainWindow &form = app.startWithWorkedExample();
+    form.framingAction->trigger();
+    FramingWindow *framing = form.framingWindow();
+    AppFixture::type(framing->targetBox, QStringLiteral("05 35 17.3 -05 23 28"));
+    form.nightAction->trigger();
+    auto *window = form.findChild<NightWindow *>(QStringLiteral("frmNight"));
+    QCOMPARE(window->targetBox->text(), QStringLiteral("05 35 17.3 -05 23 28"));
+
+    // A target typed there later follows once the user leaves the box.
+    framing->activateWindow();
+    AppFixture::type(framing->targetBox, QStringLiteral("10.68 41.27"));
+    QCOMPARE(window->targetBox->text(), QStringLiteral("05 35 17.3 -05 23 28"));
+    QTest::keyClick(framing->targetBox, Qt::Key_Return);
+    QCOMPARE(window->targetBox->text(), QStringLiteral("10.68 41.27"));
 }
 
 void NightWindowTest::unusableInputsAreNamed_data()
