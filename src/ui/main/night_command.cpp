@@ -3,6 +3,7 @@
 // one there.
 #include "app/platform.h"
 #include "sky/deep_sky_catalogue.h"
+#include "ui/common/bring_forward.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/framing/framing_window.h"
 #include "ui/planning/night/night_window.h"
@@ -40,19 +41,22 @@ night::NameLookup MainWindow::targetNameLookup()
 
 NightWindow *MainWindow::nightWindow()
 {
-    if (m_night) return m_night;
-    m_night = new NightWindow(m_platform, targetNameLookup(), this);
-    handFramingTargetToNight();
-    return m_night;
+    return madeAtFirstUse(m_night, [this] { return makeNightWindow(); });
 }
 
-void MainWindow::handFramingTargetToNight()
+NightWindow *MainWindow::makeNightWindow()
 {
-    if (!m_framing || !m_night) return;
-    connect(m_framing->targetBox, &QLineEdit::editingFinished, m_night,
-            [night = m_night.data(), box = m_framing->targetBox] {
-                if (!box->text().trimmed().isEmpty()) night->setTarget(box->text().trimmed());
-            });
+    auto *night = new NightWindow(m_platform, targetNameLookup(), this);
+    if (m_framing) handFramingTargetToNight(m_framing, night);
+    return night;
+}
+
+void MainWindow::handFramingTargetToNight(FramingWindow *framing, NightWindow *night)
+{
+    QLineEdit *box = framing->targetBox;
+    connect(box, &QLineEdit::editingFinished, night, [night, box] {
+        if (!box->text().trimmed().isEmpty()) night->setTarget(box->text().trimmed());
+    });
 }
 
 void MainWindow::onNightChosen()
@@ -62,8 +66,5 @@ void MainWindow::onNightChosen()
         const QString target = m_framing->targetBox->text().trimmed();
         if (!target.isEmpty()) window->setTarget(target);
     }
-    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    bringForward(window);
 }

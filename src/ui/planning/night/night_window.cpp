@@ -4,8 +4,10 @@
 #include "app/night/night_text.h"
 #include "app/night/site_settings.h"
 #include "sky/altitude_track.h"
+#include "ui/common/error_line.h"
 #include "ui/common/fonts.h"
 #include "ui/common/text_box.h"
+#include "ui/common/window_font.h"
 #include "ui/planning/night/night_chart.h"
 
 #include <QComboBox>
@@ -55,7 +57,7 @@ NightWindow::NightWindow(Platform &platform, night::NameLookup lookup, QWidget *
 {
     setObjectName(QStringLiteral("frmNight"));
     setWindowTitle(QStringLiteral("Night"));
-    setFont(fonts::sansSerif(9));
+    applyWindowFont(this);
     buildLayout();
     showStoredSite();
     connectInputs();
@@ -111,11 +113,7 @@ void NightWindow::buildLayout()
     addInput(planGrid, plan, QStringLiteral("Dark means:"), darknessList, QString());
     planGrid->setColumnStretch(2, 1);
 
-    errorLine = plainLabel(QString(), this, "lblNightError");
-    errorLine->setWordWrap(true);
-    QPalette red = errorLine->palette();
-    red.setColor(QPalette::WindowText, QColor(0xb0, 0x20, 0x20));
-    errorLine->setPalette(red);
+    errorLine = makeErrorLine(this, "lblNightError");
 
     duskResult = resultLabel(this, "lblDusk");
     dawnResult = resultLabel(this, "lblDawn");
