@@ -77,3 +77,15 @@ namespace keys::framing {
 inline constexpr char section[] = "Framing";
 inline QString pictureKey(const QString &fileName) { return fileName; }
 } // namespace keys::framing
+
+// The observing site and the night window's choices, section "Site"; numbers
+// stored with "." and shown in the regional format.
+namespace keys::site {
+inline constexpr char section[] = "Site";
+inline constexpr SettingKey Latitude{"Latitude", "", section};
+inline constexpr SettingKey Longitude{"Longitude", "", section};
+inline constexpr SettingKey Elevation{"Elevation", "0", section};
+inline constexpr SettingKey TimeZone{"TimeZone", "", section}; // empty: the system's zone
+inline constexpr SettingKey MinAltitude{"MinAltitude", "30", section};
+inline constexpr SettingKey Darkness{"Darkness", "0", section}; // 0 astronomical, 1 nautical, 2 civil
+} // namespace keys::site

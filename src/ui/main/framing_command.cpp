@@ -5,6 +5,7 @@
 #include "ui/common/bring_forward.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/framing/framing_window.h"
+#include "ui/planning/night/night_window.h"
 
 #include <QComboBox>
 
@@ -27,6 +28,7 @@ FramingWindow *MainWindow::makeFramingWindow()
             ++position;
         insertEntry(skyPictureList, position, name);
     });
+    if (m_night) handFramingTargetToNight(framing, m_night);
     return framing;
 }
 

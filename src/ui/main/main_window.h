@@ -59,6 +59,7 @@
 //   view_getSkyPicture, aboutAction help_about
 #include "app/app_state.h"
 #include "app/current_setup.h"
+#include "app/night/night_inputs.h"
 #include "ui/common/widgets.h"
 
 #include <QHash>
@@ -86,6 +87,7 @@ struct SettingKey;
 class FieldOfViewWindow;
 class FramingWindow;
 class CompareSetupsWindow;
+class NightWindow;
 class SplashWindow;
 class DecimalSeparatorDialog;
 class SamplingAdvisorWindow;
@@ -297,6 +299,10 @@ public:
     SamplingAdvisorWindow *advisorWindow();
     FramingWindow *framingWindow();
     CompareSetupsWindow *compareWindow();
+    // Tonight at the site (ui/main/night_command.cpp); takes the framing window's target.
+    QAction *nightAction = nullptr; // view_night, Ctrl+N
+    void onNightChosen();
+    NightWindow *nightWindow();
 
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
@@ -342,6 +348,11 @@ private:
     void publishSetup(const optics::PassResult &out, const catalogue::CameraRecord &camera);
     void withdrawSetup();
     FramingWindow *makeFramingWindow();
+    NightWindow *makeNightWindow();
+    // A target typed in the framing window goes to the night window too.
+    void handFramingTargetToNight(FramingWindow *framing, NightWindow *night);
+    // Target names as the on-board deep-sky catalogue knows them.
+    night::NameLookup targetNameLookup();
     void onFocusMoved(QWidget *now);
 
     void buildLayout(); // main_window_layout.cpp, panel by panel
@@ -384,4 +395,5 @@ private:
     QPointer<SamplingAdvisorWindow> m_advisorWindow;
     QPointer<FramingWindow> m_framing;
     QPointer<CompareSetupsWindow> m_compareWindow;
+    QPointer<NightWindow> m_night;
 };

@@ -1,0 +1,70 @@
+// "Night...": tonight at the user's site, made at first use. It takes the
+// framing window's target when it opens and whenever the user finishes typing
+// one there.
+#include "app/platform.h"
+#include "sky/deep_sky_catalogue.h"
+#include "ui/common/bring_forward.h"
+#include "ui/main/main_window.h"
+#include "ui/planning/framing/framing_window.h"
+#include "ui/planning/night/night_window.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+const QString deepSkyFile = QStringLiteral("deep_sky.csv");
+
+// The deep-sky catalogue of the working folder, else the one installed with the program.
+QString deepSkyPath(Platform &platform)
+{
+    const QString folder = platform.currentDirectory();
+    if (!platform.listFiles(folder, {deepSkyFile}).isEmpty()) return folder + QLatin1Char('/') + deepSkyFile;
+    return QStringLiteral(VISTREL_DATA_DIR "/") + deepSkyFile;
+}
+
+} // namespace
+
+night::NameLookup MainWindow::targetNameLookup()
+{
+    // Read on a worker thread from now on; the first name typed waits for it if need be.
+    auto catalogue = std::make_shared<sky::DeepSkyCatalogue>(deepSkyPath(m_platform));
+    catalogue->load();
+    return [catalogue](const QString &name) -> std::optional<sky::CataloguePosition> {
+        const sky::DeepSkyObject *object = catalogue->contents().find(name);
+        if (!object) return std::nullopt;
+        return sky::CataloguePosition{object->raDegrees, object->decDegrees};
+    };
+}
+
+NightWindow *MainWindow::nightWindow()
+{
+    return madeAtFirstUse(m_night, [this] { return makeNightWindow(); });
+}
+
+NightWindow *MainWindow::makeNightWindow()
+{
+    auto *night = new NightWindow(m_platform, targetNameLookup(), this);
+    if (m_framing) handFramingTargetToNight(m_framing, night);
+    return night;
+}
+
+void MainWindow::handFramingTargetToNight(FramingWindow *framing, NightWindow *night)
+{
+    QLineEdit *box = framing->targetBox;
+    connect(box, &QLineEdit::editingFinished, night, [night, box] {
+        if (!box->text().trimmed().isEmpty()) night->setTarget(box->text().trimmed());
+    });
+}
+
+void MainWindow::onNightChosen()
+{
+    NightWindow *window = nightWindow();
+    if (m_framing) {
+        const QString target = m_framing->targetBox->text().trimmed();
+        if (!target.isEmpty()) window->setTarget(target);
+    }
+    bringForward(window);
+}
