@@ -37,6 +37,10 @@ inline constexpr SettingKey Scale{"scale", ""};
 inline constexpr SettingKey SmallestPixel{"smallestPixel", "2"};
 inline constexpr SettingKey LargestPixel{"largestPixel", "40"};
 
+// Section "Advisor": the read noise typed for a camera, one key per camera
+// under this group (see readNoiseKey); "." as separator, empty for none.
+inline constexpr SettingKey AdvisorReadNoise{"ReadNoise", ""};
+
 // The settings version this program writes; any other stored version
 // (but an absent one) wipes the section at start.
 inline constexpr char currentVersion[] = "1.33";

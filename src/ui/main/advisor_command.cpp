@@ -8,7 +8,7 @@
 SamplingAdvisorWindow *MainWindow::advisorWindow()
 {
     if (!m_advisorWindow) {
-        m_advisorWindow = new SamplingAdvisorWindow(advisorSettings(), this);
+        m_advisorWindow = new SamplingAdvisorWindow(advisorSettings(), readNoiseStore(), this);
         connect(this, &MainWindow::setupChanged, m_advisorWindow,
                 [advisor = m_advisorWindow.data()](const CurrentSetup &setup) { advisor->showSetup(setup); });
         m_advisorWindow->showSetup(m_currentSetup);

@@ -9,7 +9,7 @@ void MainWindow::onCompareSetupsChosen()
     auto *window = findChild<CompareSetupsWindow *>(QStringLiteral("frmCompare"), Qt::FindDirectChildrenOnly);
     if (!window)
         window = new CompareSetupsWindow(
-            m_platform, advisorSettings(), [this] { return currentSetup(); }, this);
+            m_platform, advisorSettings(), readNoiseStore(), [this] { return currentSetup(); }, this);
     window->show();
     window->raise();
     window->activateWindow();

@@ -71,6 +71,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class AdvisorSettings;
+class ReadNoiseStore;
 class ControlFactory;
 class Platform;
 struct SettingKey;
@@ -146,6 +147,8 @@ public:
     // The sampling and exposure inputs the planning windows share, read from
     // the settings at first use.
     AdvisorSettings &advisorSettings();
+    // The read noise typed for each camera, which the planning windows share.
+    ReadNoiseStore &readNoiseStore();
     // The setup of the last pass that ran to its end; absent before the first.
     const std::optional<CurrentSetup> &currentSetup() const { return m_currentSetup; }
     void applyUnits();
@@ -342,6 +345,7 @@ private:
     QPoint m_lastFieldOfViewPosition{-1, -1}; // twips, kept when the user closes it
     std::optional<CurrentSetup> m_currentSetup;
     AdvisorSettings *m_advisorSettings = nullptr;    // a child of the window
+    ReadNoiseStore *m_readNoiseStore = nullptr;      // a child of the window
     QPointer<SamplingAdvisorWindow> m_advisorWindow; // the sampling and exposure advisor
     using LeaveRule = void (MainWindow::*)();
     QHash<const QObject *, LeaveRule> m_leaveRules; // each input box's rule on losing the focus

@@ -7,6 +7,7 @@
 #include "ui/common/fonts.h"
 #include "ui/common/text_box.h"
 #include "ui/planning/advisor/noise_chart.h"
+#include "ui/planning/advisor/read_noise_input.h"
 #include "ui/planning/advisor/sampling_bar.h"
 
 #include <QComboBox>
@@ -65,8 +66,9 @@ std::array<BoxField, 6> boxesOf(const SamplingAdvisorWindow &window)
 
 } // namespace
 
-SamplingAdvisorWindow::SamplingAdvisorWindow(AdvisorSettings &settings, QWidget *owner)
-    : QWidget(owner, Qt::Window), m_settings(settings)
+SamplingAdvisorWindow::SamplingAdvisorWindow(AdvisorSettings &settings, ReadNoiseStore &readNoise,
+                                             QWidget *owner)
+    : QWidget(owner, Qt::Window), m_settings(settings), m_readNoise(readNoise)
 {
     setObjectName(QStringLiteral("frmAdvisor"));
     setWindowTitle(QStringLiteral("Sampling and exposure"));
@@ -94,6 +96,7 @@ void SamplingAdvisorWindow::buildLayout()
     filterList->setObjectName(QStringLiteral("cboFilter"));
     for (const optics::FilterChoice &filter : optics::filterChoices())
         filterList->addItem(filter.caption);
+    readNoiseInput = new ReadNoiseInput(m_readNoise, this);
 
     auto *inputs = new QGroupBox(QStringLiteral("Sky, filter and camera"), this);
     auto *inputGrid = new QGridLayout(inputs);
@@ -110,6 +113,7 @@ void SamplingAdvisorWindow::buildLayout()
     addInput(QStringLiteral("Filter:"), filterList, QString());
     addInput(QStringLiteral("Bandwidth:"), bandwidthBox, QStringLiteral("nm"));
     addInput(QStringLiteral("Quantum efficiency:"), quantumEfficiencyBox, QStringLiteral("%"));
+    addInput(QStringLiteral("Read noise:"), readNoiseInput, QString());
     addInput(QStringLiteral("Central obstruction:"), obstructionBox, QStringLiteral("% of the aperture"));
     addInput(QStringLiteral("Read noise may add:"), noiseShareBox, QStringLiteral("% to the total noise"));
     inputGrid->setColumnStretch(2, 1);
@@ -198,6 +202,7 @@ void SamplingAdvisorWindow::connectInputs()
         showInputs();
         recompute();
     });
+    connect(readNoiseInput, &ReadNoiseInput::changed, this, &SamplingAdvisorWindow::recompute);
 }
 
 void SamplingAdvisorWindow::showInputs()
@@ -224,9 +229,11 @@ void SamplingAdvisorWindow::showSetup(const std::optional<CurrentSetup> &setup)
             setup->cameraName.isEmpty() ? QStringLiteral("(typed camera)") : setup->cameraName;
         setupLine->setText(QStringLiteral("%1 with %2, bin %3")
                                .arg(telescope, camera, optics::binModeText(setup->binFactor)));
+        readNoiseInput->showCamera(setup->cameraName, setup->readNoise);
     } else {
         m_setup.reset();
         setupLine->setText(QString());
+        readNoiseInput->showNoCamera();
     }
     recompute();
 }
@@ -237,7 +244,10 @@ void SamplingAdvisorWindow::recompute()
     const optics::AdvisorInputReading reading = optics::readAdvisorInputs(m_settings.texts(), locale);
     if (!reading.inputs) return showReason(reading.reason);
     if (!m_setup) return showReason(QStringLiteral("Choose a telescope and a camera in the main window."));
-    const optics::AdvisorQuestion question{*m_setup, *reading.inputs};
+    if (!readNoiseInput->reason().isEmpty()) return showReason(readNoiseInput->reason());
+    optics::AdvisorSetup setup = *m_setup;
+    setup.readNoiseElectrons = readNoiseInput->figure();
+    const optics::AdvisorQuestion question{setup, *reading.inputs};
     const optics::AdvisorOutcome outcome = optics::computeAdvisor(question);
     if (!outcome.results) return showReason(outcome.reason);
     const optics::AdvisorResults &r = *outcome.results;
@@ -265,7 +275,7 @@ void SamplingAdvisorWindow::recompute()
 
     samplingBar->setPixelsPerFwhm(r.pixelsPerFwhm.toDouble());
     if (r.subExposureSeconds) {
-        noiseChart->showCurve(m_setup->readNoiseElectrons->toDouble(), r.skyElectronsPerSecond.toDouble(),
+        noiseChart->showCurve(setup.readNoiseElectrons->toDouble(), r.skyElectronsPerSecond.toDouble(),
                               reading.inputs->noiseSharePercent.toDouble(), r.subExposureSeconds->toDouble(),
                               shown.subExposure.text);
     } else {

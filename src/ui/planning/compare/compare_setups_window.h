@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class ReadNoiseStore;
 
 class CompareSetupsWindow : public QWidget {
     Q_OBJECT
@@ -39,8 +40,8 @@ public:
     // the chosen path out, or an empty text when the user cancelled.
     using SaveFileChooser = std::function<QString(const QString &, const QString &, const QString &)>;
 
-    CompareSetupsWindow(Platform &platform, AdvisorSettings &inputs, SetupSource currentSetup,
-                        QWidget *parent = nullptr);
+    CompareSetupsWindow(Platform &platform, AdvisorSettings &inputs, ReadNoiseStore &readNoise,
+                        SetupSource currentSetup, QWidget *parent = nullptr);
 
     // Replaces the file dialog, for tests and scripts.
     void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
@@ -85,6 +86,7 @@ private:
 
     Platform &m_platform;
     AdvisorSettings &m_inputs;
+    ReadNoiseStore &m_readNoise; // the read noise typed for each camera
     SetupSource m_currentSetup;
     SaveFileChooser m_chooseSaveFile;
     CompareTableModel *m_model = nullptr;

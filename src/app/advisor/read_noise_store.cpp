@@ -1,0 +1,66 @@
+#include "app/advisor/read_noise_store.h"
+
+#include "app/platform.h"
+#include "app/settings_keys.h"
+#include "optics/number_text.h"
+
+namespace {
+
+const QString section = QStringLiteral("Advisor");
+
+optics::Decimal lowest() { return *optics::Decimal::parse(u"0.1"); }
+optics::Decimal highest() { return optics::Decimal(50); }
+
+bool inRange(const optics::Decimal &figure) { return !(figure < lowest()) && !(figure > highest()); }
+
+} // namespace
+
+ReadNoiseReading readTypedReadNoise(const QString &text, const QLocale &locale)
+{
+    if (text.trimmed().isEmpty()) return {};
+    const std::optional<optics::Decimal> figure = optics::readNumber(text, locale);
+    if (!figure) return {std::nullopt, QStringLiteral("Read noise is not a number.")};
+    if (!inRange(*figure))
+        return {std::nullopt, QStringLiteral("Read noise must be from ") +
+                                  optics::formatNumber(lowest(), locale) + QStringLiteral(" to ") +
+                                  optics::formatNumber(highest(), locale) + QStringLiteral(" e-.")};
+    return {figure, {}};
+}
+
+QString readNoiseKey(const QString &cameraName)
+{
+    // The settings take "/" and "\" for group separators; "%" is escaped first
+    // so that every name keeps a key of its own.
+    QString name = cameraName.isEmpty() ? QStringLiteral("(typed camera)") : cameraName;
+    name.replace(u'%', QStringLiteral("%25"))
+        .replace(u'/', QStringLiteral("%2F"))
+        .replace(u'\\', QStringLiteral("%5C"));
+    return keys::AdvisorReadNoise.key() + u'/' + name;
+}
+
+ReadNoiseStore::ReadNoiseStore(Platform &platform, QObject *parent) : QObject(parent), m_platform(platform) {}
+
+std::optional<optics::Decimal> ReadNoiseStore::typed(const QString &cameraName) const
+{
+    const QString stored =
+        m_platform.readSetting(readNoiseKey(cameraName), keys::AdvisorReadNoise.fallback(), section)
+            .trimmed();
+    // Stored with "." only; an edited file's "nan" or "1e9" is no figure.
+    const std::optional<optics::Decimal> figure = optics::Decimal::parse(stored);
+    if (!figure || !inRange(*figure)) return std::nullopt;
+    return figure;
+}
+
+void ReadNoiseStore::setTyped(const QString &cameraName, const std::optional<optics::Decimal> &figure)
+{
+    if (typed(cameraName) == figure) return;
+    m_platform.saveSetting(readNoiseKey(cameraName), figure ? figure->toString() : QString(), section);
+    Q_EMIT changed();
+}
+
+std::optional<optics::Decimal>
+ReadNoiseStore::inUse(const QString &cameraName, const std::optional<optics::Decimal> &catalogueFigure) const
+{
+    if (const std::optional<optics::Decimal> figure = typed(cameraName)) return figure;
+    return catalogueFigure;
+}
