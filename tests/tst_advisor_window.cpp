@@ -528,10 +528,14 @@ void AdvisorWindowTest::unusableReadNoiseEmptiesTheResults()
     QCOMPARE(readNoiseBox(advisor)->text(), typed); // the user's text stays to be mended
     // The last usable figure stays remembered.
     QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")), QStringLiteral("3"));
+    // Another telescope for the same camera leaves the text to be mended.
+    app.form().selectIndex(app.form().telescopeList, 2);
+    QCOMPARE(readNoiseBox(advisor)->text(), typed);
+    QCOMPARE(advisor->errorLine->text(), reason);
 
     AppFixture::type(readNoiseBox(advisor), QStringLiteral("50"));
     QCOMPARE(advisor->errorLine->text(), QString());
-    QCOMPARE(resultTexts(advisor).first(), QStringLiteral("2.7"));
+    QCOMPARE(resultTexts(advisor).first(), QStringLiteral("1.37")); // Scope C: 254 mm f/4
 }
 
 void AdvisorWindowTest::readNoiseInTheRegionalFormat()

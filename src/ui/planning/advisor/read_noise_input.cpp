@@ -51,6 +51,8 @@ ReadNoiseInput::ReadNoiseInput(ReadNoiseStore &store, QWidget *parent) : QWidget
 void ReadNoiseInput::showCamera(const QString &cameraName,
                                 const std::optional<optics::Decimal> &catalogueFigure)
 {
+    // Another telescope or bin mode leaves the box as the user left it.
+    if (readNoiseBox->isEnabled() && cameraName == m_camera && catalogueFigure == m_catalogue) return;
     m_camera = cameraName;
     m_catalogue = catalogueFigure;
     m_reason.clear();
