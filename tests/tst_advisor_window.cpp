@@ -96,6 +96,9 @@ private Q_SLOTS:
     void followsTheMainWindow();
     void noiseChartMarksTheRecommendedSub();
     void inputsSurviveARestartAndTheVersionRule();
+    void storedNumbersReadInAnyRegionalFormat_data();
+    void storedNumbersReadInAnyRegionalFormat();
+    void typingIsSavedWhenLeftOrQuiet();
     void typedReadNoiseForACameraWithoutOne();
     void typedReadNoiseTakesTheCataloguesPlace();
     void unusableReadNoiseEmptiesTheResults_data();
@@ -418,6 +421,69 @@ void AdvisorWindowTest::inputsSurviveARestartAndTheVersionRule()
     QCOMPARE(result(advisor, "lblPixelsPerFwhm")->text(), QStringLiteral("3.34"));
 }
 
+// Numbers are stored with "." and shown in the user's format; a number stored
+// as typed by an earlier release, in whichever format, reads all the same.
+void AdvisorWindowTest::storedNumbersReadInAnyRegionalFormat_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("point, English") << "3.1" << false << "3.1"
+                                    << "";
+    QTest::newRow("point, German") << "3.1" << true << "3,1"
+                                   << "";
+    QTest::newRow("typed in German, now English") << "3,1" << false << "3.1"
+                                                  << "";
+    QTest::newRow("typed in German, still German") << "3,1" << true << "3,1"
+                                                   << "";
+    QTest::newRow("no number stays as typed") << "abc" << false << "abc"
+                                              << "Seeing is not a number.";
+}
+
+void AdvisorWindowTest::storedNumbersReadInAnyRegionalFormat()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, german);
+    QFETCH(QString, shown);
+    QFETCH(QString, error);
+    if (german) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AppFixture app;
+    app.setSetting(QStringLiteral("Seeing"), stored, QStringLiteral("Advisor"));
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    QCOMPARE(advisor->seeingBox->text(), shown);
+    QCOMPARE(advisor->errorLine->text(), error);
+    QCOMPARE(result(advisor, "lblPixelsPerFwhm")->text().isEmpty(), !error.isEmpty());
+}
+
+// Typing stays in memory: the settings are written when the box is left,
+// after a quiet moment, and at shut-down, never at every key, and always
+// with "." as separator.
+void AdvisorWindowTest::typingIsSavedWhenLeftOrQuiet()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    auto stored = [&app] {
+        return app.platform().readSetting(QStringLiteral("Seeing"), QStringLiteral("(none)"),
+                                          QStringLiteral("Advisor"));
+    };
+
+    AppFixture::type(advisor->seeingBox, QStringLiteral("3,1"));
+    QCOMPARE(result(advisor, "lblPixelsPerFwhm")->text(), QStringLiteral("3,34"));
+    QCOMPARE(stored(), QStringLiteral("(none)"));
+    leave(advisor->seeingBox);
+    QCOMPARE(stored(), QStringLiteral("3.1"));
+
+    AppFixture::type(advisor->seeingBox, QStringLiteral("2,8"));
+    QCOMPARE(stored(), QStringLiteral("3.1"));
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("2.8"), 3 * AdvisorSettings::quietMilliseconds);
+
+    AppFixture::type(advisor->noiseShareBox, QStringLiteral("7,5"));
+    app.form().shutDown();
+    QCOMPARE(app.setting(QStringLiteral("NoiseShare"), QStringLiteral("Advisor")), QStringLiteral("7.5"));
+}
+
 void AdvisorWindowTest::typedReadNoiseForACameraWithoutOne()
 {
     QByteArray settingsFile;
@@ -437,8 +503,13 @@ void AdvisorWindowTest::typedReadNoiseForACameraWithoutOne()
         QVERIFY2(formula.contains(QStringLiteral("= 9.7561 x 8^2 / 3.3936")), qPrintable(formula));
         QCOMPARE(advisor->noiseChart->curve->count(), NoiseChart::curvePoints);
         QCOMPARE(advisor->errorLine->text(), QString());
-        QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam B"), QStringLiteral("Advisor")),
-                 QStringLiteral("8"));
+        // Kept in memory while typed, written after a quiet moment.
+        const auto stored = [&app] {
+            return app.platform().readSetting(QStringLiteral("ReadNoise/Cam B"), QStringLiteral("(none)"),
+                                              QStringLiteral("Advisor"));
+        };
+        QCOMPARE(stored(), QStringLiteral("(none)"));
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("8"), 3 * AdvisorSettings::quietMilliseconds);
 
         // Another camera shows its own figure; coming back shows the typed one.
         app.form().selectIndex(app.form().cameraList, 0);
@@ -519,14 +590,19 @@ void AdvisorWindowTest::unusableReadNoiseEmptiesTheResults()
     AppFixture app;
     SamplingAdvisorWindow *advisor = openAdvisor(app);
     AppFixture::type(readNoiseBox(advisor), QStringLiteral("3"));
-    // Pasted whole: typed key by key, a usable start such as "50" of "50.5"
-    // would be remembered on the way.
-    paste(readNoiseBox(advisor), typed);
+    leave(readNoiseBox(advisor));
+    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")), QStringLiteral("3"));
+    // Typed key by key: a usable start on the way, such as "50" of "50.5" or
+    // "1" of "1,5", is not what the user meant and is not remembered.
+    AppFixture::type(readNoiseBox(advisor), typed);
+    leave(readNoiseBox(advisor));
     QCOMPARE(advisor->errorLine->text(), reason);
     QCOMPARE(result(advisor, "lblSubExposure")->text(), QString());
     QCOMPARE(result(advisor, "lblPixelsPerFwhm")->text(), QString());
     QCOMPARE(readNoiseBox(advisor)->text(), typed); // the user's text stays to be mended
-    // The last usable figure stays remembered.
+    // The last usable figure stays remembered, through the quiet moment too.
+    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")), QStringLiteral("3"));
+    QTest::qWait(2 * AdvisorSettings::quietMilliseconds);
     QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")), QStringLiteral("3"));
     // Another telescope for the same camera leaves the text to be mended.
     app.form().selectIndex(app.form().telescopeList, 2);
@@ -545,13 +621,16 @@ void AdvisorWindowTest::readNoiseInTheRegionalFormat()
     SamplingAdvisorWindow *advisor = openAdvisor(app);
     AppFixture::type(readNoiseBox(advisor), QStringLiteral("2,5"));
     QCOMPARE(readNoiseCaption(advisor), QStringLiteral("typed"));
-    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")),
-             QStringLiteral("2.5"));
     // 9.756 x 2.5^2 / 4.088 = 14.9 s.
     QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("15"));
     app.form().selectIndex(app.form().cameraList, 1);
     app.form().selectIndex(app.form().cameraList, 0);
     QCOMPARE(readNoiseBox(advisor)->text(), QStringLiteral("2,5"));
+    // Still in memory; shut-down writes it with "." as separator.
+    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")), QString());
+    app.form().shutDown();
+    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")),
+             QStringLiteral("2.5"));
 }
 
 void AdvisorWindowTest::readNoiseKeysKeepEveryCameraApart()
@@ -567,8 +646,11 @@ void AdvisorWindowTest::readNoiseKeysKeepEveryCameraApart()
     ReadNoiseStore &store = app.startWithWorkedExample().readNoiseStore();
     for (int i = 0; i < names.size(); ++i)
         store.setTyped(names[i], optics::Decimal(i + 1));
-    for (int i = 0; i < names.size(); ++i)
+    store.save();
+    for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(store.typed(names[i]), std::optional<optics::Decimal>(optics::Decimal(i + 1)));
+        QCOMPARE(app.setting(keys[i], QStringLiteral("Advisor")), QString::number(i + 1));
+    }
     // A figure edited into the file that is no usable read noise counts as none.
     app.platform().saveSetting(readNoiseKey(QStringLiteral("Cam B")), QStringLiteral("nan"),
                                QStringLiteral("Advisor"));

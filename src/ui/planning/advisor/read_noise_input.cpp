@@ -37,8 +37,10 @@ ReadNoiseInput::ReadNoiseInput(ReadNoiseStore &store, QWidget *parent) : QWidget
 
     // Only the user's edits are typed figures; the texts set here are not.
     connect(readNoiseBox, &QLineEdit::textEdited, this, &ReadNoiseInput::onEdited);
-    // Leaving an emptied box shows the figure now in use.
+    // Leaving the box writes the figure; leaving it emptied shows the figure
+    // now in use.
     connect(readNoiseBox, &QLineEdit::editingFinished, this, [this] {
+        if (m_store) m_store->save();
         if (m_reason.isEmpty()) showFigure(false);
     });
     connect(&store, &ReadNoiseStore::changed, this, [this] {
@@ -89,6 +91,9 @@ void ReadNoiseInput::onEdited(const QString &text)
     const bool reasonChanged = reading.reason != m_reason;
     m_reason = reading.reason;
     if (!m_reason.isEmpty()) {
+        // "50.5" typed key by key passes through "50": that partial figure
+        // is not the user's, so the stored one stays.
+        if (m_store) m_store->discardUnsaved(m_camera);
         Q_EMIT changed();
         return;
     }

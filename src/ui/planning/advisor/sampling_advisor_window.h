@@ -54,6 +54,8 @@ public:
 
     // The main window's setup after a calculation pass; nothing before the first.
     void showSetup(const std::optional<CurrentSetup> &setup);
+    // The main window's last pass failed: no figures until one succeeds.
+    void showNoCompleteSetup();
     // Reads the inputs and writes every result, the bar and the chart.
     void recompute();
 
@@ -67,4 +69,5 @@ private:
     AdvisorSettings &m_settings;
     ReadNoiseStore &m_readNoise;
     std::optional<optics::AdvisorSetup> m_setup;
+    bool m_setupFailed = false;
 };
