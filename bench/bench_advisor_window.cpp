@@ -3,14 +3,18 @@
 // bar and the noise chart's 200 points; and the same for a setup the main window
 // publishes. Runs on the offscreen platform unless another is set.
 #include "app/advisor/advisor_settings.h"
+#include "app/advisor/read_noise_store.h"
 #include "app/current_setup.h"
 #include "support/test_platform.h"
+#include "ui/planning/advisor/read_noise_input.h"
 #include "ui/planning/advisor/sampling_advisor_window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,7 +42,8 @@ struct Bench {
     QTemporaryDir folder;
     TestPlatform platform{folder.filePath(QStringLiteral("Vistrel.ini")), folder.path()};
     AdvisorSettings settings{platform};
-    SamplingAdvisorWindow window{settings, nullptr};
+    ReadNoiseStore readNoise{platform};
+    SamplingAdvisorWindow window{settings, readNoise, nullptr};
     Bench()
     {
         window.showSetup(typicalSetup(1));
@@ -73,6 +78,23 @@ void advisorWindowNewSetup(benchmark::State &state)
     if (bench.window.pixelsPerFwhmResult->text().isEmpty()) state.SkipWithError("no results shown");
 }
 BENCHMARK(advisorWindowNewSetup);
+
+// A read noise typed for the camera: read in the regional format, remembered in
+// the settings and every result written again.
+void advisorWindowTypedReadNoise(benchmark::State &state)
+{
+    Bench bench;
+    QLineEdit *box = bench.window.readNoiseInput->readNoiseBox;
+    const QString figures[] = {QStringLiteral("1.5"), QStringLiteral("3.2")};
+    int turn = 0;
+    for (auto _ : state) {
+        box->selectAll();
+        QTest::keyClicks(box, figures[turn ^= 1]);
+        benchmark::DoNotOptimize(bench.window.subExposureResult->text());
+    }
+    if (bench.window.subExposureResult->text().isEmpty()) state.SkipWithError("no results shown");
+}
+BENCHMARK(advisorWindowTypedReadNoise);
 
 } // namespace
 

@@ -2,9 +2,11 @@
 // menu, typed into, following the main window's setup, and its inputs kept
 // between runs.
 #include "app/advisor/advisor_settings.h"
+#include "app/advisor/read_noise_store.h"
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
 #include "ui/planning/advisor/noise_chart.h"
+#include "ui/planning/advisor/read_noise_input.h"
 #include "ui/planning/advisor/sampling_advisor_window.h"
 #include "ui/planning/advisor/sampling_bar.h"
 
@@ -61,6 +63,22 @@ QLineEdit *box(SamplingAdvisorWindow *advisor, const QString &name)
     return found;
 }
 
+QLineEdit *readNoiseBox(SamplingAdvisorWindow *advisor) { return box(advisor, "txtReadNoise"); }
+
+QString readNoiseCaption(SamplingAdvisorWindow *advisor)
+{
+    return result(advisor, "lblReadNoiseSource")->text();
+}
+
+// Empties a box as a user does: select everything, delete it, press Enter.
+void emptyBox(QLineEdit *box)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 } // namespace
 
 class AdvisorWindowTest : public QObject {
@@ -81,6 +99,12 @@ private Q_SLOTS:
     void storedNumbersReadInAnyRegionalFormat_data();
     void storedNumbersReadInAnyRegionalFormat();
     void typingIsSavedWhenLeftOrQuiet();
+    void typedReadNoiseForACameraWithoutOne();
+    void typedReadNoiseTakesTheCataloguesPlace();
+    void unusableReadNoiseEmptiesTheResults_data();
+    void unusableReadNoiseEmptiesTheResults();
+    void readNoiseInTheRegionalFormat();
+    void readNoiseKeysKeepEveryCameraApart();
 };
 
 void AdvisorWindowTest::workedExampleFromTheViewMenu()
@@ -458,6 +482,182 @@ void AdvisorWindowTest::typingIsSavedWhenLeftOrQuiet()
     AppFixture::type(advisor->noiseShareBox, QStringLiteral("7,5"));
     app.form().shutDown();
     QCOMPARE(app.setting(QStringLiteral("NoiseShare"), QStringLiteral("Advisor")), QStringLiteral("7.5"));
+}
+
+void AdvisorWindowTest::typedReadNoiseForACameraWithoutOne()
+{
+    QByteArray settingsFile;
+    {
+        AppFixture app;
+        SamplingAdvisorWindow *advisor = openAdvisor(app);
+        app.form().selectIndex(app.form().cameraList, 1); // Cam B: no read noise in the catalogue
+        QCOMPARE(readNoiseBox(advisor)->text(), QString());
+        QCOMPARE(readNoiseCaption(advisor), QString());
+        QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("N/A"));
+
+        // K = 1 / (1.05^2 - 1) = 9.7561; 9.7561 x 8^2 / 3.3936 e/s = 184 s.
+        AppFixture::type(readNoiseBox(advisor), QStringLiteral("8"));
+        QCOMPARE(readNoiseCaption(advisor), QStringLiteral("typed"));
+        QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("184"));
+        const QString formula = result(advisor, "lblSubExposure")->toolTip();
+        QVERIFY2(formula.contains(QStringLiteral("= 9.7561 x 8^2 / 3.3936")), qPrintable(formula));
+        QCOMPARE(advisor->noiseChart->curve->count(), NoiseChart::curvePoints);
+        QCOMPARE(advisor->errorLine->text(), QString());
+        // Kept in memory while typed, written after a quiet moment.
+        const auto stored = [&app] {
+            return app.platform().readSetting(QStringLiteral("ReadNoise/Cam B"), QStringLiteral("(none)"),
+                                              QStringLiteral("Advisor"));
+        };
+        QCOMPARE(stored(), QStringLiteral("(none)"));
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("8"), 3 * AdvisorSettings::quietMilliseconds);
+
+        // Another camera shows its own figure; coming back shows the typed one.
+        app.form().selectIndex(app.form().cameraList, 0);
+        QCOMPARE(readNoiseBox(advisor)->text(), QStringLiteral("10"));
+        QCOMPARE(readNoiseCaption(advisor), QStringLiteral("from the catalogue"));
+        app.form().selectIndex(app.form().cameraList, 1);
+        QCOMPARE(readNoiseBox(advisor)->text(), QStringLiteral("8"));
+        QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("184"));
+        app.form().shutDown();
+        QFile file(app.settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        settingsFile = file.readAll();
+    }
+    AppFixture app;
+    {
+        QFile file(app.settingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settingsFile);
+    }
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    app.form().selectIndex(app.form().cameraList, 1);
+    QCOMPARE(readNoiseBox(advisor)->text(), QStringLiteral("8"));
+    QCOMPARE(readNoiseCaption(advisor), QStringLiteral("typed"));
+    QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("184"));
+
+    // An emptied box forgets the figure: no read noise again.
+    emptyBox(readNoiseBox(advisor));
+    QCOMPARE(readNoiseBox(advisor)->text(), QString());
+    QCOMPARE(readNoiseCaption(advisor), QString());
+    QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("N/A"));
+    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam B"), QStringLiteral("Advisor")), QString());
+    QVERIFY(app.platform().messages.isEmpty());
+}
+
+void AdvisorWindowTest::typedReadNoiseTakesTheCataloguesPlace()
+{
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    QCOMPARE(readNoiseBox(advisor)->text(), QStringLiteral("10"));
+    QCOMPARE(readNoiseCaption(advisor), QStringLiteral("from the catalogue"));
+    QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("239"));
+
+    // 1.5 e at the gain in use: 9.756 x 1.5^2 / 4.088 = 5.37 s.
+    AppFixture::type(readNoiseBox(advisor), QStringLiteral("1.5"));
+    QCOMPARE(readNoiseCaption(advisor), QStringLiteral("typed"));
+    QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("5"));
+    // The main window's exposure target keeps the catalogue's figures, which go with its gain.
+    QCOMPARE(app.form().exposureTargetResult->text(), QStringLiteral("565"));
+
+    // Emptying the box brings the catalogue's figure back.
+    emptyBox(readNoiseBox(advisor));
+    QCOMPARE(readNoiseCaption(advisor), QStringLiteral("from the catalogue"));
+    QCOMPARE(readNoiseBox(advisor)->text(), QStringLiteral("10"));
+    QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("239"));
+    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")), QString());
+}
+
+void AdvisorWindowTest::unusableReadNoiseEmptiesTheResults_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no number") << "abc"
+                               << "Read noise is not a number.";
+    QTest::newRow("below the range") << "0.05"
+                                     << "Read noise must be from 0.1 to 50 e-.";
+    QTest::newRow("above the range") << "50.5"
+                                     << "Read noise must be from 0.1 to 50 e-.";
+    QTest::newRow("negative") << "-2"
+                              << "Read noise must be from 0.1 to 50 e-.";
+    QTest::newRow("other separator") << "1,5"
+                                     << "Read noise is not a number.";
+}
+
+void AdvisorWindowTest::unusableReadNoiseEmptiesTheResults()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    AppFixture::type(readNoiseBox(advisor), QStringLiteral("3"));
+    leave(readNoiseBox(advisor));
+    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")), QStringLiteral("3"));
+    // Typed key by key: a usable start on the way, such as "50" of "50.5" or
+    // "1" of "1,5", is not what the user meant and is not remembered.
+    AppFixture::type(readNoiseBox(advisor), typed);
+    leave(readNoiseBox(advisor));
+    QCOMPARE(advisor->errorLine->text(), reason);
+    QCOMPARE(result(advisor, "lblSubExposure")->text(), QString());
+    QCOMPARE(result(advisor, "lblPixelsPerFwhm")->text(), QString());
+    QCOMPARE(readNoiseBox(advisor)->text(), typed); // the user's text stays to be mended
+    // The last usable figure stays remembered, through the quiet moment too.
+    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")), QStringLiteral("3"));
+    QTest::qWait(2 * AdvisorSettings::quietMilliseconds);
+    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")), QStringLiteral("3"));
+    // Another telescope for the same camera leaves the text to be mended.
+    app.form().selectIndex(app.form().telescopeList, 2);
+    QCOMPARE(readNoiseBox(advisor)->text(), typed);
+    QCOMPARE(advisor->errorLine->text(), reason);
+
+    AppFixture::type(readNoiseBox(advisor), QStringLiteral("50"));
+    QCOMPARE(advisor->errorLine->text(), QString());
+    QCOMPARE(resultTexts(advisor).first(), QStringLiteral("1.37")); // Scope C: 254 mm f/4
+}
+
+void AdvisorWindowTest::readNoiseInTheRegionalFormat()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    AppFixture::type(readNoiseBox(advisor), QStringLiteral("2,5"));
+    QCOMPARE(readNoiseCaption(advisor), QStringLiteral("typed"));
+    // 9.756 x 2.5^2 / 4.088 = 14.9 s.
+    QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("15"));
+    app.form().selectIndex(app.form().cameraList, 1);
+    app.form().selectIndex(app.form().cameraList, 0);
+    QCOMPARE(readNoiseBox(advisor)->text(), QStringLiteral("2,5"));
+    // Still in memory; shut-down writes it with "." as separator.
+    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")), QString());
+    app.form().shutDown();
+    QCOMPARE(app.setting(QStringLiteral("ReadNoise/Cam A"), QStringLiteral("Advisor")),
+             QStringLiteral("2.5"));
+}
+
+void AdvisorWindowTest::readNoiseKeysKeepEveryCameraApart()
+{
+    // Names with the settings' group separators, or what their escapes look like.
+    const QStringList names = {"My/Cam", "My%2FCam", "My\\Cam", "", "(typed camera) x", "Cam B"};
+    QStringList keys;
+    for (const QString &name : names)
+        keys << readNoiseKey(name);
+    QCOMPARE(QStringList(keys).removeDuplicates(), 0);
+
+    AppFixture app;
+    ReadNoiseStore &store = app.startWithWorkedExample().readNoiseStore();
+    for (int i = 0; i < names.size(); ++i)
+        store.setTyped(names[i], optics::Decimal(i + 1));
+    store.save();
+    for (int i = 0; i < names.size(); ++i) {
+        QCOMPARE(store.typed(names[i]), std::optional<optics::Decimal>(optics::Decimal(i + 1)));
+        QCOMPARE(app.setting(keys[i], QStringLiteral("Advisor")), QString::number(i + 1));
+    }
+    // A figure edited into the file that is no usable read noise counts as none.
+    app.platform().saveSetting(readNoiseKey(QStringLiteral("Cam B")), QStringLiteral("nan"),
+                               QStringLiteral("Advisor"));
+    QCOMPARE(store.typed(QStringLiteral("Cam B")), std::nullopt);
+    app.platform().saveSetting(readNoiseKey(QStringLiteral("Cam B")), QStringLiteral("900"),
+                               QStringLiteral("Advisor"));
+    QCOMPARE(store.typed(QStringLiteral("Cam B")), std::nullopt);
 }
 
 QTEST_MAIN(AdvisorWindowTest)

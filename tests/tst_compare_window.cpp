@@ -4,10 +4,12 @@
 // restart and after their catalogue entry is gone; both exports read back; the
 // seeing, sky and filter shared with the advisor's inputs.
 #include "app/advisor/advisor_settings.h"
+#include "app/advisor/read_noise_store.h"
 #include "app/compare/compare_row.h"
 #include "optics/number_text.h"
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
+#include "ui/planning/advisor/sampling_advisor_window.h"
 #include "ui/planning/compare/compare_colours.h"
 #include "ui/planning/compare/compare_setups_window.h"
 #include "ui/planning/compare/compare_table_model.h"
@@ -120,6 +122,7 @@ private Q_SLOTS:
     void exportFailureNamesTheFile();
     void inputsAreTheAdvisorsInputs();
     void pictureWidthFromTheFramingSettings();
+    void subExposureTakesTheReadNoiseTypedInTheAdvisor();
     void exportedPictureIsNotEnlarged();
 };
 
@@ -304,7 +307,8 @@ void CompareWindowTest::rowsOutliveTheirCatalogueEntryAndARestart()
     QVERIFY(app.platform().flushSettings(nullptr));
     TestPlatform next(app.settingsPath(), app.workPath(QString()));
     AdvisorSettings inputs(next);
-    CompareSetupsWindow again(next, inputs, {});
+    ReadNoiseStore readNoise(next);
+    CompareSetupsWindow again(next, inputs, readNoise, {});
     QCOMPARE(allTexts(&again), before);
     for (int r = 0; r < 3; ++r)
         QCOMPARE(again.model()->colourOf(r), window->model()->colourOf(r));
@@ -446,6 +450,40 @@ void CompareWindowTest::pictureWidthFromTheFramingSettings()
             right = std::max(right, x);
         }
     QVERIFY2(std::abs((right - left) - 400 * 15.82 / 30) < 4, qPrintable(QString::number(right - left)));
+}
+
+void CompareWindowTest::subExposureTakesTheReadNoiseTypedInTheAdvisor()
+{
+    AppFixture app;
+    CompareSetupsWindow *window = addThree(app);
+    MainWindow &form = app.form();
+    const QStringList before = columnTexts(window, CompareColumn::SubExposure);
+    QCOMPARE(before[1], QStringLiteral("N/A"));
+
+    // Cam B in the main window, and its read noise typed in the advisor.
+    form.selectIndex(form.cameraList, 1);
+    form.advisorAction->trigger();
+    auto *advisor = form.findChild<SamplingAdvisorWindow *>(QStringLiteral("frmAdvisor"));
+    QVERIFY(advisor);
+    auto *readNoise = advisor->findChild<QLineEdit *>(QStringLiteral("txtReadNoise"));
+    QVERIFY(readNoise);
+    AppFixture::type(readNoise, QStringLiteral("8"));
+
+    // The row with Cam B takes the same figure as the advisor; the others keep theirs.
+    optics::AdvisorSetup camB = threeSelections()[1].advisor;
+    camB.readNoiseElectrons = d("8");
+    const auto outcome = optics::computeAdvisor({camB, optics::defaultAdvisorInputs()});
+    QVERIFY(outcome.results && outcome.results->subExposureSeconds);
+    const QString expected = optics::formatNumber(*outcome.results->subExposureSeconds, QLocale());
+    QCOMPARE(columnTexts(window, CompareColumn::SubExposure), (QStringList{before[0], expected, before[2]}));
+    // The exposure target needs the catalogue's gain too: still none for Cam B.
+    QCOMPARE(cell(window, 1, CompareColumn::ExposureTarget), QStringLiteral("N/A"));
+
+    // Emptied in the advisor, the figure is gone here as well.
+    readNoise->setFocus(Qt::OtherFocusReason);
+    readNoise->selectAll();
+    QTest::keyClick(readNoise, Qt::Key_Backspace);
+    QCOMPARE(columnTexts(window, CompareColumn::SubExposure), before);
 }
 
 // The picture is decoded for the largest size the window draws it at, the

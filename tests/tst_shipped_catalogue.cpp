@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 using namespace catalogue;
 using optics::Decimal;
@@ -134,6 +135,11 @@ private Q_SLOTS:
     void telescopeNumbersAreSound();
     void cameraNumbersAreSound();
     void namesAreUniquePerKind();
+    void correctedTelescopesHoldPublishedFigures_data();
+    void correctedTelescopesHoldPublishedFigures();
+    void unpublishedTelescopesAreGone();
+    void gainIsPerAduOfTheSavedFrame_data();
+    void gainIsPerAduOfTheSavedFrame();
     void exposureRecordsSitBesideTheirCamera();
     void chipSizesMatchNamedSensors();
 
@@ -226,6 +232,129 @@ void ShippedCatalogueTest::namesAreUniquePerKind()
         cameraNames << camera.name;
     QCOMPARE(scopeNames.removeDuplicates(), 0);
     QCOMPARE(cameraNames.removeDuplicates(), 0);
+}
+
+void ShippedCatalogueTest::correctedTelescopesHoldPublishedFigures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("aperture");
+    QTest::addColumn<QString>("focalRatio");
+    QTest::addColumn<int>("publishedFocalLength"); // mm
+
+    QTest::newRow("FOA-60 bare") << "Takahashi FOA-60"
+                                 << "60"
+                                 << "8.8" << 530;
+    QTest::newRow("FOA-60Q with extender") << "Takahashi FOA-60Q"
+                                           << "60"
+                                           << "15" << 900;
+    QTest::newRow("Pleiades 68") << "William Optics Pleiades 68"
+                                 << "68"
+                                 << "3.8" << 260;
+    QTest::newRow("151PHQ") << "Askar 151PHQ"
+                            << "151"
+                            << "7" << 1057;
+    QTest::newRow("FLT120") << "William Optics FLT120"
+                            << "120"
+                            << "6.5" << 780;
+    QTest::newRow("61EDPH III") << "Sharpstar 61EDPH III"
+                                << "61"
+                                << "5.9" << 360;
+    QTest::newRow("SVX140T") << "Stellarvue SVX140T"
+                             << "140"
+                             << "6.7" << 938;
+    QTest::newRow("FC-100DZ") << "Takahashi FC-100DZ"
+                              << "100"
+                              << "8" << 800;
+    QTest::newRow("12in f/4") << "GSO/TS-Optics 12in f/4 Newtonian"
+                              << "305"
+                              << "4" << 1220;
+    QTest::newRow("10in f/4") << "GSO/TS-Optics 10in f/4 Newtonian"
+                              << "254"
+                              << "4" << 1016;
+    QTest::newRow("FMA230 native") << "Askar FMA230"
+                                   << "50"
+                                   << "5.5" << 275;
+    QTest::newRow("FMA230 reduced") << "Askar FMA230 with reducer"
+                                    << "50"
+                                    << "4.6" << 230;
+}
+
+void ShippedCatalogueTest::correctedTelescopesHoldPublishedFigures()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, aperture);
+    QFETCH(QString, focalRatio);
+    QFETCH(int, publishedFocalLength);
+    const auto scope = std::find_if(m_loaded.scopes.cbegin(), m_loaded.scopes.cend(),
+                                    [&](const ScopeRecord &record) { return record.name == name; });
+    QVERIFY2(scope != m_loaded.scopes.cend(), qPrintable(name));
+    QCOMPARE(scope->aperture, aperture);
+    QCOMPARE(scope->focalRatio, focalRatio);
+    // The stored ratio gives the published focal length within 1 %.
+    const Decimal focalLength = *cellFigure(aperture) * *cellFigure(focalRatio);
+    const Decimal published(publishedFocalLength);
+    const Decimal miss = focalLength > published ? focalLength - published : published - focalLength;
+    QVERIFY2(miss * Decimal(100) <= published, qPrintable(focalLength.toString()));
+}
+
+void ShippedCatalogueTest::unpublishedTelescopesAreGone()
+{
+    for (const ScopeRecord &scope : std::as_const(m_loaded.scopes)) {
+        QVERIFY2(scope.name != QStringLiteral("Explore Scientific ED140 FCD100"), qPrintable(scope.name));
+        QVERIFY2(scope.name != QStringLiteral("Celestron EdgeHD 9.25 with 0.7x reducer"),
+                 qPrintable(scope.name));
+    }
+}
+
+void ShippedCatalogueTest::gainIsPerAduOfTheSavedFrame_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fullWell");
+    QTest::addColumn<QString>("gain");
+    QTest::addColumn<QString>("readNoise");
+
+    // 16-bit converters: the published gain stands.
+    QTest::newRow("ASI2600MM") << "ZWO ASI2600MM Pro (gain 100)"
+                               << "15800"
+                               << "0.24"
+                               << "1.5";
+    QTest::newRow("ASI6200MC") << "ZWO ASI6200MC Pro (gain 100)"
+                               << "16300"
+                               << "0.25"
+                               << "1.5";
+    QTest::newRow("STF-8300M") << "SBIG STF-8300M"
+                               << "25500"
+                               << "0.37"
+                               << "9.3";
+    // 14-bit converter, saved times 4: 0.97 per converter step.
+    QTest::newRow("ASI533MM") << "ZWO ASI533MM Pro (gain 100)"
+                              << "15800"
+                              << "0.24"
+                              << "1.5";
+    QTest::newRow("ASI533MC") << "ZWO ASI533MC Pro (gain 100)"
+                              << "15800"
+                              << "0.24"
+                              << "1.5";
+}
+
+void ShippedCatalogueTest::gainIsPerAduOfTheSavedFrame()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fullWell);
+    QFETCH(QString, gain);
+    QFETCH(QString, readNoise);
+    const auto camera = std::find_if(m_loaded.cameras.cbegin(), m_loaded.cameras.cend(),
+                                     [&](const CameraRecord &record) { return record.name == name; });
+    QVERIFY2(camera != m_loaded.cameras.cend(), qPrintable(name));
+    QCOMPARE(camera->auxFigure, fullWell);
+    QCOMPARE(camera->gain, gain);
+    QCOMPARE(camera->readNoise, readNoise);
+    // A full 16-bit frame at this gain holds no more electrons than the pixel
+    // (within 10 %); a gain per step of a 14-bit converter would claim four
+    // times as many.
+    const Decimal frameFull = Decimal(65536) * *cellFigure(gain);
+    const Decimal well = *cellFigure(fullWell);
+    QVERIFY2(frameFull * Decimal(100) <= well * Decimal(110), qPrintable(frameFull.toString()));
 }
 
 void ShippedCatalogueTest::exposureRecordsSitBesideTheirCamera()

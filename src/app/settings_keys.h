@@ -57,6 +57,9 @@ inline constexpr SettingKey Obstruction{"Obstruction", "0", section};
 inline constexpr SettingKey NoiseShare{"NoiseShare", "5", section};
 inline constexpr SettingKey Bortle{"Bortle", "0", section};
 inline constexpr SettingKey Filter{"Filter", "0", section};
+// The read noise typed for a camera, one key per camera under this group
+// (see readNoiseKey); "." as separator, empty for none.
+inline constexpr SettingKey ReadNoise{"ReadNoise", "", section};
 } // namespace keys::advisor
 
 // The compared setups: "Rows" counts them, and row n (1, 2 ...) keeps each

@@ -119,7 +119,7 @@ AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const A
         out.subExposure.text = subExposureUnavailableText();
         out.subExposure.toolTip =
             lines({QStringLiteral("K x r^2 / sky rate needs the camera's read noise r, which the catalogue "
-                                  "does not hold for this camera."),
+                                  "does not hold for this camera: type it beside the camera."),
                    factor});
     }
     return out;

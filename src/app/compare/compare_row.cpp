@@ -28,9 +28,11 @@ CompareCell exposureTarget(const CurrentSetup &setup, const QLocale &locale)
 }
 
 void fillAdvisorCells(CompareRow &row, const CurrentSetup &setup, const optics::AdvisorInputs &inputs,
-                      const QLocale &locale)
+                      const std::optional<optics::Decimal> &readNoise, const QLocale &locale)
 {
-    const optics::AdvisorOutcome outcome = optics::computeAdvisor({advisorSetupOf(setup), inputs});
+    optics::AdvisorSetup advisorSetup = advisorSetupOf(setup);
+    advisorSetup.readNoiseElectrons = readNoise;
+    const optics::AdvisorOutcome outcome = optics::computeAdvisor({advisorSetup, inputs});
     if (!outcome.results) return;
     const optics::AdvisorResults &r = *outcome.results;
     cell(row, CompareColumn::PixelsPerFwhm) = figure(r.pixelsPerFwhm, locale);
@@ -81,6 +83,12 @@ QString compareColumnTitle(CompareColumn column)
 CompareRow compareRow(const CurrentSetup &setup, const std::optional<optics::AdvisorInputs> &inputs,
                       const QLocale &locale)
 {
+    return compareRow(setup, inputs, locale, setup.readNoise);
+}
+
+CompareRow compareRow(const CurrentSetup &setup, const std::optional<optics::AdvisorInputs> &inputs,
+                      const QLocale &locale, const std::optional<optics::Decimal> &readNoise)
+{
     CompareRow row;
     try {
         cell(row, CompareColumn::Telescope).text = setup.telescopeName;
@@ -100,7 +108,7 @@ CompareRow compareRow(const CurrentSetup &setup, const std::optional<optics::Adv
             optics::criticalFocusZoneFigure(optics::criticalFocusZoneMicrons(setup.effectiveFocalRatio)),
             locale);
         cell(row, CompareColumn::ExposureTarget) = exposureTarget(setup, locale);
-        if (inputs) fillAdvisorCells(row, setup, *inputs, locale);
+        if (inputs) fillAdvisorCells(row, setup, *inputs, readNoise, locale);
     } catch (const optics::Failure &) {
         // A figure too large to hold leaves its cell and those after it empty.
     }

@@ -44,6 +44,11 @@ using CompareRow = std::array<CompareCell, compareColumnCount>;
 // and the sub-exposure are left empty.
 CompareRow compareRow(const CurrentSetup &setup, const std::optional<optics::AdvisorInputs> &inputs,
                       const QLocale &locale);
+// The same with the read noise the sub-exposure takes in place of the setup's
+// catalogue figure (the one typed for the camera); the exposure target keeps
+// the catalogue's figures, which belong with its gain.
+CompareRow compareRow(const CurrentSetup &setup, const std::optional<optics::AdvisorInputs> &inputs,
+                      const QLocale &locale, const std::optional<optics::Decimal> &readNoise);
 
 // Cells ordered for sorting: figures by value before cells without one, the rest
 // by text in the user's collation. Negative, zero or positive like a comparison.

@@ -9,7 +9,7 @@ CompareSetupsWindow *MainWindow::compareWindow()
 {
     return madeAtFirstUse(m_compareWindow, [this] {
         auto *window = new CompareSetupsWindow(
-            m_platform, advisorSettings(), [this] { return currentSetup(); }, this);
+            m_platform, advisorSettings(), readNoiseStore(), [this] { return currentSetup(); }, this);
         window->setSetupAvailable(m_currentSetup.has_value());
         connect(this, &MainWindow::setupChanged, window, [window] { window->setSetupAvailable(true); });
         connect(this, &MainWindow::setupWithdrawn, window, [window] { window->setSetupAvailable(false); });

@@ -3,6 +3,7 @@
 #include "ui/main/main_window.h"
 
 #include "app/advisor/advisor_settings.h"
+#include "app/advisor/read_noise_store.h"
 #include "app/platform.h"
 #include "app/version.h"
 #include "optics/failure.h"
@@ -124,6 +125,12 @@ AdvisorSettings &MainWindow::advisorSettings()
 {
     if (!m_advisorSettings) m_advisorSettings = new AdvisorSettings(m_platform, this);
     return *m_advisorSettings;
+}
+
+ReadNoiseStore &MainWindow::readNoiseStore()
+{
+    if (!m_readNoiseStore) m_readNoiseStore = new ReadNoiseStore(m_platform, this);
+    return *m_readNoiseStore;
 }
 
 SplashWindow *MainWindow::makeSplash()

@@ -81,6 +81,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class AdvisorSettings;
+class ReadNoiseStore;
 class ControlFactory;
 class Platform;
 struct SettingKey;
@@ -158,6 +159,8 @@ public:
     // The sampling and exposure inputs the planning windows share, read from
     // the settings at first use.
     AdvisorSettings &advisorSettings();
+    // The read noise typed for each camera, which the planning windows share.
+    ReadNoiseStore &readNoiseStore();
     // The setup of the last pass that ran to its end; absent before the first.
     const std::optional<CurrentSetup> &currentSetup() const { return m_currentSetup; }
     void applyUnits();
@@ -391,6 +394,7 @@ private:
 
     // The planning windows and the inputs they share.
     AdvisorSettings *m_advisorSettings = nullptr;  // a child of the window
+    ReadNoiseStore *m_readNoiseStore = nullptr;    // a child of the window
     QPointer<FindEquipmentWindow> m_findEquipment; // hidden, not closed, between showings
     QPointer<SamplingAdvisorWindow> m_advisorWindow;
     QPointer<FramingWindow> m_framing;

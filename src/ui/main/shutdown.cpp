@@ -1,6 +1,7 @@
 // The main window's unload: every setting written in its order and form,
 // then the program ends at once.
 #include "app/advisor/advisor_settings.h"
+#include "app/advisor/read_noise_store.h"
 #include "app/platform.h"
 #include "app/settings_keys.h"
 #include "ui/common/twips.h"
@@ -55,6 +56,7 @@ void MainWindow::shutDown()
     save(keys::OptRatio, trueFalse(ratioAdjustOption->isChecked()));
 
     if (m_advisorSettings) m_advisorSettings->save();
+    if (m_readNoiseStore) m_readNoiseStore->save();
 
     QString reason;
     if (!m_platform.flushSettings(&reason))

@@ -9,6 +9,7 @@
 #include "ui/common/text_box.h"
 #include "ui/common/window_font.h"
 #include "ui/planning/advisor/noise_chart.h"
+#include "ui/planning/advisor/read_noise_input.h"
 #include "ui/planning/advisor/sampling_bar.h"
 
 #include <QComboBox>
@@ -59,8 +60,9 @@ std::array<BoxField, 6> boxesOf(const SamplingAdvisorWindow &window)
 
 } // namespace
 
-SamplingAdvisorWindow::SamplingAdvisorWindow(AdvisorSettings &settings, QWidget *owner)
-    : QWidget(owner, Qt::Window), m_settings(settings)
+SamplingAdvisorWindow::SamplingAdvisorWindow(AdvisorSettings &settings, ReadNoiseStore &readNoise,
+                                             QWidget *owner)
+    : QWidget(owner, Qt::Window), m_settings(settings), m_readNoise(readNoise)
 {
     setObjectName(QStringLiteral("frmAdvisor"));
     setWindowTitle(QStringLiteral("Sampling and exposure"));
@@ -88,6 +90,7 @@ void SamplingAdvisorWindow::buildLayout()
     filterList->setObjectName(QStringLiteral("cboFilter"));
     for (const optics::FilterChoice &filter : optics::filterChoices())
         filterList->addItem(filter.caption);
+    readNoiseInput = new ReadNoiseInput(m_readNoise, this);
 
     auto *inputs = new QGroupBox(QStringLiteral("Sky, filter and camera"), this);
     auto *inputGrid = new QGridLayout(inputs);
@@ -104,6 +107,7 @@ void SamplingAdvisorWindow::buildLayout()
     addInput(QStringLiteral("Filter:"), filterList, QString());
     addInput(QStringLiteral("Bandwidth:"), bandwidthBox, QStringLiteral("nm"));
     addInput(QStringLiteral("Quantum efficiency:"), quantumEfficiencyBox, QStringLiteral("%"));
+    addInput(QStringLiteral("Read noise:"), readNoiseInput, QString());
     addInput(QStringLiteral("Central obstruction:"), obstructionBox, QStringLiteral("% of the aperture"));
     addInput(QStringLiteral("Read noise may add:"), noiseShareBox, QStringLiteral("% to the total noise"));
     inputGrid->setColumnStretch(2, 1);
@@ -192,6 +196,7 @@ void SamplingAdvisorWindow::connectInputs()
         showInputs();
         recompute();
     });
+    connect(readNoiseInput, &ReadNoiseInput::changed, this, &SamplingAdvisorWindow::recompute);
 }
 
 void SamplingAdvisorWindow::showInputs()
@@ -226,9 +231,11 @@ void SamplingAdvisorWindow::showSetup(const std::optional<CurrentSetup> &setup)
             setup->cameraName.isEmpty() ? QStringLiteral("(typed camera)") : setup->cameraName;
         setupLine->setText(QStringLiteral("%1 with %2, bin %3")
                                .arg(telescope, camera, optics::binModeText(setup->binFactor)));
+        readNoiseInput->showCamera(setup->cameraName, setup->readNoise);
     } else {
         m_setup.reset();
         setupLine->setText(QString());
+        readNoiseInput->showNoCamera();
     }
     recompute();
 }
@@ -242,7 +249,10 @@ void SamplingAdvisorWindow::recompute()
         return showReason(QStringLiteral("The main window has no complete setup: correct the entry its "
                                          "calculation reported."));
     if (!m_setup) return showReason(QStringLiteral("Choose a telescope and a camera in the main window."));
-    const optics::AdvisorQuestion question{*m_setup, *reading.inputs};
+    if (!readNoiseInput->reason().isEmpty()) return showReason(readNoiseInput->reason());
+    optics::AdvisorSetup setup = *m_setup;
+    setup.readNoiseElectrons = readNoiseInput->figure();
+    const optics::AdvisorQuestion question{setup, *reading.inputs};
     const optics::AdvisorOutcome outcome = optics::computeAdvisor(question);
     if (!outcome.results) return showReason(outcome.reason);
     const optics::AdvisorResults &r = *outcome.results;
@@ -270,7 +280,7 @@ void SamplingAdvisorWindow::recompute()
 
     samplingBar->setPixelsPerFwhm(r.pixelsPerFwhm.toDouble());
     if (r.subExposureSeconds) {
-        noiseChart->showCurve(m_setup->readNoiseElectrons->toDouble(), r.skyElectronsPerSecond.toDouble(),
+        noiseChart->showCurve(setup.readNoiseElectrons->toDouble(), r.skyElectronsPerSecond.toDouble(),
                               reading.inputs->noiseSharePercent.toDouble(), r.subExposureSeconds->toDouble(),
                               shown.subExposure.text);
     } else {

@@ -10,6 +10,7 @@
 //   seeingBox txtSeeing   bortleList cboBortle   skyBox txtSky   filterList cboFilter
 //   bandwidthBox txtBandwidth   quantumEfficiencyBox txtQE   obstructionBox txtObstruction
 //   noiseShareBox txtNoiseShare   errorLine lblAdvisorError   setupLine lblAdvisorSetup
+//   readNoiseInput: txtReadNoise and its caption lblReadNoiseSource
 //   pixelsPerFwhmResult lblPixelsPerFwhm   verdictResult lblSamplingVerdict
 //   bestBinResult lblBestBin   bestFactorResult lblBestFactor   dawesResult lblDawes
 //   rayleighResult lblRayleigh   airyResult lblAiry   airyPixelsResult lblAiryPixels
@@ -27,18 +28,22 @@ class NoiseChart;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class ReadNoiseInput;
+class ReadNoiseStore;
 class SamplingBar;
 
 class SamplingAdvisorWindow : public QWidget {
     Q_OBJECT
 public:
-    // A window of its own above `owner`, showing the inputs held by `settings`.
-    SamplingAdvisorWindow(AdvisorSettings &settings, QWidget *owner);
+    // A window of its own above `owner`, showing the inputs held by `settings`
+    // and the read noise typed for each camera, held by `readNoise`.
+    SamplingAdvisorWindow(AdvisorSettings &settings, ReadNoiseStore &readNoise, QWidget *owner);
 
     QLineEdit *seeingBox = nullptr, *skyBox = nullptr, *bandwidthBox = nullptr,
               *quantumEfficiencyBox = nullptr;
     QLineEdit *obstructionBox = nullptr, *noiseShareBox = nullptr;
     QComboBox *bortleList = nullptr, *filterList = nullptr;
+    ReadNoiseInput *readNoiseInput = nullptr;
     QLabel *errorLine = nullptr, *setupLine = nullptr;
     QLabel *pixelsPerFwhmResult = nullptr, *verdictResult = nullptr, *bestBinResult = nullptr;
     QLabel *bestFactorResult = nullptr, *dawesResult = nullptr, *rayleighResult = nullptr;
@@ -62,6 +67,7 @@ private:
     QList<QLabel *> resultLabels() const;
 
     AdvisorSettings &m_settings;
+    ReadNoiseStore &m_readNoise;
     std::optional<optics::AdvisorSetup> m_setup;
     bool m_setupFailed = false;
 };

@@ -3,6 +3,7 @@
 #include "app/picture_order.h"
 
 #include "app/advisor/advisor_settings.h"
+#include "app/advisor/read_noise_store.h"
 #include "app/compare/compare_store.h"
 #include "app/framing/framed_picture_width.h"
 #include "app/platform.h"
@@ -45,14 +46,15 @@ bool sameSetup(const CurrentSetup &a, const CurrentSetup &b)
 } // namespace
 
 CompareSetupsWindow::CompareSetupsWindow(Platform &platform, AdvisorSettings &inputs,
-                                         SetupSource currentSetup, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_platform(platform), m_inputs(inputs),
+                                         ReadNoiseStore &readNoise, SetupSource currentSetup, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_platform(platform), m_inputs(inputs), m_readNoise(readNoise),
       m_currentSetup(std::move(currentSetup))
 {
     setObjectName(QStringLiteral("frmCompare"));
     setWindowTitle(QStringLiteral("Compare setups"));
     applyWindowFont(this);
     m_model = new CompareTableModel(this);
+    m_model->setReadNoiseStore(&m_readNoise);
     buildLayout();
     const CompareState stored = readCompareState(m_platform);
     QVector<ComparedSetup> rows = stored.rows;
@@ -150,6 +152,7 @@ void CompareSetupsWindow::buildLayout()
 void CompareSetupsWindow::connectHandlers()
 {
     connect(&m_inputs, &AdvisorSettings::changed, this, &CompareSetupsWindow::followInputs);
+    connect(&m_readNoise, &ReadNoiseStore::changed, this, &CompareSetupsWindow::followInputs);
     connect(seeingBox, &QLineEdit::textEdited, this, &CompareSetupsWindow::onSeeingTyped);
     connect(skyBox, &QLineEdit::textEdited, this, &CompareSetupsWindow::onSkyTyped);
     // Typing stays in memory; a box left writes the inputs.

@@ -28,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class ReadNoiseStore;
 
 class CompareSetupsWindow : public QWidget {
     Q_OBJECT
@@ -37,8 +38,8 @@ public:
     // The main window's last complete setup, absent before its first pass.
     using SetupSource = std::function<std::optional<CurrentSetup>()>;
 
-    CompareSetupsWindow(Platform &platform, AdvisorSettings &inputs, SetupSource currentSetup,
-                        QWidget *parent = nullptr);
+    CompareSetupsWindow(Platform &platform, AdvisorSettings &inputs, ReadNoiseStore &readNoise,
+                        SetupSource currentSetup, QWidget *parent = nullptr);
 
     CompareTableModel *model() const { return m_model; }
     // The picture, legend and table as the PNG export writes them.
@@ -85,6 +86,7 @@ private:
 
     Platform &m_platform;
     AdvisorSettings &m_inputs;
+    ReadNoiseStore &m_readNoise; // the read noise typed for each camera
     SetupSource m_currentSetup;
     CompareTableModel *m_model = nullptr;
     SortableFiguresModel *m_sorted = nullptr; // what the table shows

@@ -1,5 +1,6 @@
 #include "ui/planning/compare/compare_table_model.h"
 
+#include "app/advisor/read_noise_store.h"
 #include "ui/common/plain_tool_tip.h"
 #include "ui/common/sortable_figures_model.h"
 #include "ui/planning/compare/compare_colours.h"
@@ -134,12 +135,21 @@ QVector<ComparedSetup> CompareTableModel::setups() const
     return setups;
 }
 
+void CompareTableModel::setReadNoiseStore(const ReadNoiseStore *store) { m_readNoise = store; }
+
+CompareRow CompareTableModel::textsOf(const CurrentSetup &setup) const
+{
+    const std::optional<optics::Decimal> readNoise =
+        m_readNoise ? m_readNoise->inUse(setup.cameraName, setup.readNoise) : setup.readNoise;
+    return compareRow(setup, m_inputs, QLocale(), readNoise);
+}
+
 void CompareTableModel::setInputs(const std::optional<optics::AdvisorInputs> &inputs)
 {
     m_inputs = inputs;
     beginResetModel();
     for (Row &row : m_rows)
-        row.texts = compareRow(row.stored.setup, m_inputs, QLocale());
+        row.texts = textsOf(row.stored.setup);
     markBest();
     endResetModel();
 }
@@ -149,7 +159,7 @@ void CompareTableModel::setSetups(const QVector<ComparedSetup> &setups)
     beginResetModel();
     m_rows.clear();
     for (const ComparedSetup &setup : setups)
-        m_rows.append({setup, compareRow(setup.setup, m_inputs, QLocale())});
+        m_rows.append({setup, textsOf(setup.setup)});
     markBest();
     endResetModel();
 }
@@ -157,7 +167,7 @@ void CompareTableModel::setSetups(const QVector<ComparedSetup> &setups)
 void CompareTableModel::append(const ComparedSetup &setup)
 {
     beginResetModel();
-    m_rows.append({setup, compareRow(setup.setup, m_inputs, QLocale())});
+    m_rows.append({setup, textsOf(setup.setup)});
     markBest();
     endResetModel();
 }

@@ -8,7 +8,10 @@
 #include "app/compare/compare_store.h"
 
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QVector>
+
+class ReadNoiseStore;
 
 class CompareTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -25,6 +28,9 @@ public:
 
     // The advisor's inputs; none when the typed ones cannot be used.
     void setInputs(const std::optional<optics::AdvisorInputs> &inputs);
+    // Where the read noise typed for a row's camera comes from; it takes the
+    // catalogue's place in the sub-exposure. Set before the rows.
+    void setReadNoiseStore(const ReadNoiseStore *store);
     void setSetups(const QVector<ComparedSetup> &setups);
     void append(const ComparedSetup &setup);
     void removeAt(int row);
@@ -41,9 +47,11 @@ private:
         ComparedSetup stored;
         CompareRow texts;
     };
+    CompareRow textsOf(const CurrentSetup &setup) const;
     void markBest();
 
     QVector<Row> m_rows;
     std::vector<std::array<bool, compareColumnCount>> m_best;
     std::optional<optics::AdvisorInputs> m_inputs;
+    QPointer<const ReadNoiseStore> m_readNoise; // the main window's, which may go first
 };
