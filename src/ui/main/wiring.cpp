@@ -144,6 +144,7 @@ void MainWindow::connectHandlers()
     onMenu(compareSetupsAction, &MainWindow::onCompareSetupsChosen);
     onMenu(findEquipmentAction, &MainWindow::onFindEquipmentChosen);
     onMenu(framingAction, &MainWindow::onFramingChosen);
+    onMenu(targetsAction, &MainWindow::onTargetsChosen);
     onMenu(aboutAction, &MainWindow::onAboutChosen);
 
     // Enter anywhere in the window presses "Recalc", Esc presses "Exit".
