@@ -6,6 +6,8 @@
 #include "sky/deep_sky_catalogue.h"
 #include "sky/name_index.h"
 
+#include <QFile>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,6 +22,43 @@ void BM_LoadDeepSkyCatalogue(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LoadDeepSkyCatalogue)->Unit(benchmark::kMillisecond);
+
+// The parts of a load: reading the file's lines, and building the name index.
+void BM_ReadDeepSkyLines(benchmark::State &state)
+{
+    QFile file(shippedPath);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray content = file.readAll();
+    for (auto _ : state) {
+        sky::DeepSkyReading reading = sky::readDeepSky(content);
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(BM_ReadDeepSkyLines)->Unit(benchmark::kMillisecond);
+
+void BM_BuildNameIndex(benchmark::State &state)
+{
+    const sky::DeepSkyReading reading = sky::readDeepSkyFile(shippedPath);
+    for (auto _ : state) {
+        sky::NameIndex index(reading.objects);
+        benchmark::DoNotOptimize(index);
+    }
+}
+BENCHMARK(BM_BuildNameIndex)->Unit(benchmark::kMillisecond);
+
+// The floor: decoding the file's UTF-8 and splitting it into lines.
+void BM_SplitLinesOnly(benchmark::State &state)
+{
+    QFile file(shippedPath);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray content = file.readAll();
+    for (auto _ : state) {
+        const QString text = QString::fromUtf8(content);
+        const QList<QStringView> lines = QStringView(text).split(u'\n');
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_SplitLinesOnly)->Unit(benchmark::kMillisecond);
 
 // A name typed one letter at a time: the cost of the last keystroke.
 void BM_FilterOneKeystroke(benchmark::State &state)
