@@ -8,6 +8,8 @@
 #include "support/app_fixture.h"
 #include "support/fake_http_server.h"
 #include "support/main_window_input.h"
+#include "support/modal_dialog.h"
+#include "ui/dialogs/sky_picture_dialog.h"
 #include "ui/planning/framing/framing_view.h"
 #include "ui/planning/framing/framing_window.h"
 #include "ui/planning/targets/target_table_model.h"
@@ -130,6 +132,7 @@ private Q_SLOTS:
     void frameOpensFramingWindow();
     void frameFindsPictureOfTheObject();
     void knownNamesSendNoResolverRequest();
+    void skyPictureDialogFindsKnownNames();
     void outlinesOnPictureWithCoordinates();
     void damagedCatalogueIsReported();
 };
@@ -405,6 +408,28 @@ void TargetsWindowTest::knownNamesSendNoResolverRequest()
     QCOMPARE(targets.server.requests.size(), 4);
     QVERIFY(targets.server.requests[2].startsWith("/sesame"));
     QVERIFY(targets.server.requests[3].startsWith("/hips2fits"));
+}
+
+void TargetsWindowTest::skyPictureDialogFindsKnownNames()
+{
+    TargetsApp targets;
+    MainWindow &form = targets.app.startWithWorkedExample();
+    auto fetch = [&](const QString &name) {
+        return modal_dialog::drive<SkyPictureDialog>([&] { form.getSkyPictureAction->trigger(); },
+                                                     [&](SkyPictureDialog &dialog) {
+                                                         AppFixture::type(dialog.targetBox, name);
+                                                         QTest::mouseClick(dialog.getButton, Qt::LeftButton);
+                                                         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
+                                                     })
+            .shown;
+    };
+    QVERIFY(fetch(QStringLiteral("Crab Nebula")));
+    QCOMPARE(targets.server.requests.size(), 1);
+    QVERIFY(targets.server.requests[0].startsWith("/hips2fits"));
+    QVERIFY(QFile::exists(targets.app.workPath(QStringLiteral("Crab Nebula (DSS2 colour).jpg"))));
+    QVERIFY(fetch(QStringLiteral("Whirlpool")));
+    QCOMPARE(targets.server.requests.size(), 3);
+    QVERIFY(targets.server.requests[1].startsWith("/sesame"));
 }
 
 void TargetsWindowTest::outlinesOnPictureWithCoordinates()
