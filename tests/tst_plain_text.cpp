@@ -167,8 +167,8 @@ void PlainTextTest::viewMenuWindowsShowPlainText()
         item->trigger();
         opened << item->objectName();
     }
-    for (QAction *item :
-         {form.findEquipmentAction, form.advisorAction, form.framingAction, form.compareSetupsAction})
+    for (QAction *item : {form.findEquipmentAction, form.advisorAction, form.framingAction,
+                          form.compareSetupsAction, form.targetsAction})
         QVERIFY2(opened.contains(item->objectName()), qPrintable(item->objectName()));
     auto *compare = form.findChild<CompareSetupsWindow *>(QStringLiteral("frmCompare"));
     QVERIFY(compare);

@@ -21,10 +21,10 @@ void PlanningWindowsLookTest::oneFontOneErrorLineNoStyleSheets()
     AppFixture app;
     MainWindow &form = app.startWithWorkedExample();
     for (QAction *item : {form.findEquipmentAction, form.advisorAction, form.framingAction,
-                          form.compareSetupsAction, form.nightAction})
+                          form.compareSetupsAction, form.nightAction, form.targetsAction})
         item->trigger();
     const QFont expected = fonts::sansSerif(windowPointSize);
-    const QStringList windows{"frmFind", "frmAdvisor", "frmFraming", "frmCompare", "frmNight"};
+    const QStringList windows{"frmFind", "frmAdvisor", "frmFraming", "frmCompare", "frmNight", "frmTargets"};
     for (const QString &name : windows) {
         auto *window = form.findChild<QWidget *>(name);
         QVERIFY2(window && window->isVisible(), qPrintable(name));
@@ -34,7 +34,7 @@ void PlanningWindowsLookTest::oneFontOneErrorLineNoStyleSheets()
         for (QWidget *widget : window->findChildren<QWidget *>())
             QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(name + u'/' + widget->objectName()));
     }
-    for (const char *name : {"lblAdvisorError", "lblCompareError", "lblFramingHint", "lblNightError"}) {
+    for (const char *name : {"lblAdvisorError", "lblCompareError", "lblFramingHint", "lblNightError", "lblTargetHint"}) {
         auto *line = form.findChild<QLabel *>(QLatin1String(name));
         QVERIFY2(line, name);
         QCOMPARE(line->textFormat(), Qt::PlainText);

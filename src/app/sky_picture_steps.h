@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Platform;
@@ -20,6 +21,10 @@ struct Target {
     QString text; // blanks simplified
     std::optional<sky_survey::SkyPosition> position;
 };
+
+// The position of a name known without asking the online resolver; nothing
+// for a name it does not know.
+using NameLookup = std::function<std::optional<sky_survey::SkyPosition>(const QString &name)>;
 
 // The typed target, or nothing after telling the user why it cannot be used
 // (nothing typed, or coordinates out of range).

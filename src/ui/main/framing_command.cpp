@@ -19,6 +19,8 @@ FramingWindow *MainWindow::makeFramingWindow()
     auto *framing = new FramingWindow(m_platform, this);
     connect(this, &MainWindow::setupChanged, framing, &FramingWindow::setSetup);
     connect(this, &MainWindow::setupWithdrawn, framing, &FramingWindow::clearSetup);
+    framing->fetcher->setLocalResolver(catalogueNameLookup());
+    framing->setDeepSkyCatalogue(&deepSkyCatalogue());
     if (m_currentSetup) framing->setSetup(*m_currentSetup);
     connect(framing, &FramingWindow::pictureSaved, this, [this](const QString &name) {
         if (skyPictureList->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0) return;

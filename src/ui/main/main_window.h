@@ -60,6 +60,7 @@
 #include "app/app_state.h"
 #include "app/current_setup.h"
 #include "app/night/night_inputs.h"
+#include "app/sky_picture_steps.h"
 #include "ui/common/widgets.h"
 
 #include <QHash>
@@ -87,6 +88,10 @@ class Platform;
 struct SettingKey;
 class FieldOfViewWindow;
 class FramingWindow;
+class TargetsWindow;
+namespace sky {
+class DeepSkyCatalogue;
+}
 class CompareSetupsWindow;
 class NightWindow;
 class SplashWindow;
@@ -306,6 +311,16 @@ public:
     QAction *nightAction = nullptr; // view_night, Ctrl+N
     void onNightChosen();
     NightWindow *nightWindow();
+    // --- Targets window (ui/main/targets_command.cpp) ---------------------
+    QAction *targetsAction = nullptr; // view_targets, Ctrl+T
+    void onTargetsChosen();
+    // The window, created hidden at first use and following the setup.
+    TargetsWindow *targetsWindow();
+    // The deep-sky catalogue of the working folder or the installation, read
+    // at its first use by any window.
+    sky::DeepSkyCatalogue &deepSkyCatalogue();
+    // Names of catalogue objects, for the windows that fetch sky pictures.
+    sky_picture::NameLookup catalogueNameLookup();
 
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
@@ -400,4 +415,6 @@ private:
     QPointer<FramingWindow> m_framing;
     QPointer<CompareSetupsWindow> m_compareWindow;
     QPointer<NightWindow> m_night;
+    QPointer<TargetsWindow> m_targets;
+    sky::DeepSkyCatalogue *m_deepSky = nullptr; // a child of the window, made at first use
 };

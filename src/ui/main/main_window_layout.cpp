@@ -284,6 +284,8 @@ void MainWindow::buildMenus()
     compareSetupsAction = item(viewMenu, "view_compare", QStringLiteral("Compare setups..."), false);
     nightAction = item(viewMenu, "view_night", QStringLiteral("Night..."), false);
     nightAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    targetsAction = item(viewMenu, "view_targets", QStringLiteral("Targets..."), false);
+    targetsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     helpMenu = menu("help_menu", QStringLiteral("Help"));
     aboutAction = item(helpMenu, "help_about", QStringLiteral("About"), false);
 }

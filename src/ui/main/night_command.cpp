@@ -1,7 +1,6 @@
 // "Night...": tonight at the user's site, made at first use. It takes the
 // framing window's target when it opens and whenever the user finishes typing
 // one there.
-#include "app/platform.h"
 #include "sky/deep_sky_catalogue.h"
 #include "ui/common/bring_forward.h"
 #include "ui/main/main_window.h"
@@ -10,29 +9,15 @@
 
 #include <QAction>
 #include <QLineEdit>
-
-#include <memory>
-
-namespace {
-
-const QString deepSkyFile = QStringLiteral("deep_sky.csv");
-
-// The deep-sky catalogue of the working folder, else the one installed with the program.
-QString deepSkyPath(Platform &platform)
-{
-    const QString folder = platform.currentDirectory();
-    if (!platform.listFiles(folder, {deepSkyFile}).isEmpty()) return folder + QLatin1Char('/') + deepSkyFile;
-    return QStringLiteral(VISTREL_DATA_DIR "/") + deepSkyFile;
-}
-
-} // namespace
+#include <QPointer>
 
 night::NameLookup MainWindow::targetNameLookup()
 {
-    // Read on a worker thread from now on; the first name typed waits for it if need be.
-    auto catalogue = std::make_shared<sky::DeepSkyCatalogue>(deepSkyPath(m_platform));
-    catalogue->load();
+    // The one deep-sky catalogue of the program, read on a worker thread at
+    // its first use; a name typed meanwhile waits for it.
+    QPointer<sky::DeepSkyCatalogue> catalogue = &deepSkyCatalogue();
     return [catalogue](const QString &name) -> std::optional<sky::CataloguePosition> {
+        if (!catalogue) return std::nullopt;
         const sky::DeepSkyObject *object = catalogue->contents().find(name);
         if (!object) return std::nullopt;
         return sky::CataloguePosition{object->raDegrees, object->decDegrees};

@@ -145,6 +145,7 @@ void MainWindow::connectHandlers()
     onMenu(findEquipmentAction, &MainWindow::onFindEquipmentChosen);
     onMenu(framingAction, &MainWindow::onFramingChosen);
     onMenu(nightAction, &MainWindow::onNightChosen);
+    onMenu(targetsAction, &MainWindow::onTargetsChosen);
     onMenu(aboutAction, &MainWindow::onAboutChosen);
 
     // Enter anywhere in the window presses "Recalc", Esc presses "Exit".

@@ -8,14 +8,17 @@
 //   framing_window.cpp     controls, the setup, typed inputs, the picture list, the mosaic
 //   framing_fetch.cpp      "Get sky": a picture of the target fetched for the mosaic
 //   framing_export.cpp     the panels as CSV, the picture with outlines as PNG
+//   framing_objects.cpp    a catalogue object to frame; catalogue objects outlined on the picture
 //   framing_view.cpp       the picture and outlines; dragging, turning, zooming
 //   panel_table_model.cpp  the panel table's texts
 #include "app/current_setup.h"
 #include "app/framing/framing_pictures.h"
+#include "app/framing/object_outlines.h"
 #include "optics/mosaic_on_picture.h"
 #include "ui/common/sky_fetch_widget.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -23,6 +26,7 @@
 class Platform;
 class FramingView;
 class PanelTableModel;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +34,9 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+namespace sky {
+class DeepSkyCatalogue;
+}
 
 class FramingWindow : public QWidget {
     Q_OBJECT
@@ -43,9 +50,12 @@ public:
     // statusLine lblFramingStatus; the window's own: pictureList cboFramingPicture, pictureWidthBox
     // txtFramingWidth, angleBox txtAngle, panelsAcrossBox spnPanelsAcross, panelsDownBox
     // spnPanelsDown, overlapBox txtOverlap, view viewFraming, fitButton cmdFramingFit,
-    // panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton cmdExportPng.
+    // panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton cmdExportPng,
+    // outlinesBox chkOutlines, outlineMagnitudeBox txtOutlineMagnitude.
     SkyFetchWidget *fetcher = nullptr;
     QLineEdit *targetBox = nullptr, *pictureWidthBox = nullptr, *angleBox = nullptr, *overlapBox = nullptr;
+    QLineEdit *outlineMagnitudeBox = nullptr;
+    QCheckBox *outlinesBox = nullptr;
     QComboBox *surveyList = nullptr, *pictureList = nullptr;
     QPushButton *fetchButton = nullptr, *cancelButton = nullptr, *fitButton = nullptr;
     QPushButton *exportCsvButton = nullptr, *exportPngButton = nullptr;
@@ -63,6 +73,15 @@ public:
 
     // Rereads the working folder's pictures, keeping the chosen one when it is still there.
     void refreshPictureList();
+
+    // The catalogue whose objects are outlined on pictures with known
+    // coordinates; read at the first such picture. It outlives the window.
+    void setDeepSkyCatalogue(sky::DeepSkyCatalogue *catalogue);
+    // Frames a catalogue object: its name as the target, the angle and the
+    // panels given, over a picture of the folder that shows it, or else with
+    // "Get sky" offered for it.
+    void frameTarget(const QString &name, const optics::SkyPosition &position, double angleDegrees,
+                     int across, int down);
 
     // How long a download waits for the next part of an answer; 30 seconds unless set.
     void setTimeout(int milliseconds) { fetcher->setTimeout(milliseconds); }
@@ -109,6 +128,11 @@ private:
     SkyFetchWidget::Request fetchRequest(const QString &target, const sky_survey::Survey &survey);
     void onPictureFetched(const QString &fileName, const sky_survey::SkyPosition &centre);
 
+    // framing_objects.cpp
+    void updateOutlines();
+    void onOutlineMagnitudeTyped();
+    QString pictureShowing(const optics::SkyPosition &position) const;
+
     // framing_export.cpp
     void exportCsv();
     void exportPng();
@@ -130,4 +154,6 @@ private:
     optics::SkyOffset m_centre; // the mosaic's centre about the picture's centre
     optics::PlacedMosaic m_placed;
     bool m_fitPending = true;
+    QPointer<sky::DeepSkyCatalogue> m_deepSky;
+    double m_outlineMagnitude = framing::defaultOutlineMagnitude;
 };
