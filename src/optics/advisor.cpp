@@ -7,35 +7,15 @@ namespace optics {
 
 namespace {
 
-// Pixels per FWHM at one bin mode, as shown: seeing over that bin's image scale,
-// two decimals.
-Decimal shownPixelsPerFwhm(const AdvisorQuestion &q, const Decimal &binFactor, const Decimal &focalLength)
-{
-    const Decimal scale = imageScaleArcsecPerPixel(
-        binnedPixelMicrons(q.setup.pixelWidthMicrons, q.setup.pixelHeightMicrons, binFactor), focalLength);
-    return pixelsPerFwhm(q.inputs.seeingArcsec, scale).round(2);
-}
-
 Decimal distance(const Decimal &a, const Decimal &b) { return a < b ? b - a : a - b; }
 
-// The bin mode whose shown pixels per FWHM lies nearest the aimed-at figure; of two
-// equally near, the smaller. Comparing the shown figures keeps a tie a tie, where the
-// unrounded quotients could differ in their last digit.
 Decimal bestBin(const AdvisorQuestion &q, const Decimal &focalLength)
 {
     std::vector<Decimal> candidates = q.setup.binFactors;
     if (candidates.empty()) candidates.push_back(q.setup.binFactor);
-    std::optional<Decimal> best;
-    Decimal bestDistance;
-    for (const Decimal &factor : candidates) {
-        if (factor <= Decimal()) continue;
-        const Decimal away = distance(shownPixelsPerFwhm(q, factor, focalLength), targetPixelsPerFwhm());
-        if (!best || away < bestDistance || (away == bestDistance && factor < *best)) {
-            best = factor;
-            bestDistance = away;
-        }
-    }
-    return best ? *best : q.setup.binFactor;
+    return bestBinFactor(q.inputs.seeingArcsec, q.setup.pixelWidthMicrons, q.setup.pixelHeightMicrons,
+                         candidates, focalLength)
+        .value_or(q.setup.binFactor);
 }
 
 bool usable(const AdvisorSetup &s)
@@ -85,6 +65,35 @@ AdvisorResults compute(const AdvisorQuestion &q)
 }
 
 } // namespace
+
+Decimal shownPixelsPerFwhm(const Decimal &seeingArcsec, const Decimal &pixelWidthMicrons,
+                           const Decimal &pixelHeightMicrons, const Decimal &binFactor,
+                           const Decimal &focalLengthMillimetres)
+{
+    const Decimal scale = imageScaleArcsecPerPixel(
+        binnedPixelMicrons(pixelWidthMicrons, pixelHeightMicrons, binFactor), focalLengthMillimetres);
+    return pixelsPerFwhm(seeingArcsec, scale).round(2);
+}
+
+std::optional<Decimal> bestBinFactor(const Decimal &seeingArcsec, const Decimal &pixelWidthMicrons,
+                                     const Decimal &pixelHeightMicrons,
+                                     const std::vector<Decimal> &binFactors,
+                                     const Decimal &focalLengthMillimetres)
+{
+    std::optional<Decimal> best;
+    Decimal bestDistance;
+    for (const Decimal &factor : binFactors) {
+        if (factor <= Decimal()) continue;
+        const Decimal away = distance(shownPixelsPerFwhm(seeingArcsec, pixelWidthMicrons, pixelHeightMicrons,
+                                                         factor, focalLengthMillimetres),
+                                      targetPixelsPerFwhm());
+        if (!best || away < bestDistance || (away == bestDistance && factor < *best)) {
+            best = factor;
+            bestDistance = away;
+        }
+    }
+    return best;
+}
 
 AdvisorOutcome computeAdvisor(const AdvisorQuestion &question)
 {

@@ -64,6 +64,21 @@ struct AdvisorOutcome {
 };
 AdvisorOutcome computeAdvisor(const AdvisorQuestion &question);
 
+// Pixels per FWHM at one bin mode as shown: seeing over that bin's image scale, two
+// decimals.
+Decimal shownPixelsPerFwhm(const Decimal &seeingArcsec, const Decimal &pixelWidthMicrons,
+                           const Decimal &pixelHeightMicrons, const Decimal &binFactor,
+                           const Decimal &focalLengthMillimetres);
+
+// The bin mode whose shown pixels per FWHM lies nearest the aimed-at figure; of two
+// equally near, the smaller. Comparing the shown figures keeps a tie a tie, where the
+// unrounded quotients could differ in their last digit. Nothing when no factor is
+// above zero.
+std::optional<Decimal> bestBinFactor(const Decimal &seeingArcsec, const Decimal &pixelWidthMicrons,
+                                     const Decimal &pixelHeightMicrons,
+                                     const std::vector<Decimal> &binFactors,
+                                     const Decimal &focalLengthMillimetres);
+
 // What the sub-exposure label shows without read noise.
 QString subExposureUnavailableText();
 

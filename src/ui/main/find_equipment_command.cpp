@@ -7,7 +7,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 
-void MainWindow::onFindEquipmentChosen()
+FindEquipmentWindow *MainWindow::findEquipmentWindow()
 {
     if (m_findEquipment.isNull()) {
         auto choose = [this](catalogue::Kind kind, int row) {
@@ -15,7 +15,8 @@ void MainWindow::onFindEquipmentChosen()
             if (row < 0 || row >= list->count()) return;
             runUntrapped([this, list, row] { selectIndex(list, row); });
         };
-        m_findEquipment = new FindEquipmentWindow(m_state.telescopes, m_state.cameras, choose, this);
+        m_findEquipment =
+            new FindEquipmentWindow(m_state.telescopes, m_state.cameras, ownedEquipment(), choose, this);
         // A table and its list change together (Add, Remove), so a change of
         // either list tells the window to read the tables again.
         for (QComboBox *list : {telescopeList, cameraList}) {
@@ -28,5 +29,9 @@ void MainWindow::onFindEquipmentChosen()
                     &FindEquipmentWindow::catalogueChanged);
         }
     }
-    m_findEquipment->showAndFocus();
+    return m_findEquipment;
 }
+
+void MainWindow::onFindEquipmentChosen() { findEquipmentWindow()->showAndFocus(); }
+
+void MainWindow::showMyEquipment() { findEquipmentWindow()->showMyEquipment(); }

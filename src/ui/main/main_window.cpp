@@ -3,6 +3,7 @@
 #include "ui/main/main_window.h"
 
 #include "app/advisor/advisor_settings.h"
+#include "app/best/owned_equipment.h"
 #include "app/platform.h"
 #include "app/version.h"
 #include "optics/failure.h"
@@ -124,6 +125,12 @@ AdvisorSettings &MainWindow::advisorSettings()
 {
     if (!m_advisorSettings) m_advisorSettings = new AdvisorSettings(m_platform, this);
     return *m_advisorSettings;
+}
+
+OwnedEquipment &MainWindow::ownedEquipment()
+{
+    if (!m_ownedEquipment) m_ownedEquipment = new OwnedEquipment(m_platform, this);
+    return *m_ownedEquipment;
 }
 
 SplashWindow *MainWindow::makeSplash()

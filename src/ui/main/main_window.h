@@ -71,6 +71,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class AdvisorSettings;
+class OwnedEquipment;
 class ControlFactory;
 class Platform;
 struct SettingKey;
@@ -80,6 +81,8 @@ class SplashWindow;
 class DecimalSeparatorDialog;
 class SamplingAdvisorWindow;
 class FindEquipmentWindow;
+class BestSetupWindow;
+struct BestSetupChoice;
 namespace optics {
 class Decimal;
 class Failure;
@@ -146,6 +149,8 @@ public:
     // The sampling and exposure inputs the planning windows share, read from
     // the settings at first use.
     AdvisorSettings &advisorSettings();
+    // The marks of the user's own equipment, read from the settings at first use.
+    OwnedEquipment &ownedEquipment();
     // The setup of the last pass that ran to its end; absent before the first.
     const std::optional<CurrentSetup> &currentSetup() const { return m_currentSetup; }
     void applyUnits();
@@ -223,6 +228,18 @@ public:
     // --- Find equipment window (ui/main/find_equipment_command.cpp) -------
     QAction *findEquipmentAction = nullptr; // view_findEquipment, Ctrl+F
     void onFindEquipmentChosen();           // opens frmFind, made at first use and kept
+
+    // --- Best setup window (ui/main/best_setup_command.cpp) ----------------
+    QAction *bestSetupAction = nullptr; // view_bestSetup
+    void onBestSetupChosen();           // shows frmBestSetup, made at first use and kept
+    // The window, created hidden at first use.
+    BestSetupWindow *bestSetupWindow();
+    // Selects a setup of the user's own as the user would: the telescope and
+    // the camera through their lists, the factor typed into the Barlow box,
+    // then the bin mode.
+    void applyBestSetup(const BestSetupChoice &choice);
+    // The find window, listing the user's own equipment.
+    void showMyEquipment();
 
     // --- Sky pictures -----------------------------------------------------
     void fillSkyPictureList(const QString &folder);
@@ -337,11 +354,14 @@ private:
     QPointer<SplashWindow> m_splash;
     QPointer<DecimalSeparatorDialog> m_separatorDialog; // hidden, not closed, between showings
     QPointer<FindEquipmentWindow> m_findEquipment;      // hidden, not closed, between showings
+    QPointer<BestSetupWindow> m_bestSetup;              // hidden, not closed, between showings
+    FindEquipmentWindow *findEquipmentWindow();         // made at first use
     int m_programmaticSelection = 0;
     bool m_shutDown = false;
     QPoint m_lastFieldOfViewPosition{-1, -1}; // twips, kept when the user closes it
     std::optional<CurrentSetup> m_currentSetup;
     AdvisorSettings *m_advisorSettings = nullptr;    // a child of the window
+    OwnedEquipment *m_ownedEquipment = nullptr;      // a child of the window
     QPointer<SamplingAdvisorWindow> m_advisorWindow; // the sampling and exposure advisor
     using LeaveRule = void (MainWindow::*)();
     QHash<const QObject *, LeaveRule> m_leaveRules; // each input box's rule on losing the focus

@@ -282,6 +282,7 @@ void MainWindow::buildMenus()
     advisorAction = item(viewMenu, "view_advisor", QStringLiteral("Sampling and exposure..."), false);
     framingAction = item(viewMenu, "view_framing", QStringLiteral("Framing and mosaic..."), false);
     compareSetupsAction = item(viewMenu, "view_compare", QStringLiteral("Compare setups..."), false);
+    bestSetupAction = item(viewMenu, "view_bestSetup", QStringLiteral("Best setup for a target..."), false);
     helpMenu = menu("help_menu", QStringLiteral("Help"));
     aboutAction = item(helpMenu, "help_about", QStringLiteral("About"), false);
 }

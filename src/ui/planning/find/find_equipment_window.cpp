@@ -1,5 +1,6 @@
 #include "ui/planning/find/find_equipment_window.h"
 
+#include "app/best/owned_equipment.h"
 #include "ui/common/fonts.h"
 #include "ui/planning/find/found_equipment_model.h"
 
@@ -28,6 +29,9 @@ namespace {
 // first showing.
 constexpr int titleBarAllowance = 40;
 
+// The kind list's data for "My equipment", beyond the search's own filters.
+constexpr int myEquipment = -1;
+
 bool isTableMoveKey(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
@@ -36,9 +40,9 @@ bool isTableMoveKey(int key)
 } // namespace
 
 FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &scopes,
-                                         const QVector<catalogue::CameraRecord> &cameras, Chooser choose,
-                                         QWidget *owner)
-    : QDialog(owner), m_scopes(scopes), m_cameras(cameras), m_choose(std::move(choose))
+                                         const QVector<catalogue::CameraRecord> &cameras,
+                                         OwnedEquipment &owned, Chooser choose, QWidget *owner)
+    : QDialog(owner), m_scopes(scopes), m_cameras(cameras), m_owned(owned), m_choose(std::move(choose))
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find equipment"));
@@ -59,8 +63,9 @@ FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &
     kindList->addItem(QStringLiteral("Telescopes and cameras"), int(KindFilter::TelescopesAndCameras));
     kindList->addItem(QStringLiteral("Telescopes"), int(KindFilter::Telescopes));
     kindList->addItem(QStringLiteral("Cameras"), int(KindFilter::Cameras));
+    kindList->addItem(QStringLiteral("My equipment"), myEquipment);
 
-    m_model = new FoundEquipmentModel(this);
+    m_model = new FoundEquipmentModel(m_owned, this);
     foundTable = new QTableView(this);
     foundTable->setObjectName(QStringLiteral("tblFound"));
     foundTable->setModel(m_model);
@@ -84,6 +89,9 @@ FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &
     header->setSortIndicatorClearable(true);
     foundTable->setSortingEnabled(true);
 
+    mineButton = new QPushButton(QStringLiteral("Mark as mine"), this);
+    mineButton->setObjectName(QStringLiteral("cmdFindMine"));
+    mineButton->setAutoDefault(false);
     selectButton = new QPushButton(QStringLiteral("Select"), this);
     selectButton->setObjectName(QStringLiteral("cmdFindSelect"));
     selectButton->setDefault(true); // Enter anywhere in the window presses it
@@ -96,6 +104,7 @@ FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &
     searchRow->addWidget(findBox, 1);
     searchRow->addWidget(kindList);
     auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(mineButton);
     buttonRow->addStretch(1);
     buttonRow->addWidget(selectButton);
     buttonRow->addWidget(closeButton);
@@ -111,7 +120,12 @@ FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &
         if (index.isValid()) chooseCurrent();
     });
     connect(foundTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { selectButton->setEnabled(current.isValid()); });
+            [this](const QModelIndex &current) {
+                selectButton->setEnabled(current.isValid());
+                showMineButton();
+            });
+    connect(mineButton, &QPushButton::clicked, this, &FindEquipmentWindow::toggleMine);
+    connect(&m_owned, &OwnedEquipment::changed, this, &FindEquipmentWindow::marksChanged);
     connect(selectButton, &QPushButton::clicked, this, &FindEquipmentWindow::chooseCurrent);
     // Esc rejects a dialog, which hides it; Close does the same.
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -144,6 +158,12 @@ void FindEquipmentWindow::showAndFocus()
     activateWindow();
     findBox->setFocus(Qt::ShortcutFocusReason);
     findBox->selectAll();
+}
+
+void FindEquipmentWindow::showMyEquipment()
+{
+    kindList->setCurrentIndex(kindList->findData(myEquipment));
+    showAndFocus();
 }
 
 void FindEquipmentWindow::catalogueChanged()
@@ -187,13 +207,17 @@ void FindEquipmentWindow::refresh()
         rebuildIndex();
         kept.reset();
     }
-    const auto filter = KindFilter(kindList->currentData().toInt());
+    const bool mineOnly = listsMine();
+    const auto filter =
+        mineOnly ? KindFilter::TelescopesAndCameras : KindFilter(kindList->currentData().toInt());
     const QVector<EquipmentMatch> found = m_index.find(findBox->text(), filter);
     QVector<FoundEquipmentModel::Entry> entries;
     entries.reserve(found.size());
-    for (const EquipmentMatch &match : found)
-        entries.append(match.kind == Kind::Telescope ? m_scopeEntries.at(match.row)
-                                                     : m_cameraEntries.at(match.row));
+    for (const EquipmentMatch &match : found) {
+        const FoundEquipmentModel::Entry &entry =
+            match.kind == Kind::Telescope ? m_scopeEntries.at(match.row) : m_cameraEntries.at(match.row);
+        if (!mineOnly || m_owned.isMine(entry.match.kind, entry.name)) entries.append(entry);
+    }
     m_model->setEntries(std::move(entries));
 
     int row = kept ? m_model->rowOf(*kept) : -1;
@@ -204,6 +228,7 @@ void FindEquipmentWindow::refresh()
         foundTable->scrollTo(current);
     }
     selectButton->setEnabled(row >= 0);
+    showMineButton();
     showKindColumns();
 }
 
@@ -224,7 +249,8 @@ void FindEquipmentWindow::showKindColumns()
 {
     // A kind's figure columns show while entries of that kind are listed (all
     // columns when nothing is found, so that the table keeps its headings).
-    const auto filter = KindFilter(kindList->currentData().toInt());
+    const auto filter =
+        listsMine() ? KindFilter::TelescopesAndCameras : KindFilter(kindList->currentData().toInt());
     bool scopes = filter != KindFilter::Cameras, cameras = filter != KindFilter::Telescopes;
     if (m_model->rowCount() > 0) {
         bool scopeShown = false, cameraShown = false;
@@ -243,4 +269,34 @@ std::optional<EquipmentMatch> FindEquipmentWindow::currentMatch() const
     const QModelIndex current = foundTable->currentIndex();
     if (!current.isValid() || current.row() >= m_model->rowCount()) return std::nullopt;
     return m_model->entryAt(current.row()).match;
+}
+
+bool FindEquipmentWindow::listsMine() const { return kindList->currentData().toInt() == myEquipment; }
+
+void FindEquipmentWindow::marksChanged()
+{
+    showMineButton();
+    // An entry no longer marked leaves the list of the user's own, once the
+    // click that unmarked it is over.
+    if (listsMine() && !m_refreshQueued) {
+        m_refreshQueued = true;
+        QTimer::singleShot(0, this, &FindEquipmentWindow::refresh);
+    }
+}
+
+void FindEquipmentWindow::toggleMine()
+{
+    const QModelIndex current = foundTable->currentIndex();
+    if (!current.isValid() || current.row() >= m_model->rowCount()) return;
+    const FoundEquipmentModel::Entry &entry = m_model->entryAt(current.row());
+    m_owned.setMine(entry.match.kind, entry.name, !m_model->isMine(current.row()));
+}
+
+void FindEquipmentWindow::showMineButton()
+{
+    const QModelIndex current = foundTable->currentIndex();
+    const bool valid = current.isValid() && current.row() < m_model->rowCount();
+    mineButton->setEnabled(valid);
+    mineButton->setText(valid && m_model->isMine(current.row()) ? QStringLiteral("Not mine")
+                                                                : QStringLiteral("Mark as mine"));
 }

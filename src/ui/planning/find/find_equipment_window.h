@@ -3,10 +3,12 @@
 // and cameras whose names hold every word typed, with their key figures, and
 // selects the chosen one in the owner's lists. Enter, a double click or
 // "Select" choose; Esc or "Close" hide the window, which is kept for the next
-// opening.
+// opening. The first column's check box, or "Mark as mine", marks an entry as
+// the user's own; "My equipment" lists those.
 //
 // Controls and their object names: findBox txtFind, kindList cboFindKind,
-// foundTable tblFound, selectButton cmdFindSelect, closeButton cmdFindClose.
+// foundTable tblFound, mineButton cmdFindMine, selectButton cmdFindSelect,
+// closeButton cmdFindClose.
 #include "catalogue/equipment_search.h"
 #include "catalogue/records.h"
 #include "ui/planning/find/found_equipment_model.h"
@@ -16,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+class OwnedEquipment;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -29,18 +32,23 @@ public:
     using Chooser = std::function<void(catalogue::Kind kind, int row)>;
     // The tables are the owner's and outlive the window; they are read again
     // after catalogueChanged().
+    // So are the marks of the user's own equipment.
     FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &scopes,
-                        const QVector<catalogue::CameraRecord> &cameras, Chooser choose, QWidget *owner);
+                        const QVector<catalogue::CameraRecord> &cameras, OwnedEquipment &owned,
+                        Chooser choose, QWidget *owner);
 
     QLineEdit *findBox = nullptr;
-    QComboBox *kindList = nullptr; // "Telescopes and cameras", "Telescopes", "Cameras"
+    // "Telescopes and cameras", "Telescopes", "Cameras", "My equipment"
+    QComboBox *kindList = nullptr;
     QTableView *foundTable = nullptr;
-    QPushButton *selectButton = nullptr, *closeButton = nullptr;
+    QPushButton *mineButton = nullptr, *selectButton = nullptr, *closeButton = nullptr;
     FoundEquipmentModel *foundModel() const { return m_model; }
 
     // Shows the window, below the owner the first time, or brings it
     // forward, ready for typing.
     void showAndFocus();
+    // The same, listing the user's own equipment.
+    void showMyEquipment();
     // A table has changed, or is changing: the index and the list are
     // rebuilt when control returns to the event loop, once the change (a row
     // and its list entry) is complete.
@@ -55,10 +63,15 @@ private:
     void refresh(); // the table for the text and kind, keeping the current entry
     void rebuildIndex();
     void showKindColumns(); // a kind's figure columns only while it is listed
+    bool listsMine() const; // "My equipment" is chosen
+    void marksChanged();
+    void toggleMine();     // the current entry's mark
+    void showMineButton(); // its caption for the current entry
     std::optional<catalogue::EquipmentMatch> currentMatch() const;
 
     const QVector<catalogue::ScopeRecord> &m_scopes;
     const QVector<catalogue::CameraRecord> &m_cameras;
+    OwnedEquipment &m_owned;
     Chooser m_choose;
     catalogue::EquipmentIndex m_index;
     QVector<FoundEquipmentModel::Entry> m_scopeEntries, m_cameraEntries; // by table row

@@ -3,17 +3,22 @@
 // sortable by any column. Figures sort by value (exact decimals); an entry
 // without the figure goes last in either order, and equal keys keep the order
 // of the search. The model holds its own copy of names and figures, so a table
-// that changes under it can never make it read a row that is gone.
+// that changes under it can never make it read a row that is gone. The first
+// column's check box marks an entry as the user's own; ticking it stores the
+// mark at once.
 #include "catalogue/equipment_figures.h"
 #include "catalogue/equipment_search.h"
 
 #include <QAbstractTableModel>
 #include <QVector>
 
+class OwnedEquipment;
+
 class FoundEquipmentModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column {
+        MineColumn, // a check box: the user's own entry
         KindColumn,
         NameColumn,
         ApertureColumn,    // telescopes: mm
@@ -36,7 +41,8 @@ public:
     static Entry entryOf(const catalogue::EquipmentMatch &match, const catalogue::ScopeRecord &scope);
     static Entry entryOf(const catalogue::EquipmentMatch &match, const catalogue::CameraRecord &camera);
 
-    using QAbstractTableModel::QAbstractTableModel;
+    // The marks are the owner's and outlive the model.
+    FoundEquipmentModel(OwnedEquipment &owned, QObject *parent = nullptr);
 
     // Replaces the entries, given in search order, and sorts them as the last
     // sort asked (search order when none was asked).
@@ -48,13 +54,19 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // A column below 0 restores the search order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+    bool isMine(int row) const;
+
 private:
     void arrange(); // fills m_shown from m_found by the current sort
+    void marksChanged();
 
+    OwnedEquipment &m_owned;
     QVector<Entry> m_found; // in search order
     QVector<int> m_shown;   // row -> position in m_found
     int m_sortColumn = -1;

@@ -1,0 +1,70 @@
+// "Best setup for a target...": the window that ranks the user's own setups,
+// made at first use and kept. A setup it hands back is selected through the
+// lists' own selection path and the Barlow box's own rule, so the boxes,
+// results and recent lists follow exactly as when the user picks it here.
+#include "app/advisor/advisor_settings.h"
+#include "optics/number_text.h"
+#include "optics/sampling_formulas.h"
+#include "ui/main/main_window.h"
+#include "ui/planning/best/best_setup_window.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+// The list row of an entry: its row in the table when the list still shows it
+// there, else the first entry of that name; -1 when there is none.
+int listRowOf(const QComboBox *list, int row, const QString &name)
+{
+    if (row >= 0 && row < list->count() && list->itemText(row) == name) return row;
+    return list->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+}
+
+} // namespace
+
+BestSetupWindow *MainWindow::bestSetupWindow()
+{
+    if (m_bestSetup) return m_bestSetup;
+    m_bestSetup = new BestSetupWindow(m_state.telescopes, m_state.cameras, ownedEquipment(),
+                                      advisorSettings(), m_platform, best::TargetLookup(), this);
+    // A table and its list change together (Add, Remove).
+    for (QComboBox *list : {telescopeList, cameraList}) {
+        const QAbstractItemModel *entries = list->model();
+        connect(entries, &QAbstractItemModel::rowsInserted, m_bestSetup, &BestSetupWindow::catalogueChanged);
+        connect(entries, &QAbstractItemModel::rowsRemoved, m_bestSetup, &BestSetupWindow::catalogueChanged);
+        connect(entries, &QAbstractItemModel::modelReset, m_bestSetup, &BestSetupWindow::catalogueChanged);
+    }
+    connect(m_bestSetup, &BestSetupWindow::applyChosen, this, &MainWindow::applyBestSetup);
+    connect(m_bestSetup, &BestSetupWindow::markMineChosen, this, &MainWindow::showMyEquipment);
+    return m_bestSetup;
+}
+
+void MainWindow::onBestSetupChosen()
+{
+    BestSetupWindow *window = bestSetupWindow();
+    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void MainWindow::applyBestSetup(const BestSetupChoice &choice)
+{
+    const int telescope = listRowOf(telescopeList, choice.telescopeRow, choice.telescopeName);
+    const int camera = listRowOf(cameraList, choice.cameraRow, choice.cameraName);
+    if (telescope < 0 || camera < 0) return;
+    runUntrapped([this, telescope, camera] {
+        selectIndex(telescopeList, telescope);
+        selectIndex(cameraList, camera);
+    });
+    // Typed into the box, its own rule checks the factor and recalculates;
+    // leaving it then applies the box's leave rule, as a user moving on does.
+    barlowBox->setText(optics::formatNumber(choice.factor, QLocale()));
+    onBarlowLeft();
+    const int bin = binModeList->findText(optics::binModeText(choice.binFactor));
+    if (bin >= 0 && bin != binModeList->currentIndex())
+        runUntrapped([this, bin] { selectIndex(binModeList, bin); });
+}

@@ -1,0 +1,104 @@
+#pragma once
+// "Best setup for a target": every combination of the user's own telescopes,
+// cameras and Barlow or reducer factors, ranked for one target and the seeing,
+// in one table. "Use this setup" (also Enter and a double click) hands the
+// chosen row to the main window, which selects it as its user would; "Frame"
+// does the same and then frames the target. The window follows the marks of
+// the user's own equipment, the shared seeing and the factors at once.
+//
+// Controls and their object names:
+//   window frmBestSetup   targetBox txtBestTarget   targetLine lblBestTarget
+//   seeingBox txtBestSeeing   factorsBox txtMyFactors   setupTable tblBestSetups
+//   applyButton cmdBestApply   frameButton cmdBestFrame   hintLine lblBestHint
+//   markMineButton cmdBestMarkMine
+#include "app/best/best_target.h"
+#include "app/best/owned_setups.h"
+#include "catalogue/records.h"
+
+#include <QVector>
+#include <QWidget>
+#include <optional>
+
+class AdvisorSettings;
+class BestSetupModel;
+class OwnedEquipment;
+class Platform;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+// A row of the table as the main window needs it to select that setup.
+struct BestSetupChoice {
+    int telescopeRow = -1; // in the telescope table
+    QString telescopeName;
+    int cameraRow = -1; // in the camera table
+    QString cameraName;
+    optics::Decimal factor;
+    optics::Decimal binFactor;
+    std::optional<best::TargetFit> fit;
+};
+
+class BestSetupWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The tables, marks and inputs are the owner's and outlive the window; the
+    // tables are read again after catalogueChanged().
+    BestSetupWindow(const QVector<catalogue::ScopeRecord> &scopes,
+                    const QVector<catalogue::CameraRecord> &cameras, OwnedEquipment &owned,
+                    AdvisorSettings &inputs, Platform &platform, best::TargetLookup lookup, QWidget *owner);
+
+    QLineEdit *targetBox = nullptr, *seeingBox = nullptr, *factorsBox = nullptr;
+    QLabel *targetLine = nullptr, *hintLine = nullptr;
+    QTableView *setupTable = nullptr;
+    QPushButton *applyButton = nullptr, *frameButton = nullptr, *markMineButton = nullptr;
+    BestSetupModel *setupModel() const { return m_model; }
+
+    // Read noise typed for a camera in the advisor, for cameras whose catalogue
+    // record has none.
+    void setTypedReadNoise(best::TypedReadNoise typed);
+    // Opens on an object, as the targets window asks.
+    void showTarget(const QString &name);
+    // A table has changed: the ranking is read again once control returns to
+    // the event loop.
+    void catalogueChanged();
+    // Ranks the user's own setups for the target and inputs as they stand.
+    void recompute();
+    // The chosen row, if any.
+    std::optional<BestSetupChoice> currentChoice() const;
+    // The target as last looked up, if the catalogue knows it.
+    const std::optional<best::Target> &target() const { return m_target; }
+
+Q_SIGNALS:
+    void applyChosen(const BestSetupChoice &choice);
+    void frameChosen(const BestSetupChoice &choice, const best::Target &target);
+    // "Mark my equipment...": the find window, listing the user's own.
+    void markMineChosen();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildLayout();
+    void connectControls();
+    void onTargetTyped();
+    void onFactorsTyped();
+    void apply();
+    void frame();
+    void showButtons();
+
+    const QVector<catalogue::ScopeRecord> &m_scopes;
+    const QVector<catalogue::CameraRecord> &m_cameras;
+    OwnedEquipment &m_owned;
+    AdvisorSettings &m_inputs;
+    Platform &m_platform;
+    best::TargetLookup m_lookup;
+    best::TypedReadNoise m_typedReadNoise;
+    std::optional<best::Target> m_target;
+    std::vector<optics::Decimal> m_factors{optics::Decimal(1)};
+    QStringList m_factorProblems;
+    BestSetupModel *m_model = nullptr;
+    bool m_recomputeQueued = false;
+};
+
+Q_DECLARE_METATYPE(BestSetupChoice)
