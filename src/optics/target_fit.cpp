@@ -1,0 +1,86 @@
+#include "optics/target_fit.h"
+
+#include "optics/failure.h"
+
+#include <cmath>
+#include <limits>
+
+namespace optics {
+
+namespace {
+
+// Past this many panels a side the count stops mattering and would only risk
+// an overflow of int.
+constexpr int largestPanelCount = 9999;
+
+struct Axes {
+    Decimal major, minor;
+};
+
+// Both axes; one known axis stands for both.
+std::optional<Axes> axesOf(const ObjectSize &object)
+{
+    if (!object.major && !object.minor) return std::nullopt;
+    const Decimal major = object.major ? *object.major : *object.minor;
+    return Axes{major, object.minor ? *object.minor : major};
+}
+
+int panelsAlong(const Decimal &axis, const Decimal &side)
+{
+    if (axis <= side) return 1;
+    const Decimal steps = (axis - side / 10) / (side * 9 / 10);
+    Decimal whole = steps.round(0);
+    if (whole < steps) whole = whole + 1;
+    if (whole > Decimal(largestPanelCount)) return largestPanelCount;
+    return static_cast<int>(whole.toDouble());
+}
+
+} // namespace
+
+std::optional<FieldSides> fieldSides(const Decimal &width, const Decimal &height)
+{
+    if (!(width > Decimal(0)) || !(height > Decimal(0))) return std::nullopt;
+    if (width >= height) return FieldSides{width, height};
+    return FieldSides{height, width};
+}
+
+std::optional<Decimal> fillPercent(const FieldSides &field, const ObjectSize &object)
+{
+    const std::optional<Axes> axes = axesOf(object);
+    if (!axes) return std::nullopt;
+    try {
+        const Decimal across = axes->major / field.longSide;
+        const Decimal down = axes->minor / field.shortSide;
+        const Decimal larger = across >= down ? across : down;
+        return (larger * 100).round(0);
+    } catch (const Failure &) {
+        return std::nullopt; // beyond any figure worth showing
+    }
+}
+
+std::optional<PanelCount> panelCount(const FieldSides &field, const ObjectSize &object)
+{
+    const std::optional<Axes> axes = axesOf(object);
+    if (!axes) return std::nullopt;
+    try {
+        return PanelCount{panelsAlong(axes->major, field.longSide),
+                          panelsAlong(axes->minor, field.shortSide)};
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+}
+
+QString panelText(const PanelCount &panels)
+{
+    if (panels.across == 1 && panels.down == 1) return QStringLiteral("1");
+    return QStringLiteral("%1 x %2").arg(panels.across).arg(panels.down);
+}
+
+double framingAngle(std::optional<double> objectPositionAngle)
+{
+    if (!objectPositionAngle || !std::isfinite(*objectPositionAngle)) return 0;
+    const double angle = std::fmod(*objectPositionAngle + 90, 180);
+    return angle < 0 ? angle + 180 : angle;
+}
+
+} // namespace optics

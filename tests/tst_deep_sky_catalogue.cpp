@@ -1,0 +1,181 @@
+// The shipped deep-sky catalogue and its reader: every line of the file reads,
+// identifiers are unique, the Messier list is whole and M 31 has the figures
+// of the source; a damaged file names each line it could not read and keeps
+// the rest; the catalogue loads once on a worker thread and says so.
+#include "sky/deep_sky_catalogue.h"
+#include "sky/deep_sky_reader.h"
+
+#include <QFile>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sky;
+
+namespace {
+
+QString shippedPath()
+{
+    return qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky.csv");
+}
+
+QByteArray withHeader(const QByteArray &lines) { return deepSkyHeader().toUtf8() + "\n" + lines; }
+
+} // namespace
+
+class DeepSkyCatalogueTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void shippedFileReadsWhole();
+    void shippedMessierListIsComplete();
+    void shippedAndromedaFigures();
+    void damagedLinesAreNamed_data();
+    void damagedLinesAreNamed();
+    void quotedFieldsAndLineEnds();
+    void missingFileSaysWhy();
+    void loadsOnceOnWorkerThread();
+};
+
+void DeepSkyCatalogueTest::shippedFileReadsWhole()
+{
+    const DeepSkyReading reading = readDeepSkyFile(shippedPath());
+    QVERIFY2(reading.fileError.isEmpty(), qPrintable(reading.fileError));
+    QVERIFY2(reading.problems.empty(), qPrintable(problemsText(reading)));
+    QFile file(shippedPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const int lines = file.readAll().count('\n');
+    QCOMPARE(static_cast<int>(reading.objects.size()), lines - 1); // all but the header
+    QVERIFY(reading.objects.size() > 13000);
+    QSet<QString> identifiers;
+    for (const DeepSkyObject &object : reading.objects) {
+        QVERIFY2(!identifiers.contains(object.identifier), qPrintable(object.identifier));
+        identifiers.insert(object.identifier);
+    }
+}
+
+void DeepSkyCatalogueTest::shippedMessierListIsComplete()
+{
+    const DeepSkyReading reading = readDeepSkyFile(shippedPath());
+    QHash<QString, int> messier;
+    for (const DeepSkyObject &object : reading.objects)
+        if (!object.messier.isEmpty()) ++messier[object.messier];
+    for (int number = 1; number <= 110; ++number) {
+        const QString name = QStringLiteral("M %1").arg(number);
+        QVERIFY2(messier.value(name) == 1, qPrintable(name));
+    }
+    QCOMPARE(messier.size(), 110);
+}
+
+void DeepSkyCatalogueTest::shippedAndromedaFigures()
+{
+    const auto contents = loadDeepSky(shippedPath());
+    const DeepSkyObject *m31 = contents->find(u"M 31");
+    QVERIFY(m31);
+    QCOMPARE(m31->identifier, QStringLiteral("NGC 224"));
+    QCOMPARE(m31->commonNames, QStringList{QStringLiteral("Andromeda Galaxy")});
+    QCOMPARE(m31->type, ObjectType::Galaxy);
+    QCOMPARE(m31->raDegrees, 10.684792);
+    QCOMPARE(m31->decDegrees, 41.269056);
+    QCOMPARE(m31->majorAxis->toString(), QStringLiteral("177.83"));
+    QCOMPARE(m31->minorAxis->toString(), QStringLiteral("69.66"));
+    QCOMPARE(*m31->positionAngle, 35.0);
+    QCOMPARE(*m31->magnitude, 4.36);
+    // An object the source gives no size or magnitude keeps them absent.
+    const DeepSkyObject *ic1 = contents->find(u"IC 1");
+    QVERIFY(ic1);
+    QVERIFY(!ic1->majorAxis && !ic1->minorAxis && !ic1->magnitude && !ic1->positionAngle);
+}
+
+void DeepSkyCatalogueTest::damagedLinesAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("too few fields") << QByteArray("NGC 9,,,galaxy,1,2")
+                                    << QStringLiteral("6 fields instead of 10");
+    QTest::newRow("no identifier") << QByteArray(",,,galaxy,1,2,,,,") << QStringLiteral("no identifier");
+    QTest::newRow("unknown type") << QByteArray("NGC 9,,,comet,1,2,,,,")
+                                  << QStringLiteral("unknown type \"comet\"");
+    QTest::newRow("ra 360") << QByteArray("NGC 9,,,galaxy,360,2,,,,")
+                            << QStringLiteral(
+                                   "right ascension \"360\" is not a number of degrees from 0 up to 360");
+    QTest::newRow("dec beyond pole")
+        << QByteArray("NGC 9,,,galaxy,1,-90.5,,,,")
+        << QStringLiteral("declination \"-90.5\" is not a number of degrees from -90 to +90");
+    QTest::newRow("magnitude text") << QByteArray("NGC 9,,,galaxy,1,2,bright,,,")
+                                    << QStringLiteral("magnitude \"bright\" is not a number");
+    QTest::newRow("negative size") << QByteArray("NGC 9,,,galaxy,1,2,,-3,,")
+                                   << QStringLiteral("major axis \"-3\" is not a size in arc-minutes");
+    QTest::newRow("zero size") << QByteArray("NGC 9,,,galaxy,1,2,,3,0,")
+                               << QStringLiteral("minor axis \"0\" is not a size in arc-minutes");
+    QTest::newRow("open quote") << QByteArray("NGC 9,,\"Open,galaxy,1,2,,,,")
+                                << QStringLiteral("a quoted field is not closed properly");
+    QTest::newRow("duplicate") << QByteArray("NGC 1,,,galaxy,1,2,,,,")
+                               << QStringLiteral("the identifier \"NGC 1\" is listed before");
+    QTest::newRow("not utf-8") << QByteArray("NGC 9,,Caf\xe9,galaxy,1,2,,,,")
+                               << QStringLiteral("not UTF-8 text");
+}
+
+void DeepSkyCatalogueTest::damagedLinesAreNamed()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, reason);
+    const DeepSkyReading reading =
+        readDeepSky(withHeader("NGC 1,,,galaxy,1,2,,,,\n\n" + line + "\nNGC 3,,,galaxy,1,2,,,,\n"));
+    QCOMPARE(reading.objects.size(), size_t(2));
+    QCOMPARE(reading.objects[1].identifier, QStringLiteral("NGC 3"));
+    QCOMPARE(reading.problems.size(), size_t(1));
+    QCOMPARE(reading.problems[0].line, 4);
+    QCOMPARE(reading.problems[0].reason, reason);
+    QCOMPARE(problemsText(reading), QStringLiteral("Line 4: ") + reason);
+}
+
+void DeepSkyCatalogueTest::quotedFieldsAndLineEnds()
+{
+    const DeepSkyReading reading =
+        readDeepSky("\xef\xbb\xbf" +
+                    withHeader("NGC 7,,\"Bode's \"\"Galaxy\"\", the one; Nébuleuse\",galaxy,1,-2,,10,,\r\n"));
+    QVERIFY(reading.problems.empty());
+    QCOMPARE(reading.objects.size(), size_t(1));
+    QCOMPARE(reading.objects[0].commonNames,
+             (QStringList{QStringLiteral("Bode's \"Galaxy\", the one"), QStringLiteral("Nébuleuse")}));
+    QCOMPARE(reading.objects[0].decDegrees, -2.0);
+    QVERIFY(!reading.objects[0].minorAxis);
+    QVERIFY(!reading.objects[0].positionAngle);
+
+    const DeepSkyReading wrongHeader = readDeepSky("id,ra,dec\nNGC 1,1,2\n");
+    QVERIFY(wrongHeader.objects.empty());
+    QCOMPARE(wrongHeader.problems.size(), size_t(1));
+    QCOMPARE(wrongHeader.problems[0].line, 1);
+}
+
+void DeepSkyCatalogueTest::missingFileSaysWhy()
+{
+    QTemporaryDir folder;
+    const DeepSkyReading reading = readDeepSkyFile(folder.filePath(QStringLiteral("none.csv")));
+    QVERIFY(!reading.fileError.isEmpty());
+    QVERIFY(reading.objects.empty());
+}
+
+void DeepSkyCatalogueTest::loadsOnceOnWorkerThread()
+{
+    DeepSkyCatalogue catalogue(shippedPath());
+    QVERIFY(!catalogue.isLoaded()); // nothing read before it is asked for
+    QSignalSpy loaded(&catalogue, &DeepSkyCatalogue::loaded);
+    catalogue.load();
+    catalogue.load();
+    QVERIFY(loaded.wait(5000));
+    QVERIFY(catalogue.isLoaded());
+    const DeepSkyContents *first = &catalogue.contents();
+    QCOMPARE(first, &catalogue.contents());
+    QVERIFY(first->find(u"andromeda"));
+    QTest::qWait(20);
+    QCOMPARE(loaded.count(), 1);
+
+    // Asked for at once, the contents are there without waiting for the signal.
+    DeepSkyCatalogue direct(shippedPath());
+    QVERIFY(direct.contents().find(u"M 42"));
+}
+
+QTEST_GUILESS_MAIN(DeepSkyCatalogueTest)
+#include "tst_deep_sky_catalogue.moc"

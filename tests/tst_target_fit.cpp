@@ -1,0 +1,182 @@
+// Fill and panels of an object in a field at their edges: exactly 100 %,
+// exactly one and exactly two panels, the long axis along the long side, one
+// known axis standing for both, and no figure without a size.
+#include "optics/target_fit.h"
+
+#include <QTest>
+
+using optics::Decimal;
+
+namespace {
+
+Decimal d(const char *text) { return Decimal::fromPlainText(QString::fromLatin1(text)); }
+
+std::optional<Decimal> size(const char *text)
+{
+    if (!*text) return std::nullopt;
+    return d(text);
+}
+
+} // namespace
+
+class TargetFitTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fillAndPanels_data();
+    void fillAndPanels();
+    void fieldSidesAreOrdered();
+    void framingAngleTurnsLongAxis_data();
+    void framingAngleTurnsLongAxis();
+};
+
+void TargetFitTest::fillAndPanels_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("major");
+    QTest::addColumn<QString>("minor");
+    QTest::addColumn<QString>("fill"); // empty: none
+    QTest::addColumn<QString>("panels");
+    // The field is 3 x 2 degrees unless said otherwise.
+    QTest::newRow("exactly the long side") << "180"
+                                           << "120"
+                                           << "180"
+                                           << "60"
+                                           << "100"
+                                           << "1";
+    QTest::newRow("exactly the short side") << "180"
+                                            << "120"
+                                            << "90"
+                                            << "120"
+                                            << "100"
+                                            << "1";
+    QTest::newRow("a hair over one panel") << "180"
+                                           << "120"
+                                           << "180.01"
+                                           << "60"
+                                           << "100"
+                                           << "2 x 1";
+    QTest::newRow("exactly two panels across") << "180"
+                                               << "120"
+                                               << "342"
+                                               << "60"
+                                               << "190"
+                                               << "2 x 1";
+    QTest::newRow("just past two panels") << "180"
+                                          << "120"
+                                          << "342.01"
+                                          << "60"
+                                          << "190"
+                                          << "3 x 1";
+    QTest::newRow("exactly two panels down") << "180"
+                                             << "120"
+                                             << "100"
+                                             << "228"
+                                             << "190"
+                                             << "1 x 2";
+    QTest::newRow("field given upright") << "120"
+                                         << "180"
+                                         << "342"
+                                         << "228"
+                                         << "190"
+                                         << "2 x 2";
+    QTest::newRow("tiny fill rounds to 0") << "180"
+                                           << "120"
+                                           << "0.5"
+                                           << "0.3"
+                                           << "0"
+                                           << "1";
+    QTest::newRow("short side decides") << "200"
+                                        << "100"
+                                        << "49"
+                                        << ""
+                                        << "49"
+                                        << "1";
+    QTest::newRow("half per cent to even") << "1000"
+                                           << "1000"
+                                           << "5"
+                                           << ""
+                                           << "0"
+                                           << "1";
+    QTest::newRow("half per cent up to even") << "1000"
+                                              << "1000"
+                                              << "15"
+                                              << ""
+                                              << "2"
+                                              << "1";
+    QTest::newRow("one axis stands for both") << "60"
+                                              << "40"
+                                              << "50"
+                                              << ""
+                                              << "125"
+                                              << "1 x 2";
+    QTest::newRow("minor axis alone") << "60"
+                                      << "40"
+                                      << ""
+                                      << "50"
+                                      << "125"
+                                      << "1 x 2";
+    QTest::newRow("M 31 in a small field") << "75.5"
+                                           << "50.3"
+                                           << "177.83"
+                                           << "69.66"
+                                           << "236"
+                                           << "3 x 2";
+    QTest::newRow("no size") << "180"
+                             << "120"
+                             << ""
+                             << ""
+                             << ""
+                             << "";
+}
+
+void TargetFitTest::fillAndPanels()
+{
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QString, major);
+    QFETCH(QString, minor);
+    QFETCH(QString, fill);
+    QFETCH(QString, panels);
+    const auto field = optics::fieldSides(Decimal::fromPlainText(width), Decimal::fromPlainText(height));
+    QVERIFY(field);
+    const optics::ObjectSize object{size(qPrintable(major)), size(qPrintable(minor))};
+    const std::optional<Decimal> percent = optics::fillPercent(*field, object);
+    const std::optional<optics::PanelCount> count = optics::panelCount(*field, object);
+    QCOMPARE(percent ? percent->toString() : QString(), fill);
+    QCOMPARE(count ? optics::panelText(*count) : QString(), panels);
+}
+
+void TargetFitTest::fieldSidesAreOrdered()
+{
+    QVERIFY(!optics::fieldSides(d("0"), d("10")));
+    QVERIFY(!optics::fieldSides(d("10"), d("-1")));
+    const auto upright = optics::fieldSides(d("20"), d("30"));
+    QVERIFY(upright);
+    QCOMPARE(upright->longSide, d("30"));
+    QCOMPARE(upright->shortSide, d("20"));
+}
+
+void TargetFitTest::framingAngleTurnsLongAxis_data()
+{
+    QTest::addColumn<double>("objectAngle");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<double>("framing");
+    QTest::newRow("M 31") << 35.0 << true << 125.0;
+    QTest::newRow("north-south") << 0.0 << true << 90.0;
+    QTest::newRow("east-west") << 90.0 << true << 0.0;
+    QTest::newRow("past half a turn") << 170.0 << true << 80.0;
+    QTest::newRow("negative") << -30.0 << true << 60.0;
+    QTest::newRow("unknown") << 0.0 << false << 0.0;
+}
+
+void TargetFitTest::framingAngleTurnsLongAxis()
+{
+    QFETCH(double, objectAngle);
+    QFETCH(bool, known);
+    QFETCH(double, framing);
+    QCOMPARE(optics::framingAngle(known ? std::optional<double>(objectAngle) : std::nullopt), framing);
+}
+
+QTEST_GUILESS_MAIN(TargetFitTest)
+#include "tst_target_fit.moc"
