@@ -2,10 +2,10 @@
 // every change of the seeing or the factors: 20 telescopes x 20 cameras x 4
 // factors, each with its best bin, field, fill, panels, sampling and
 // sub-exposure, then sorted. It must stay well under 5 ms.
+#include "app/best/best_target.h"
 #include "app/best/setup_ranking.h"
 
 #include <benchmark/benchmark.h>
-#include <cmath>
 
 using optics::Decimal;
 
@@ -34,16 +34,13 @@ best::RankingQuestion ownedEquipment()
     }
     q.factors = {number("0.63"), number("0.8"), 1, 2};
     q.inputs = optics::defaultAdvisorInputs();
-    // M 31's size and the targets window's rule, in double precision for the bench.
-    q.fit = [](const Decimal &width, const Decimal &height) {
-        const double w = std::max(width.toDouble(), height.toDouble());
-        const double h = std::min(width.toDouble(), height.toDouble());
-        const double a = 177.83, b = 69.66;
-        best::TargetFit fit;
-        fit.fillPercent = int(std::lround(100 * std::max(a / w, b / h)));
-        fit.panelsAcross = a <= w ? 1 : int(std::ceil((a - 0.1 * w) / (0.9 * w)));
-        fit.panelsDown = b <= h ? 1 : int(std::ceil((b - 0.1 * h) / (0.9 * h)));
-        return std::optional<best::TargetFit>(fit);
+    // M 31, through the targets window's rule.
+    sky::DeepSkyObject m31;
+    m31.messier = QStringLiteral("M 31");
+    m31.majorAxis = number("177.83");
+    m31.minorAxis = number("69.66");
+    q.fit = [m31](const Decimal &width, const Decimal &height) {
+        return best::fitInField(m31, width, height);
     };
     return q;
 }

@@ -11,6 +11,7 @@
 #include "ui/planning/best/best_setup_window.h"
 #include "ui/planning/find/find_equipment_window.h"
 #include "ui/planning/find/found_equipment_model.h"
+#include "ui/planning/framing/framing_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 
@@ -109,6 +111,8 @@ private Q_SLOTS:
     void tableFollowsTheFactorsAtOnce();
     void seeingIsTheAdvisorsOwn();
     void headersSortByValue();
+    void targetGivesFillAndPanels();
+    void frameOpensTheFramingWindowOnTheTarget();
     void useThisSetupLeavesTheMainWindowAsTheUsersOwnChoice_data();
     void useThisSetupLeavesTheMainWindowAsTheUsersOwnChoice();
 };
@@ -336,6 +340,65 @@ void BestSetupWindowTest::headersSortByValue()
     // A third click comes back to the ranking.
     clickHeader(best->setupTable, Column::SubExposureColumn);
     QCOMPARE(shownSetups(best), ranked);
+}
+
+void BestSetupWindowTest::targetGivesFillAndPanels()
+{
+    AppFixture app;
+    MainWindow &form = app.startWithWorkedExample();
+    form.show();
+    markStandardEquipment(form);
+    BestSetupWindow *best = openBest(form);
+    const QStringList withoutTarget = shownSetups(best);
+    QCOMPARE(column(best, Column::PanelsColumn), QStringList(4, QString()));
+
+    // Any spelling the name index knows.
+    AppFixture::type(best->targetBox, QStringLiteral("andromeda"));
+    QCOMPARE(best->targetLine->text(), QStringLiteral("M 31: 177.8' x 69.7'"));
+    QVERIFY(best->hintLine->isHidden());
+    // Scope A (2000 mm) with Cam A: a field of 15.8' square takes 13 x 5
+    // panels; Scope C (1016 mm) with Cam B: 38.3' x 31', 6 x 3.
+    QCOMPARE(cell(best, rowOf(best, QStringLiteral("Scope A x1 / Cam A")), Column::PanelsColumn),
+             QStringLiteral("13 x 5"));
+    const int wide = rowOf(best, QStringLiteral("Scope C x1 / Cam B"));
+    QCOMPARE(cell(best, wide, Column::FieldColumn), QStringLiteral("38.3 x 31"));
+    QCOMPARE(cell(best, wide, Column::PanelsColumn), QStringLiteral("6 x 3"));
+    QCOMPARE(cell(best, wide, Column::FillColumn), QStringLiteral("465 %"));
+    // The fewest panels come first now.
+    QCOMPARE(wide, 0);
+
+    // A name the catalogue does not know: the ranking without fill and panels.
+    AppFixture::type(best->targetBox, QStringLiteral("Planet X"));
+    QCOMPARE(best->targetLine->text(), QString());
+    QCOMPARE(best->hintLine->text(),
+             QStringLiteral("\u201cPlanet X\u201d is not in the deep-sky catalogue, so fill "
+                            "and panels stay empty."));
+    QCOMPARE(shownSetups(best), withoutTarget);
+    QVERIFY(!best->frameButton->isEnabled());
+}
+
+void BestSetupWindowTest::frameOpensTheFramingWindowOnTheTarget()
+{
+    AppFixture app;
+    MainWindow &form = app.startWithWorkedExample();
+    form.show();
+    markStandardEquipment(form);
+    BestSetupWindow *best = openBest(form);
+    AppFixture::type(best->targetBox, QStringLiteral("M31"));
+    const int row = rowOf(best, QStringLiteral("Scope C x1 / Cam B"));
+    best->setupTable->setCurrentIndex(best->setupModel()->index(row, Column::TelescopeColumn));
+    QCOMPARE(best->frameButton->text(), QStringLiteral("Frame"));
+    QTest::mouseClick(best->frameButton, Qt::LeftButton);
+
+    QCOMPARE(form.telescopeList->currentText(), QStringLiteral("Scope C"));
+    QCOMPARE(form.cameraList->currentText(), QStringLiteral("Cam B"));
+    FramingWindow *framing = form.framingWindow();
+    QVERIFY(framing->isVisible());
+    QCOMPARE(framing->targetBox->text(), QStringLiteral("M 31"));
+    // M 31's long axis at 35 degrees lies along the field's long side at 125.
+    QCOMPARE(framing->angleBox->text(), QStringLiteral("125.0"));
+    QCOMPARE(framing->panelsAcrossBox->value(), 6);
+    QCOMPARE(framing->panelsDownBox->value(), 3);
 }
 
 void BestSetupWindowTest::useThisSetupLeavesTheMainWindowAsTheUsersOwnChoice_data()

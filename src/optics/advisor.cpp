@@ -3,19 +3,22 @@
 #include "optics/failure.h"
 #include "optics/formulas.h"
 
+#include <algorithm>
+
 namespace optics {
 
 namespace {
 
 Decimal distance(const Decimal &a, const Decimal &b) { return a < b ? b - a : a - b; }
 
-Decimal bestBin(const AdvisorQuestion &q, const Decimal &focalLength)
+Decimal chosenBin(const AdvisorQuestion &q, const Decimal &focalLength)
 {
     std::vector<Decimal> candidates = q.setup.binFactors;
     if (candidates.empty()) candidates.push_back(q.setup.binFactor);
-    return bestBinFactor(q.inputs.seeingArcsec, q.setup.pixelWidthMicrons, q.setup.pixelHeightMicrons,
-                         candidates, focalLength)
-        .value_or(q.setup.binFactor);
+    const std::optional<BestBin> best = optics::bestBin(
+        q.inputs.seeingArcsec, binModes(q.setup.pixelWidthMicrons, q.setup.pixelHeightMicrons, candidates),
+        focalLength);
+    return best ? best->factor : q.setup.binFactor;
 }
 
 bool usable(const AdvisorSetup &s)
@@ -40,7 +43,7 @@ AdvisorResults compute(const AdvisorQuestion &q)
 
     r.pixelsPerFwhm = pixelsPerFwhm(in.seeingArcsec, r.scaleArcsecPerPixel).round(2);
     r.verdict = samplingVerdict(r.pixelsPerFwhm);
-    r.bestBinFactor = bestBin(q, r.focalLengthMillimetres);
+    r.bestBinFactor = chosenBin(q, r.focalLengthMillimetres);
     r.bestBarlow = matchingBarlowFactor(r.scaleArcsecPerPixel, setup.barlow, in.seeingArcsec).round(2);
 
     r.dawesArcsec = dawesLimitArcsec(setup.apertureMillimetres).round(2);
@@ -51,9 +54,11 @@ AdvisorResults compute(const AdvisorQuestion &q)
     r.planetaryFocalRatioFrom = planetaryFocalRatioFrom(r.pixelMicrons).round(1);
     r.planetaryFocalRatioTo = planetaryFocalRatioTo(r.pixelMicrons).round(1);
 
-    r.skyElectronsPerSecond =
-        skyElectronsPerSecond(in.bandwidthNanometres, in.skyMagnitudesPerSqArcsec, setup.apertureMillimetres,
-                              in.obstructionPercent, r.scaleArcsecPerPixel, in.quantumEfficiencyPercent);
+    r.skyElectronsPerSecond = skyElectronsPerSecond(
+        skyElectronsPerSecondPerSqArcsec(in.bandwidthNanometres, in.skyMagnitudesPerSqArcsec,
+                                         setup.apertureMillimetres, in.obstructionPercent,
+                                         in.quantumEfficiencyPercent),
+        r.scaleArcsecPerPixel);
     r.skyRate = r.skyElectronsPerSecond.round(3);
     r.readNoiseFactor = readNoiseFactor(in.noiseSharePercent);
     if (setup.readNoiseElectrons && *setup.readNoiseElectrons > Decimal()) {
@@ -66,31 +71,44 @@ AdvisorResults compute(const AdvisorQuestion &q)
 
 } // namespace
 
-Decimal shownPixelsPerFwhm(const Decimal &seeingArcsec, const Decimal &pixelWidthMicrons,
-                           const Decimal &pixelHeightMicrons, const Decimal &binFactor,
+Decimal shownPixelsPerFwhm(const Decimal &seeingArcsec, const Decimal &binnedPixelMicrons,
                            const Decimal &focalLengthMillimetres)
 {
-    const Decimal scale = imageScaleArcsecPerPixel(
-        binnedPixelMicrons(pixelWidthMicrons, pixelHeightMicrons, binFactor), focalLengthMillimetres);
-    return pixelsPerFwhm(seeingArcsec, scale).round(2);
+    return pixelsPerFwhm(seeingArcsec, imageScaleArcsecPerPixel(binnedPixelMicrons, focalLengthMillimetres))
+        .round(2);
 }
 
-std::optional<Decimal> bestBinFactor(const Decimal &seeingArcsec, const Decimal &pixelWidthMicrons,
-                                     const Decimal &pixelHeightMicrons,
-                                     const std::vector<Decimal> &binFactors,
-                                     const Decimal &focalLengthMillimetres)
+std::vector<BinMode> binModes(const Decimal &pixelWidthMicrons, const Decimal &pixelHeightMicrons,
+                              const std::vector<Decimal> &binFactors)
 {
-    std::optional<Decimal> best;
+    std::vector<BinMode> modes;
+    modes.reserve(binFactors.size());
+    for (const Decimal &factor : binFactors)
+        if (factor > Decimal())
+            modes.push_back({factor, binnedPixelMicrons(pixelWidthMicrons, pixelHeightMicrons, factor)});
+    std::sort(modes.begin(), modes.end(),
+              [](const BinMode &a, const BinMode &b) { return a.factor < b.factor; });
+    return modes;
+}
+
+std::optional<BestBin> bestBin(const Decimal &seeingArcsec, const std::vector<BinMode> &modes,
+                               const Decimal &focalLengthMillimetres)
+{
+    std::optional<BestBin> best;
     Decimal bestDistance;
-    for (const Decimal &factor : binFactors) {
-        if (factor <= Decimal()) continue;
-        const Decimal away = distance(shownPixelsPerFwhm(seeingArcsec, pixelWidthMicrons, pixelHeightMicrons,
-                                                         factor, focalLengthMillimetres),
-                                      targetPixelsPerFwhm());
-        if (!best || away < bestDistance || (away == bestDistance && factor < *best)) {
-            best = factor;
+    const Decimal aimed = targetPixelsPerFwhm();
+    for (const BinMode &mode : modes) {
+        const Decimal shown =
+            shownPixelsPerFwhm(seeingArcsec, mode.binnedPixelMicrons, focalLengthMillimetres);
+        const Decimal away = distance(shown, aimed);
+        // Ascending factors: the first of equally near ones is the smaller.
+        if (!best || away < bestDistance) {
+            best = BestBin{mode.factor, shown};
             bestDistance = away;
         }
+        // A larger bin never samples more finely, so once at or below the aim
+        // every larger one lies as far or farther.
+        if (shown <= aimed) break;
     }
     return best;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 using optics::Decimal;
 
@@ -45,37 +46,83 @@ template <typename Key> int compareKeys(const std::optional<Key> &a, const std::
     return int(!a) - int(!b);
 }
 
-// The figures that depend on the row; the rest is worked out once per telescope
-// and factor or once per question.
+// What a row needs of its camera and telescope beyond their figures, worked
+// out once for the question rather than once per row.
+struct CameraParts {
+    std::vector<optics::BinMode> modes;
+};
+
 RankedSetup judge(const RankingQuestion &q, int telescope, int camera, const Decimal &factor,
-                  const Decimal &focalLength, const Decimal &noiseFactor)
+                  const Decimal &focalLength, const std::optional<Decimal> &skyPerSqArcsec,
+                  const CameraParts &parts, const Decimal &noiseFactor)
 {
     const OwnedCamera &c = q.cameras[std::size_t(camera)];
-    const std::optional<Decimal> bin = optics::bestBinFactor(q.inputs.seeingArcsec, c.pixelWidthMicrons,
-                                                             c.pixelHeightMicrons, c.binFactors, focalLength);
+    const std::optional<optics::BestBin> bin =
+        optics::bestBin(q.inputs.seeingArcsec, parts.modes, focalLength);
     RankedSetup row;
     row.telescope = telescope;
     row.camera = camera;
     row.factor = factor;
-    row.binFactor = bin.value_or(Decimal(1));
-    row.fieldWidth = optics::fieldSideArcminutes(c.pixelsAcross, c.pixelWidthMicrons, focalLength);
-    row.fieldHeight = optics::fieldSideArcminutes(c.pixelsDown, c.pixelHeightMicrons, focalLength);
-    if (q.fit) row.fit = q.fit(row.fieldWidth, row.fieldHeight);
-    const Decimal scale = optics::imageScaleArcsecPerPixel(
-        optics::binnedPixelMicrons(c.pixelWidthMicrons, c.pixelHeightMicrons, row.binFactor), focalLength);
-    row.pixelsPerFwhm = optics::pixelsPerFwhm(q.inputs.seeingArcsec, scale).round(2);
+    row.binFactor = bin ? bin->factor : Decimal(1);
+    const Decimal binned =
+        optics::binnedPixelMicrons(c.pixelWidthMicrons, c.pixelHeightMicrons, row.binFactor);
+    row.pixelsPerFwhm = bin ? bin->shownPixelsPerFwhm
+                            : optics::shownPixelsPerFwhm(q.inputs.seeingArcsec, binned, focalLength);
     row.verdict = optics::samplingVerdict(row.pixelsPerFwhm);
-    if (c.readNoiseElectrons && *c.readNoiseElectrons > Decimal()) {
-        const OwnedTelescope &t = q.telescopes[std::size_t(telescope)];
-        const Decimal sky = optics::skyElectronsPerSecond(
-            q.inputs.bandwidthNanometres, q.inputs.skyMagnitudesPerSqArcsec, t.apertureMillimetres,
-            q.inputs.obstructionPercent, scale, q.inputs.quantumEfficiencyPercent);
+    // Square pixels, the common case, share one scale.
+    const Decimal scaleAcross = optics::imageScaleArcsecPerPixel(c.pixelWidthMicrons, focalLength);
+    const Decimal scaleDown = c.pixelHeightMicrons == c.pixelWidthMicrons
+                                  ? scaleAcross
+                                  : optics::imageScaleArcsecPerPixel(c.pixelHeightMicrons, focalLength);
+    row.fieldWidth = optics::fieldSideArcminutes(c.pixelsAcross, scaleAcross);
+    row.fieldHeight = optics::fieldSideArcminutes(c.pixelsDown, scaleDown);
+    if (q.fit) row.fit = q.fit(row.fieldWidth, row.fieldHeight);
+    if (c.readNoiseElectrons && *c.readNoiseElectrons > Decimal() && skyPerSqArcsec) {
+        const Decimal scale = optics::imageScaleArcsecPerPixel(binned, focalLength);
+        const Decimal sky = optics::skyElectronsPerSecond(*skyPerSqArcsec, scale);
         // A sky without light (no bandwidth, no efficiency) gives no length.
         if (sky > Decimal())
             row.subExposureSeconds =
                 optics::subExposureSeconds(noiseFactor, *c.readNoiseElectrons, sky).round(0);
     }
     return row;
+}
+
+// The figures the order compares, worked out once per row rather than at every
+// comparison of a sort.
+struct OrderKey {
+    std::optional<int> panels;
+    int verdict = 0;
+    Decimal samplingAway; // from 2.5 pixels per FWHM
+    std::optional<int> fillAway;
+};
+
+OrderKey orderKeyOf(const RankedSetup &row)
+{
+    OrderKey key;
+    if (row.fit) {
+        key.panels = row.fit->panels();
+        key.fillAway = std::abs(row.fit->fillPercent - aimedFill);
+    }
+    key.verdict = verdictRank(row.verdict);
+    key.samplingAway = distance(row.pixelsPerFwhm, optics::targetPixelsPerFwhm());
+    return key;
+}
+
+bool keyedBefore(const OrderKey &keyA, const RankedSetup &a, const OrderKey &keyB, const RankedSetup &b,
+                 const RankingQuestion &q)
+{
+    if (const int c = compareKeys(keyA.panels, keyB.panels)) return c < 0;
+    if (keyA.verdict != keyB.verdict) return keyA.verdict < keyB.verdict;
+    if (keyA.samplingAway != keyB.samplingAway) return keyA.samplingAway < keyB.samplingAway;
+    if (const int c = compareKeys(keyA.fillAway, keyB.fillAway)) return c < 0;
+    const QString &telescopeA = q.telescopes[std::size_t(a.telescope)].name;
+    const QString &telescopeB = q.telescopes[std::size_t(b.telescope)].name;
+    if (const int c = QString::compare(telescopeA, telescopeB, Qt::CaseInsensitive)) return c < 0;
+    const QString &cameraA = q.cameras[std::size_t(a.camera)].name;
+    const QString &cameraB = q.cameras[std::size_t(b.camera)].name;
+    if (const int c = QString::compare(cameraA, cameraB, Qt::CaseInsensitive)) return c < 0;
+    return a.factor < b.factor;
 }
 
 } // namespace
@@ -92,51 +139,70 @@ std::vector<RankedSetup> rankSetups(const RankingQuestion &q)
     } catch (const optics::Failure &) {
         noiseFactor = Decimal();
     }
+    std::vector<CameraParts> cameraParts;
+    cameraParts.reserve(q.cameras.size());
+    for (const OwnedCamera &camera : q.cameras) {
+        CameraParts parts;
+        if (usable(camera)) {
+            try {
+                parts.modes =
+                    optics::binModes(camera.pixelWidthMicrons, camera.pixelHeightMicrons,
+                                     camera.binFactors.empty() ? std::vector<Decimal>{1} : camera.binFactors);
+            } catch (const optics::Failure &) {
+            }
+        }
+        cameraParts.push_back(std::move(parts));
+    }
     for (int t = 0; t < int(q.telescopes.size()); ++t) {
         const OwnedTelescope &telescope = q.telescopes[std::size_t(t)];
         if (!usable(telescope)) continue;
+        std::optional<Decimal> skyPerSqArcsec;
+        try {
+            skyPerSqArcsec = optics::skyElectronsPerSecondPerSqArcsec(
+                q.inputs.bandwidthNanometres, q.inputs.skyMagnitudesPerSqArcsec,
+                telescope.apertureMillimetres, q.inputs.obstructionPercent,
+                q.inputs.quantumEfficiencyPercent);
+        } catch (const optics::Failure &) {
+        }
         for (const Decimal &factor : q.factors) {
             if (!(factor > Decimal())) continue;
+            // Figures too large to hold leave those combinations out.
+            Decimal focalLength;
+            try {
+                focalLength = optics::focalLengthMillimetres(telescope.apertureMillimetres,
+                                                             telescope.focalRatio, 1, factor);
+            } catch (const optics::Failure &) {
+                continue;
+            }
             for (int c = 0; c < int(q.cameras.size()); ++c) {
-                if (!usable(q.cameras[std::size_t(c)])) continue;
-                // Figures too large to hold leave that one combination out.
+                const CameraParts &parts = cameraParts[std::size_t(c)];
+                if (parts.modes.empty()) continue; // no usable figures
                 try {
-                    const Decimal focalLength = optics::focalLengthMillimetres(
-                        telescope.apertureMillimetres, telescope.focalRatio, 1, factor);
-                    rows.push_back(judge(q, t, c, factor, focalLength, noiseFactor));
+                    rows.push_back(judge(q, t, c, factor, focalLength, skyPerSqArcsec, parts, noiseFactor));
                 } catch (const optics::Failure &) {
                 }
             }
         }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&q](const RankedSetup &a, const RankedSetup &b) { return rankedBefore(a, b, q); });
-    return rows;
+    std::vector<OrderKey> keys;
+    keys.reserve(rows.size());
+    for (const RankedSetup &row : rows)
+        keys.push_back(orderKeyOf(row));
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        return keyedBefore(keys[i], rows[i], keys[j], rows[j], q);
+    });
+    std::vector<RankedSetup> ranked;
+    ranked.reserve(rows.size());
+    for (std::size_t i : order)
+        ranked.push_back(std::move(rows[i]));
+    return ranked;
 }
 
 bool rankedBefore(const RankedSetup &a, const RankedSetup &b, const RankingQuestion &q)
 {
-    auto panels = [](const RankedSetup &row) {
-        return row.fit ? std::optional<int>(row.fit->panels()) : std::nullopt;
-    };
-    if (const int c = compareKeys(panels(a), panels(b))) return c < 0;
-    if (verdictRank(a.verdict) != verdictRank(b.verdict))
-        return verdictRank(a.verdict) < verdictRank(b.verdict);
-    const Decimal aimedSampling = optics::targetPixelsPerFwhm();
-    const Decimal samplingA = distance(a.pixelsPerFwhm, aimedSampling);
-    const Decimal samplingB = distance(b.pixelsPerFwhm, aimedSampling);
-    if (samplingA != samplingB) return samplingA < samplingB;
-    auto fillAway = [](const RankedSetup &row) {
-        return row.fit ? std::optional<int>(std::abs(row.fit->fillPercent - aimedFill)) : std::nullopt;
-    };
-    if (const int c = compareKeys(fillAway(a), fillAway(b))) return c < 0;
-    const OwnedTelescope &telescopeA = q.telescopes[std::size_t(a.telescope)];
-    const OwnedTelescope &telescopeB = q.telescopes[std::size_t(b.telescope)];
-    if (const int c = QString::compare(telescopeA.name, telescopeB.name, Qt::CaseInsensitive)) return c < 0;
-    const OwnedCamera &cameraA = q.cameras[std::size_t(a.camera)];
-    const OwnedCamera &cameraB = q.cameras[std::size_t(b.camera)];
-    if (const int c = QString::compare(cameraA.name, cameraB.name, Qt::CaseInsensitive)) return c < 0;
-    return a.factor < b.factor;
+    return keyedBefore(orderKeyOf(a), a, orderKeyOf(b), b, q);
 }
 
 } // namespace best

@@ -5,13 +5,19 @@
 #include "app/advisor/advisor_settings.h"
 #include "optics/number_text.h"
 #include "optics/sampling_formulas.h"
+#include "optics/target_fit.h"
+#include "sky/deep_sky_catalogue.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/best/best_setup_window.h"
+#include "ui/planning/framing/framing_window.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -23,13 +29,31 @@ int listRowOf(const QComboBox *list, int row, const QString &name)
     return list->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
 }
 
+// The shipped deep-sky catalogue: installed with the program's data, or in the
+// source tree of a program run from its build folder.
+QString deepSkyPath()
+{
+    const QString installed = QStringLiteral(VISTREL_DATA_DIR "/deep_sky.csv");
+    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../../data/deep_sky.csv");
+    return QFileInfo::exists(installed) || !QFileInfo::exists(built) ? installed : built;
+}
+
 } // namespace
 
 BestSetupWindow *MainWindow::bestSetupWindow()
 {
     if (m_bestSetup) return m_bestSetup;
+    // Read on a worker thread from the first opening on; a name typed before
+    // the reading ends waits for it.
+    QPointer<sky::DeepSkyCatalogue> objects = new sky::DeepSkyCatalogue(deepSkyPath(), this);
+    objects->load();
+    auto lookup = [objects](const QString &typed) -> std::optional<sky::DeepSkyObject> {
+        if (!objects) return std::nullopt;
+        const sky::DeepSkyObject *found = objects->contents().find(typed);
+        return found ? std::optional<sky::DeepSkyObject>(*found) : std::nullopt;
+    };
     m_bestSetup = new BestSetupWindow(m_state.telescopes, m_state.cameras, ownedEquipment(),
-                                      advisorSettings(), m_platform, best::TargetLookup(), this);
+                                      advisorSettings(), m_platform, lookup, this);
     // A table and its list change together (Add, Remove).
     for (QComboBox *list : {telescopeList, cameraList}) {
         const QAbstractItemModel *entries = list->model();
@@ -39,6 +63,16 @@ BestSetupWindow *MainWindow::bestSetupWindow()
     }
     connect(m_bestSetup, &BestSetupWindow::applyChosen, this, &MainWindow::applyBestSetup);
     connect(m_bestSetup, &BestSetupWindow::markMineChosen, this, &MainWindow::showMyEquipment);
+    connect(m_bestSetup, &BestSetupWindow::frameChosen, this,
+            [this](const BestSetupChoice &choice, const sky::DeepSkyObject &target) {
+                applyBestSetup(choice);
+                const optics::PanelCount panels =
+                    choice.fit ? optics::PanelCount{choice.fit->panelsAcross, choice.fit->panelsDown}
+                               : optics::PanelCount{};
+                framingWindow()->frameTarget(target.displayName(), optics::framingAngle(target.positionAngle),
+                                             panels.across, panels.down);
+                onFramingChosen();
+            });
     return m_bestSetup;
 }
 

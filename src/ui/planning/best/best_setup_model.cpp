@@ -1,6 +1,7 @@
 #include "ui/planning/best/best_setup_model.h"
 
 #include "optics/number_text.h"
+#include "optics/target_fit.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -102,9 +103,7 @@ QVariant BestSetupModel::data(const QModelIndex &index, int role) const
     case FillColumn:
         return row.fit ? QStringLiteral("%1 %").arg(row.fit->fillPercent) : QString();
     case PanelsColumn:
-        if (!row.fit) return QString();
-        if (row.fit->panels() == 1) return QStringLiteral("1");
-        return QStringLiteral("%1 x %2").arg(row.fit->panelsAcross).arg(row.fit->panelsDown);
+        return row.fit ? optics::panelText({row.fit->panelsAcross, row.fit->panelsDown}) : QString();
     case PixelsPerFwhmColumn:
         return numberText(row.pixelsPerFwhm);
     case VerdictColumn:

@@ -45,16 +45,16 @@ QLineEdit *inputBox(QWidget *parent, const char *name)
 
 QString quoted(const QString &text) { return QStringLiteral("\u201c%1\u201d").arg(text); }
 
-QString sizeText(const best::Target &target)
+QString sizeText(const sky::DeepSkyObject &target)
 {
     const QLocale locale;
     auto side = [&locale](const std::optional<optics::Decimal> &axis) {
         return optics::formatNumber(axis->round(1), locale) + QStringLiteral("'");
     };
-    if (target.majorArcmin && target.minorArcmin)
-        return QStringLiteral("%1 x %2").arg(side(target.majorArcmin), side(target.minorArcmin));
-    if (target.majorArcmin) return side(target.majorArcmin);
-    if (target.minorArcmin) return side(target.minorArcmin);
+    if (target.majorAxis && target.minorAxis)
+        return QStringLiteral("%1 x %2").arg(side(target.majorAxis), side(target.minorAxis));
+    if (target.majorAxis) return side(target.majorAxis);
+    if (target.minorAxis) return side(target.minorAxis);
     return QStringLiteral("size unknown");
 }
 
@@ -156,7 +156,7 @@ void BestSetupWindow::buildLayout()
     layout->addWidget(setupTable, 1);
     layout->addLayout(hintRow);
     layout->addLayout(buttonRow);
-    resize(980, 460);
+    resize(1120, 460);
 }
 
 void BestSetupWindow::connectControls()
@@ -238,10 +238,10 @@ void BestSetupWindow::recompute()
 
     const QString typedTarget = targetBox->text().trimmed();
     if (m_target) {
-        targetLine->setText(QStringLiteral("%1: %2").arg(m_target->name, sizeText(*m_target)));
-        if (!m_target->majorArcmin && !m_target->minorArcmin)
+        targetLine->setText(QStringLiteral("%1: %2").arg(m_target->displayName(), sizeText(*m_target)));
+        if (!m_target->majorAxis && !m_target->minorAxis)
             hints << QStringLiteral("The catalogue gives no size for %1, so fill and panels stay empty.")
-                         .arg(m_target->name);
+                         .arg(m_target->displayName());
         question.fit = [target = *m_target](const optics::Decimal &width, const optics::Decimal &height) {
             return best::fitInField(target, width, height);
         };

@@ -67,11 +67,11 @@ public:
     // The chosen row, if any.
     std::optional<BestSetupChoice> currentChoice() const;
     // The target as last looked up, if the catalogue knows it.
-    const std::optional<best::Target> &target() const { return m_target; }
+    const std::optional<sky::DeepSkyObject> &target() const { return m_target; }
 
 Q_SIGNALS:
     void applyChosen(const BestSetupChoice &choice);
-    void frameChosen(const BestSetupChoice &choice, const best::Target &target);
+    void frameChosen(const BestSetupChoice &choice, const sky::DeepSkyObject &target);
     // "Mark my equipment...": the find window, listing the user's own.
     void markMineChosen();
 
@@ -94,7 +94,7 @@ private:
     Platform &m_platform;
     best::TargetLookup m_lookup;
     best::TypedReadNoise m_typedReadNoise;
-    std::optional<best::Target> m_target;
+    std::optional<sky::DeepSkyObject> m_target;
     std::vector<optics::Decimal> m_factors{optics::Decimal(1)};
     QStringList m_factorProblems;
     BestSetupModel *m_model = nullptr;

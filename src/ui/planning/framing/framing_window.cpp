@@ -334,6 +334,14 @@ void FramingWindow::onInputLeft(QLineEdit *box)
     }
 }
 
+void FramingWindow::frameTarget(const QString &name, double angleDegrees, int panelsAcross, int panelsDown)
+{
+    targetBox->setText(name);
+    panelsAcrossBox->setValue(panelsAcross);
+    panelsDownBox->setValue(panelsDown);
+    setAngle(angleDegrees);
+}
+
 void FramingWindow::setAngle(double degrees)
 {
     m_angle = optics::normalizedDegrees(std::round(optics::normalizedDegrees(degrees) * 10) / 10);

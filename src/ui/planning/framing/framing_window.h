@@ -62,6 +62,10 @@ public:
     // The main window's setup after each complete calculation pass.
     void setSetup(const CurrentSetup &setup);
 
+    // Frames an object: its name as the target, the mosaic turned to the angle
+    // (degrees) with as many panels across and down.
+    void frameTarget(const QString &name, double angleDegrees, int panelsAcross, int panelsDown);
+
     // Rereads the working folder's pictures, keeping the chosen one when it is still there.
     void refreshPictureList();
 
