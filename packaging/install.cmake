@@ -18,7 +18,8 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 
 file(GLOB VISTREL_SKY_PICTURES ${PROJECT_SOURCE_DIR}/data/*.jpg)
-install(FILES ${PROJECT_SOURCE_DIR}/data/camera_data.dat ${VISTREL_SKY_PICTURES} DESTINATION ${CMAKE_INSTALL_DATADIR}/vistrel)
+install(FILES ${PROJECT_SOURCE_DIR}/data/camera_data.dat ${PROJECT_SOURCE_DIR}/data/deep_sky.csv ${VISTREL_SKY_PICTURES}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/vistrel)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/vistrel/docs)
 
 # A Debian package: cpack -G DEB in the build folder.

@@ -12,6 +12,7 @@
 #include "ui/planning/find/find_equipment_window.h"
 #include "ui/planning/find/found_equipment_model.h"
 #include "ui/planning/framing/framing_window.h"
+#include "ui/planning/targets/targets_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void headersSortByValue();
     void targetGivesFillAndPanels();
     void frameOpensTheFramingWindowOnTheTarget();
+    void bestSetupFromTheTargetsWindow();
     void useThisSetupLeavesTheMainWindowAsTheUsersOwnChoice_data();
     void useThisSetupLeavesTheMainWindowAsTheUsersOwnChoice();
 };
@@ -124,9 +126,9 @@ void BestSetupWindowTest::withNothingMarkedTheHintLeadsToTheFindWindow()
     AppFixture app;
     MainWindow &form = app.startWithWorkedExample();
     form.show();
-    // The item follows "Compare setups..." in the View menu.
+    // The item follows "Targets..." in the View menu.
     const QList<QAction *> viewItems = form.viewMenu->actions();
-    QCOMPARE(viewItems.indexOf(form.bestSetupAction), viewItems.indexOf(form.compareSetupsAction) + 1);
+    QCOMPARE(viewItems.indexOf(form.bestSetupAction), viewItems.indexOf(form.targetsAction) + 1);
     QCOMPARE(form.bestSetupAction->objectName(), QStringLiteral("view_bestSetup"));
     QCOMPARE(form.bestSetupAction->text(), QStringLiteral("Best setup for a target..."));
 
@@ -399,6 +401,30 @@ void BestSetupWindowTest::frameOpensTheFramingWindowOnTheTarget()
     QCOMPARE(framing->angleBox->text(), QStringLiteral("125.0"));
     QCOMPARE(framing->panelsAcrossBox->value(), 6);
     QCOMPARE(framing->panelsDownBox->value(), 3);
+}
+
+void BestSetupWindowTest::bestSetupFromTheTargetsWindow()
+{
+    AppFixture app;
+    MainWindow &form = app.startWithWorkedExample();
+    form.show();
+    markStandardEquipment(form);
+    form.targetsAction->trigger();
+    auto *targets = form.findChild<TargetsWindow *>();
+    QVERIFY(targets);
+    QTRY_VERIFY(targets->isCatalogueShown());
+    AppFixture::type(targets->findBox, QStringLiteral("andromeda galaxy"));
+    QTRY_VERIFY(targets->bestButton->isEnabled());
+    QCOMPARE(targets->bestButton->objectName(), QStringLiteral("cmdTargetBest"));
+    QCOMPARE(targets->bestButton->text(), QStringLiteral("Best setup"));
+    QTest::mouseClick(targets->bestButton, Qt::LeftButton);
+
+    auto *best = form.findChild<BestSetupWindow *>(QStringLiteral("frmBestSetup"));
+    QVERIFY(best);
+    QVERIFY(best->isVisible());
+    QCOMPARE(best->targetBox->text(), QStringLiteral("M 31"));
+    QCOMPARE(best->targetLine->text(), QStringLiteral("M 31: 177.8' x 69.7'"));
+    QCOMPARE(cell(best, 0, Column::PanelsColumn), QStringLiteral("6 x 3"));
 }
 
 void BestSetupWindowTest::useThisSetupLeavesTheMainWindowAsTheUsersOwnChoice_data()

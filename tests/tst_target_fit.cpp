@@ -2,6 +2,7 @@
 // exactly one and exactly two panels, the long axis along the long side, one
 // known axis standing for both, and no figure without a size.
 #include "optics/target_fit.h"
+#include "sky/deep_sky_reader.h"
 
 #include <QTest>
 
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void fillAndPanels_data();
     void fillAndPanels();
     void fieldSidesAreOrdered();
+    void quickFiguresMatchExactOnes();
     void framingAngleTurnsLongAxis_data();
     void framingAngleTurnsLongAxis();
 };
@@ -155,6 +157,30 @@ void TargetFitTest::fieldSidesAreOrdered()
     QVERIFY(upright);
     QCOMPARE(upright->longSide, d("30"));
     QCOMPARE(upright->shortSide, d("20"));
+}
+
+// Every shipped object in fields of several shapes: the figures decided with
+// doubles away from the edges are those of exact decimals alone.
+void TargetFitTest::quickFiguresMatchExactOnes()
+{
+    const sky::DeepSkyReading reading = sky::readDeepSkyFile(qEnvironmentVariable("VISTREL_SOURCE_DIR") +
+                                                             QStringLiteral("/data/deep_sky.csv"));
+    QVERIFY(reading.objects.size() > 13000);
+    for (const char *sides : {"15.84 15.84", "75.53 50.35", "131.4 87.6", "0.9 0.6", "600 400", "10 10"}) {
+        const QStringList parts = QString::fromLatin1(sides).split(u' ');
+        const auto quick =
+            optics::fieldSides(Decimal::fromPlainText(parts[0]), Decimal::fromPlainText(parts[1]));
+        QVERIFY(quick);
+        optics::FieldSides exact = *quick;
+        exact.longApprox = exact.shortApprox = 0; // no doubles: decimals decide every case
+        for (const sky::DeepSkyObject &object : reading.objects) {
+            const optics::ObjectSize size{object.majorAxis, object.minorAxis};
+            QCOMPARE(optics::fillPercent(*quick, size), optics::fillPercent(exact, size));
+            const auto a = optics::panelCount(*quick, size), b = optics::panelCount(exact, size);
+            QCOMPARE(a.has_value(), b.has_value());
+            if (a) QCOMPARE(optics::panelText(*a), optics::panelText(*b));
+        }
+    }
 }
 
 void TargetFitTest::framingAngleTurnsLongAxis_data()

@@ -38,6 +38,9 @@ public:
     // The working folder, without a trailing separator, and its listing.
     virtual QString currentDirectory() const = 0;
     virtual QStringList listFiles(const QString &folder, const QStringList &nameFilters) const = 0;
+    // The folder the program's read-only data was installed to (the deep-sky
+    // catalogue); empty when there is none, as in tests.
+    virtual QString installedDataFolder() const { return {}; }
 
     virtual catalogue::FileSystem &fileSystem() = 0;
 

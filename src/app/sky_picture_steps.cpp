@@ -20,7 +20,7 @@ QString surveySetting(Platform &platform, const SettingKey &key)
 
 } // namespace
 
-std::optional<Target> readTarget(Platform &platform, const QString &typed)
+std::optional<Target> readTarget(Platform &platform, const QString &typed, const NameLookup &lookup)
 {
     Target target;
     target.text = typed.simplified();
@@ -35,7 +35,10 @@ std::optional<Target> readTarget(Platform &platform, const QString &typed)
                                 .arg(target.text, coordinates.error));
         return std::nullopt;
     }
-    if (coordinates.kind == sky_survey::CoordinateReading::Valid) target.position = coordinates.position;
+    if (coordinates.kind == sky_survey::CoordinateReading::Valid)
+        target.position = coordinates.position;
+    else if (lookup)
+        target.position = lookup(target.text);
     return target;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Platform;
@@ -21,9 +22,14 @@ struct Target {
     std::optional<sky_survey::SkyPosition> position;
 };
 
+// The position of a name known without asking the online resolver; nothing
+// for a name it does not know.
+using NameLookup = std::function<std::optional<sky_survey::SkyPosition>(const QString &name)>;
+
 // The typed target, or nothing after telling the user why it cannot be used
-// (nothing typed, or coordinates out of range).
-std::optional<Target> readTarget(Platform &platform, const QString &typed);
+// (nothing typed, or coordinates out of range). A name the lookup knows gets
+// its position, so that no resolver request is sent for it.
+std::optional<Target> readTarget(Platform &platform, const QString &typed, const NameLookup &lookup = {});
 
 // The survey chosen last, and remembering a choice for the next download.
 sky_survey::Survey lastSurvey(Platform &platform);

@@ -2,6 +2,7 @@
 
 #include "optics/failure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +26,23 @@ std::optional<Axes> axesOf(const ObjectSize &object)
     return Axes{major, object.minor ? *object.minor : major};
 }
 
+// Doubles decide wherever they lie clear of an edge (a whole number of panels,
+// half a per cent); exact decimals decide at the edges. Doubles are good to
+// about 1e-15 here, far inside this margin.
+constexpr double edgeMargin = 1e-7;
+
+// The panels along one side, or nothing when the axis lies at an edge.
+std::optional<int> quickPanelsAlong(double axis, double side)
+{
+    const double ratio = axis / side;
+    if (ratio < 1 - edgeMargin) return 1;
+    if (ratio <= 1 + edgeMargin) return std::nullopt;
+    const double steps = (ratio - 0.1) / 0.9;
+    if (std::abs(steps - std::round(steps)) <= edgeMargin) return std::nullopt;
+    if (steps > largestPanelCount) return largestPanelCount;
+    return static_cast<int>(std::ceil(steps));
+}
+
 int panelsAlong(const Decimal &axis, const Decimal &side)
 {
     if (axis <= side) return 1;
@@ -40,14 +58,21 @@ int panelsAlong(const Decimal &axis, const Decimal &side)
 std::optional<FieldSides> fieldSides(const Decimal &width, const Decimal &height)
 {
     if (!(width > Decimal(0)) || !(height > Decimal(0))) return std::nullopt;
-    if (width >= height) return FieldSides{width, height};
-    return FieldSides{height, width};
+    const Decimal &longer = width >= height ? width : height;
+    const Decimal &shorter = width >= height ? height : width;
+    return FieldSides{longer, shorter, longer.toDouble(), shorter.toDouble()};
 }
 
 std::optional<Decimal> fillPercent(const FieldSides &field, const ObjectSize &object)
 {
     const std::optional<Axes> axes = axesOf(object);
     if (!axes) return std::nullopt;
+    if (field.longApprox > 0 && field.shortApprox > 0) {
+        const double larger = std::max(100 * axes->major.toDouble() / field.longApprox,
+                                       100 * axes->minor.toDouble() / field.shortApprox);
+        const double fraction = larger - std::floor(larger);
+        if (larger < 1e15 && std::abs(fraction - 0.5) > edgeMargin) return Decimal(std::llround(larger));
+    }
     try {
         const Decimal across = axes->major / field.longSide;
         const Decimal down = axes->minor / field.shortSide;

@@ -15,7 +15,8 @@ struct ObjectSize {
 };
 
 struct FieldSides {
-    Decimal longSide, shortSide; // arc-minutes
+    Decimal longSide, shortSide;            // arc-minutes
+    double longApprox = 0, shortApprox = 0; // the same as doubles, for the quick decisions
 };
 
 // The field's sides, longer first; nothing when either is not above zero.

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace sky {
@@ -11,17 +14,30 @@ namespace {
 
 constexpr int columnCount = 10;
 
-// The fields of one CSV line; quoted fields may hold commas and doubled quotes.
-// False when a quote is left open or stray text follows a closing quote.
-bool splitFields(QStringView line, QStringList &fields)
+// The fields of one CSV line: views into the line, or into `unquoted` for a
+// quoted field, which may hold commas and doubled quotes. False when a quote
+// is left open, stray text follows a closing quote, or the line has more
+// fields than a record.
+struct Fields {
+    std::array<QStringView, columnCount> views;
+    std::array<QString, columnCount> unquoted;
+    int count = 0;
+};
+
+bool splitFields(QStringView line, Fields &fields)
 {
-    fields.clear();
-    QString field;
+    fields.count = 0;
     qsizetype i = 0;
     const qsizetype size = line.size();
     while (true) {
-        field.clear();
+        if (fields.count == columnCount) {
+            fields.count = columnCount + 1; // too many; counted no further
+            return true;
+        }
+        const int index = fields.count++;
         if (i < size && line[i] == u'"') {
+            QString &field = fields.unquoted[static_cast<size_t>(index)];
+            field.clear();
             ++i;
             while (true) {
                 if (i >= size) return false;
@@ -37,74 +53,130 @@ bool splitFields(QStringView line, QStringList &fields)
                 field += line[i++];
             }
             if (i < size && line[i] != u',') return false;
+            fields.views[static_cast<size_t>(index)] = field;
         } else {
             const qsizetype comma = line.indexOf(u',', i);
             const qsizetype end = comma < 0 ? size : comma;
-            field = line.mid(i, end - i).toString();
+            fields.views[static_cast<size_t>(index)] = line.mid(i, end - i);
             i = end;
         }
-        fields.append(field);
         if (i >= size) return true;
         ++i; // the comma
     }
 }
 
+// A number in the file's plain form ("-12.5", "+41.269056", "1e3"), read
+// without the locale machinery, which would take most of the load time.
+bool readNumber(QStringView text, double &value)
+{
+    char buffer[40];
+    if (text.startsWith(u'+')) text = text.mid(1);
+    if (text.isEmpty() || text.size() >= qsizetype(sizeof buffer) || text.startsWith(u'+')) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) return false;
+        buffer[i] = static_cast<char>(c);
+    }
+    const char *end = buffer + text.size();
+    const auto [stop, error] = std::from_chars(buffer, end, value);
+    return error == std::errc() && stop == end && std::isfinite(value);
+}
+
 // An optional number: empty gives nothing; false for text that is no number.
-bool readOptional(const QString &text, std::optional<double> &value)
+bool readOptional(QStringView text, std::optional<double> &value)
 {
     value.reset();
     if (text.isEmpty()) return true;
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (!ok || !std::isfinite(number)) return false;
+    double number = 0;
+    if (!readNumber(text, number)) return false;
     value = number;
     return true;
 }
 
-bool readSize(const QString &text, std::optional<optics::Decimal> &value)
+// A size as the file writes it, "177.83", made exact from its digits: a
+// whole number times a power of ten is cheap where reading the text in
+// general is not. Other forms take the general reading.
+std::optional<optics::Decimal> readDecimal(QStringView text)
+{
+    static const std::array<optics::Decimal, 10> tenths = [] {
+        std::array<optics::Decimal, 10> powers;
+        for (int i = 0; i < 10; ++i)
+            powers[static_cast<size_t>(i)] = optics::Decimal::fromPlainText(QStringLiteral("1e-%1").arg(i));
+        return powers;
+    }();
+    long long whole = 0;
+    int digits = 0, decimals = -1;
+    for (const QChar c : text) {
+        if (c == u'.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || digits == 15) return optics::Decimal::parse(text);
+        whole = whole * 10 + (c.unicode() - u'0');
+        ++digits;
+        if (decimals >= 0) ++decimals;
+    }
+    if (digits == 0 || decimals >= int(tenths.size())) return optics::Decimal::parse(text);
+    return optics::Decimal(whole) * tenths[static_cast<size_t>(std::max(decimals, 0))];
+}
+
+bool readSize(QStringView text, std::optional<optics::Decimal> &value)
 {
     value.reset();
     if (text.isEmpty()) return true;
-    const std::optional<optics::Decimal> number =
-        optics::Decimal::parse(text.startsWith(u'+') ? QStringView(text).mid(1) : QStringView(text));
+    const std::optional<optics::Decimal> number = readDecimal(text.startsWith(u'+') ? text.mid(1) : text);
     if (!number || number->isNegative() || number->isZero()) return false;
     value = number;
     return true;
 }
 
-// The object of one line, or the reason it cannot be read.
-QString readObject(const QStringList &fields, DeepSkyObject &object)
+// Blanks inside a name fold to one; the file's own names have none to fold.
+QString cleanName(QStringView text)
 {
-    if (fields.size() != columnCount)
-        return QStringLiteral("%1 fields instead of %2").arg(fields.size()).arg(columnCount);
-    object.identifier = fields[0].simplified();
+    text = text.trimmed();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i].isSpace() && (text[i] != u' ' || (i + 1 < text.size() && text[i + 1].isSpace())))
+            return text.toString().simplified();
+    return text.toString();
+}
+
+// The object of one line, or the reason it cannot be read.
+QString readObject(const Fields &fields, DeepSkyObject &object)
+{
+    if (fields.count != columnCount)
+        return fields.count > columnCount
+                   ? QStringLiteral("more than %1 fields").arg(columnCount)
+                   : QStringLiteral("%1 fields instead of %2").arg(fields.count).arg(columnCount);
+    const auto field = [&fields](int index) { return fields.views[static_cast<size_t>(index)]; };
+    object.identifier = cleanName(field(0));
     if (object.identifier.isEmpty()) return QStringLiteral("no identifier");
-    object.messier = fields[1].simplified();
+    object.messier = cleanName(field(1));
     object.commonNames.clear();
-    for (const QString &name : fields[2].split(u';')) {
-        const QString simplified = name.simplified();
-        if (!simplified.isEmpty()) object.commonNames.append(simplified);
+    if (!field(2).trimmed().isEmpty()) {
+        for (const QStringView name : field(2).split(u';')) {
+            QString cleaned = cleanName(name);
+            if (!cleaned.isEmpty()) object.commonNames.append(std::move(cleaned));
+        }
     }
-    const std::optional<ObjectType> type = objectTypeFromWord(fields[3].trimmed());
-    if (!type) return QStringLiteral("unknown type \"%1\"").arg(fields[3]);
+    const std::optional<ObjectType> type = objectTypeFromWord(field(3).trimmed());
+    if (!type) return QStringLiteral("unknown type \"%1\"").arg(field(3));
     object.type = *type;
 
-    bool raOk = false, decOk = false;
-    object.raDegrees = fields[4].toDouble(&raOk);
-    object.decDegrees = fields[5].toDouble(&decOk);
+    const bool raOk = readNumber(field(4).trimmed(), object.raDegrees);
+    const bool decOk = readNumber(field(5).trimmed(), object.decDegrees);
     if (!raOk || !(object.raDegrees >= 0 && object.raDegrees < 360))
         return QStringLiteral("right ascension \"%1\" is not a number of degrees from 0 up to 360")
-            .arg(fields[4]);
+            .arg(field(4));
     if (!decOk || !(object.decDegrees >= -90 && object.decDegrees <= 90))
-        return QStringLiteral("declination \"%1\" is not a number of degrees from -90 to +90").arg(fields[5]);
-    if (!readOptional(fields[6].trimmed(), object.magnitude))
-        return QStringLiteral("magnitude \"%1\" is not a number").arg(fields[6]);
-    if (!readSize(fields[7].trimmed(), object.majorAxis))
-        return QStringLiteral("major axis \"%1\" is not a size in arc-minutes").arg(fields[7]);
-    if (!readSize(fields[8].trimmed(), object.minorAxis))
-        return QStringLiteral("minor axis \"%1\" is not a size in arc-minutes").arg(fields[8]);
-    if (!readOptional(fields[9].trimmed(), object.positionAngle))
-        return QStringLiteral("position angle \"%1\" is not a number").arg(fields[9]);
+        return QStringLiteral("declination \"%1\" is not a number of degrees from -90 to +90").arg(field(5));
+    if (!readOptional(field(6).trimmed(), object.magnitude))
+        return QStringLiteral("magnitude \"%1\" is not a number").arg(field(6));
+    if (!readSize(field(7).trimmed(), object.majorAxis))
+        return QStringLiteral("major axis \"%1\" is not a size in arc-minutes").arg(field(7));
+    if (!readSize(field(8).trimmed(), object.minorAxis))
+        return QStringLiteral("minor axis \"%1\" is not a size in arc-minutes").arg(field(8));
+    if (!readOptional(field(9).trimmed(), object.positionAngle))
+        return QStringLiteral("position angle \"%1\" is not a number").arg(field(9));
     return {};
 }
 
@@ -125,7 +197,7 @@ DeepSkyReading readDeepSky(const QByteArray &content)
     reading.objects.reserve(lines.size());
     QSet<QString> identifiers;
     identifiers.reserve(lines.size());
-    QStringList fields;
+    Fields fields;
     bool headerSeen = false;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         QStringView line = lines[index];

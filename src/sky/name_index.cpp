@@ -36,28 +36,36 @@ void appendUnique(QStringList &list, const QStringList &words)
 
 QStringList foldedWords(QStringView text)
 {
-    QString folded;
-    if (isAscii(text)) {
-        folded = text.toString().toLower();
-    } else {
-        // Decomposed, the accents are marks of their own that are dropped.
-        const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
-        folded.reserve(decomposed.size());
-        for (const QChar c : decomposed)
-            if (c.category() != QChar::Mark_NonSpacing) folded += c;
-        folded = folded.toCaseFolded();
-    }
     QStringList words;
     QString word;
-    for (const QChar c : std::as_const(folded)) {
-        if (c.isLetterOrNumber()) {
-            word += c;
-        } else if (!word.isEmpty()) {
-            words.append(withoutLeadingZeros(word));
-            word.clear();
+    const auto endWord = [&words, &word] {
+        if (word.isEmpty()) return;
+        words.append(withoutLeadingZeros(word));
+        word.clear();
+    };
+    if (isAscii(text)) {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= 'A' && u <= 'Z')
+                word += QChar(u + ('a' - 'A'));
+            else if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
+                word += c;
+            else
+                endWord();
         }
+        endWord();
+        return words;
     }
-    if (!word.isEmpty()) words.append(withoutLeadingZeros(word));
+    // Decomposed, the accents are marks of their own that are dropped.
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing) continue;
+        if (c.isLetterOrNumber())
+            word += c;
+        else
+            endWord();
+    }
+    endWord();
     return words;
 }
 

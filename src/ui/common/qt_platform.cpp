@@ -58,6 +58,8 @@ Platform::Answer QtPlatform::askYesNo(const QString &text)
 bool QtPlatform::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 QString QtPlatform::currentDirectory() const { return platform_common::currentDirectory(); }
 
+QString QtPlatform::installedDataFolder() const { return QStringLiteral(VISTREL_DATA_DIR); }
+
 QStringList QtPlatform::listFiles(const QString &folder, const QStringList &nameFilters) const
 {
     return platform_common::listFiles(folder, nameFilters);

@@ -24,6 +24,7 @@ public:
     bool openUrl(const QUrl &url) override;
 
     QString currentDirectory() const override;
+    QString installedDataFolder() const override;
     QStringList listFiles(const QString &folder, const QStringList &nameFilters) const override;
     catalogue::FileSystem &fileSystem() override;
     QImage loadPicture(const QString &path, qreal density, QString *error) override;

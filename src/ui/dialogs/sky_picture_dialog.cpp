@@ -110,7 +110,8 @@ QString SkyPictureDialog::folderPath(const QString &fileName) const
 void SkyPictureDialog::getPicture()
 {
     if (isBusy()) return;
-    const std::optional<sky_picture::Target> target = sky_picture::readTarget(m_platform, targetBox->text());
+    const std::optional<sky_picture::Target> target =
+        sky_picture::readTarget(m_platform, targetBox->text(), m_lookup);
     if (!target) return;
     m_target = target->text;
     const sky_survey::Survey survey = sky_survey::surveyById(surveyList->currentData().toString());

@@ -4,6 +4,7 @@
 // blocking the windows, checked, and saved in the working folder as
 // "<target> (<survey>).jpg". Shown modally, and accepted once a picture has
 // been saved; every failure is reported and leaves the folder as it was.
+#include "app/sky_picture_steps.h"
 #include "survey/picture_fetch.h"
 
 #include <QDialog>
@@ -33,6 +34,8 @@ public:
     bool isBusy() const { return m_fetch.isRunning(); }
     // How long to wait for the next part of an answer; 30 seconds unless set.
     void setTimeout(int milliseconds) { m_fetch.setTimeout(milliseconds); }
+    // Names known without the online resolver; none unless set.
+    void setNameLookup(sky_picture::NameLookup lookup) { m_lookup = std::move(lookup); }
 
     // Closing the dialog stops a running download.
     void reject() override;
@@ -47,6 +50,7 @@ private:
 
     Platform &m_platform;
     sky_survey::PictureFetch m_fetch;
+    sky_picture::NameLookup m_lookup;
     QString m_target;   // as typed, blanks simplified
     QString m_fileName; // of the picture being fetched
     QString m_savedFileName;

@@ -3,6 +3,7 @@
 // lists' own selection path and the Barlow box's own rule, so the boxes,
 // results and recent lists follow exactly as when the user picks it here.
 #include "app/advisor/advisor_settings.h"
+#include "app/targets/framing_target.h"
 #include "optics/number_text.h"
 #include "optics/sampling_formulas.h"
 #include "optics/target_fit.h"
@@ -14,8 +15,6 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -29,15 +28,6 @@ int listRowOf(const QComboBox *list, int row, const QString &name)
     return list->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
 }
 
-// The shipped deep-sky catalogue: installed with the program's data, or in the
-// source tree of a program run from its build folder.
-QString deepSkyPath()
-{
-    const QString installed = QStringLiteral(VISTREL_DATA_DIR "/deep_sky.csv");
-    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../../data/deep_sky.csv");
-    return QFileInfo::exists(installed) || !QFileInfo::exists(built) ? installed : built;
-}
-
 } // namespace
 
 BestSetupWindow *MainWindow::bestSetupWindow()
@@ -45,7 +35,7 @@ BestSetupWindow *MainWindow::bestSetupWindow()
     if (m_bestSetup) return m_bestSetup;
     // Read on a worker thread from the first opening on; a name typed before
     // the reading ends waits for it.
-    QPointer<sky::DeepSkyCatalogue> objects = new sky::DeepSkyCatalogue(deepSkyPath(), this);
+    QPointer<sky::DeepSkyCatalogue> objects = &deepSkyCatalogue();
     objects->load();
     auto lookup = [objects](const QString &typed) -> std::optional<sky::DeepSkyObject> {
         if (!objects) return std::nullopt;
@@ -64,13 +54,19 @@ BestSetupWindow *MainWindow::bestSetupWindow()
     connect(m_bestSetup, &BestSetupWindow::applyChosen, this, &MainWindow::applyBestSetup);
     connect(m_bestSetup, &BestSetupWindow::markMineChosen, this, &MainWindow::showMyEquipment);
     connect(m_bestSetup, &BestSetupWindow::frameChosen, this,
-            [this](const BestSetupChoice &choice, const sky::DeepSkyObject &target) {
+            [this](const BestSetupChoice &choice, const sky::DeepSkyObject &object) {
                 applyBestSetup(choice);
-                const optics::PanelCount panels =
-                    choice.fit ? optics::PanelCount{choice.fit->panelsAcross, choice.fit->panelsDown}
-                               : optics::PanelCount{};
-                framingWindow()->frameTarget(target.displayName(), optics::framingAngle(target.positionAngle),
-                                             panels.across, panels.down);
+                targets::TargetFit fit;
+                if (choice.fit) {
+                    fit.fillPercent = optics::Decimal(choice.fit->fillPercent);
+                    fit.panels = optics::PanelCount{choice.fit->panelsAcross, choice.fit->panelsDown};
+                }
+                const targets::FramingTarget target =
+                    targets::framingTarget(object, fit, choice.fieldHeight > choice.fieldWidth);
+                FramingWindow *window = framingWindow();
+                window->refreshPictureList();
+                window->frameTarget(target.name, target.position, target.angleDegrees, target.across,
+                                    target.down);
                 onFramingChosen();
             });
     return m_bestSetup;

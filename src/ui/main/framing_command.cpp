@@ -13,6 +13,8 @@ FramingWindow *MainWindow::framingWindow()
     if (m_framing) return m_framing;
     m_framing = new FramingWindow(m_platform, this);
     connect(this, &MainWindow::setupChanged, m_framing, &FramingWindow::setSetup);
+    m_framing->setNameLookup(catalogueNameLookup());
+    m_framing->setDeepSkyCatalogue(&deepSkyCatalogue());
     if (m_currentSetup) m_framing->setSetup(*m_currentSetup);
     connect(m_framing, &FramingWindow::pictureSaved, this, [this](const QString &name) {
         if (skyPictureList->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0) return;

@@ -50,6 +50,7 @@
 //   view_getSkyPicture, aboutAction help_about
 #include "app/app_state.h"
 #include "app/current_setup.h"
+#include "app/sky_picture_steps.h"
 #include "ui/common/widgets.h"
 
 #include <QHash>
@@ -77,6 +78,10 @@ class Platform;
 struct SettingKey;
 class FieldOfViewWindow;
 class FramingWindow;
+class TargetsWindow;
+namespace sky {
+class DeepSkyCatalogue;
+}
 class SplashWindow;
 class DecimalSeparatorDialog;
 class SamplingAdvisorWindow;
@@ -303,6 +308,16 @@ public:
     void onFramingChosen();
     // The window, created hidden at first use and following the setup.
     FramingWindow *framingWindow();
+    // --- Targets window (ui/main/targets_command.cpp) ---------------------
+    QAction *targetsAction = nullptr; // view_targets, Ctrl+T
+    void onTargetsChosen();
+    // The window, created hidden at first use and following the setup.
+    TargetsWindow *targetsWindow();
+    // The deep-sky catalogue of the working folder or the installation, read
+    // at its first use by any window.
+    sky::DeepSkyCatalogue &deepSkyCatalogue();
+    // Names of catalogue objects, for the windows that fetch sky pictures.
+    sky_picture::NameLookup catalogueNameLookup();
 
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
@@ -366,6 +381,8 @@ private:
     using LeaveRule = void (MainWindow::*)();
     QHash<const QObject *, LeaveRule> m_leaveRules; // each input box's rule on losing the focus
     QPointer<FramingWindow> m_framing;              // framing and mosaic window
+    QPointer<TargetsWindow> m_targets;              // deep-sky targets window
+    sky::DeepSkyCatalogue *m_deepSky = nullptr;     // a child of the window, made at first use
     // A box whose window lost the focus (to a message box or another
     // application) while the focus was in it: left only once the focus moves
     // on to another control.

@@ -282,6 +282,8 @@ void MainWindow::buildMenus()
     advisorAction = item(viewMenu, "view_advisor", QStringLiteral("Sampling and exposure..."), false);
     framingAction = item(viewMenu, "view_framing", QStringLiteral("Framing and mosaic..."), false);
     compareSetupsAction = item(viewMenu, "view_compare", QStringLiteral("Compare setups..."), false);
+    targetsAction = item(viewMenu, "view_targets", QStringLiteral("Targets..."), false);
+    targetsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     bestSetupAction = item(viewMenu, "view_bestSetup", QStringLiteral("Best setup for a target..."), false);
     helpMenu = menu("help_menu", QStringLiteral("Help"));
     aboutAction = item(helpMenu, "help_about", QStringLiteral("About"), false);

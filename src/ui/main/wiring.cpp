@@ -145,6 +145,7 @@ void MainWindow::connectHandlers()
     onMenu(findEquipmentAction, &MainWindow::onFindEquipmentChosen);
     onMenu(bestSetupAction, &MainWindow::onBestSetupChosen);
     onMenu(framingAction, &MainWindow::onFramingChosen);
+    onMenu(targetsAction, &MainWindow::onTargetsChosen);
     onMenu(aboutAction, &MainWindow::onAboutChosen);
 
     // Enter anywhere in the window presses "Recalc", Esc presses "Exit".

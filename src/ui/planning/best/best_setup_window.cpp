@@ -268,8 +268,10 @@ void BestSetupWindow::recompute()
     if (kept) {
         for (int r = 0; r < m_model->rowCount(); ++r) {
             const best::RankedSetup &setup = m_model->setupAt(r);
-            const BestSetupChoice candidate{
-                m_model->telescopeAt(r).row, {}, m_model->cameraAt(r).row, {}, setup.factor, {}, {}};
+            BestSetupChoice candidate;
+            candidate.telescopeRow = m_model->telescopeAt(r).row;
+            candidate.cameraRow = m_model->cameraAt(r).row;
+            candidate.factor = setup.factor;
             if (sameSetup(candidate, *kept)) {
                 row = r;
                 break;
@@ -290,8 +292,17 @@ std::optional<BestSetupChoice> BestSetupWindow::currentChoice() const
     const best::RankedSetup &setup = m_model->setupAt(current.row());
     const best::OwnedTelescope &telescope = m_model->telescopeAt(current.row());
     const best::OwnedCamera &camera = m_model->cameraAt(current.row());
-    return BestSetupChoice{telescope.row, telescope.name,  camera.row, camera.name,
-                           setup.factor,  setup.binFactor, setup.fit};
+    BestSetupChoice choice;
+    choice.telescopeRow = telescope.row;
+    choice.telescopeName = telescope.name;
+    choice.cameraRow = camera.row;
+    choice.cameraName = camera.name;
+    choice.factor = setup.factor;
+    choice.binFactor = setup.binFactor;
+    choice.fieldWidth = setup.fieldWidth;
+    choice.fieldHeight = setup.fieldHeight;
+    choice.fit = setup.fit;
+    return choice;
 }
 
 void BestSetupWindow::keyPressEvent(QKeyEvent *event)

@@ -36,6 +36,7 @@ struct BestSetupChoice {
     QString cameraName;
     optics::Decimal factor;
     optics::Decimal binFactor;
+    optics::Decimal fieldWidth, fieldHeight; // arc-minutes
     std::optional<best::TargetFit> fit;
 };
 

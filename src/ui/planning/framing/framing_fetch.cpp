@@ -38,7 +38,8 @@ QString framingFileName(const QString &target, const QString &surveyLabel, doubl
 void FramingWindow::fetchPicture()
 {
     if (isBusy()) return;
-    const std::optional<sky_picture::Target> target = sky_picture::readTarget(m_platform, targetBox->text());
+    const std::optional<sky_picture::Target> target =
+        sky_picture::readTarget(m_platform, targetBox->text(), m_lookup);
     if (!target) return;
     const sky_survey::Survey survey = sky_survey::surveyById(surveyList->currentData().toString());
     sky_picture::rememberSurvey(m_platform, survey);

@@ -1,5 +1,7 @@
 #include "ui/planning/framing/framing_view.h"
 
+#include "ui/planning/framing/object_outline_item.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -93,6 +95,8 @@ private:
 FramingView::FramingView(QWidget *parent) : QGraphicsView(parent)
 {
     m_scene = new QGraphicsScene(this);
+    m_objects = new ObjectOutlineItem;
+    m_scene->addItem(m_objects);
     m_outlines = new MosaicOutlineItem;
     m_scene->addItem(m_outlines);
     setScene(m_scene);
@@ -125,6 +129,16 @@ void FramingView::setPicture(const QImage &picture, int emptySize)
 void FramingView::setMosaic(const optics::PlacedMosaic &mosaic) { m_outlines->setMosaic(mosaic); }
 
 const optics::PlacedMosaic &FramingView::mosaic() const { return m_outlines->mosaic(); }
+
+void FramingView::setObjectOutlines(std::vector<framing::ObjectOutline> outlines)
+{
+    m_objects->setOutlines(std::move(outlines));
+}
+
+const std::vector<framing::ObjectOutline> &FramingView::objectOutlines() const
+{
+    return m_objects->outlines();
+}
 
 void FramingView::fitPicture()
 {

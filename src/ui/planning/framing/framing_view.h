@@ -5,6 +5,7 @@
 // the handle at the middle of the mosaic's top edge, reports a turn; the wheel
 // zooms about the pointer. The view knows pixels only: the window turns them
 // into arc-minutes and degrees.
+#include "app/framing/object_outlines.h"
 #include "optics/mosaic_on_picture.h"
 
 #include <QGraphicsView>
@@ -12,6 +13,7 @@
 
 class QGraphicsScene;
 class MosaicOutlineItem;
+class ObjectOutlineItem;
 
 class FramingView : public QGraphicsView {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
     QSize pictureSize() const { return m_pictureRect.size().toSize(); }
     void setMosaic(const optics::PlacedMosaic &mosaic);
     const optics::PlacedMosaic &mosaic() const;
+    // Catalogue objects drawn under the mosaic; none to draw none.
+    void setObjectOutlines(std::vector<framing::ObjectOutline> outlines);
+    const std::vector<framing::ObjectOutline> &objectOutlines() const;
 
     // The whole picture in view.
     void fitPicture();
@@ -58,6 +63,7 @@ private:
 
     QGraphicsScene *m_scene = nullptr;
     MosaicOutlineItem *m_outlines = nullptr;
+    ObjectOutlineItem *m_objects = nullptr;
     QPixmap m_picture;
     QRectF m_pictureRect;
     Drag m_drag = Drag::None;

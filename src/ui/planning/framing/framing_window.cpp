@@ -10,6 +10,7 @@
 #include "ui/planning/framing/framing_view.h"
 #include "ui/planning/framing/panel_table_model.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -87,7 +88,7 @@ FramingWindow::~FramingWindow()
 {
     // Hiding the window on its way out takes the focus from a box, whose
     // "editing finished" must not reach a window already half gone.
-    for (QLineEdit *box : {angleBox, overlapBox, pictureWidthBox})
+    for (QLineEdit *box : {angleBox, overlapBox, pictureWidthBox, outlineMagnitudeBox})
         box->disconnect(this);
 }
 
@@ -119,7 +120,11 @@ void FramingWindow::buildControls()
         box->setValue(1);
     }
     overlapBox = named(new QLineEdit(plainNumber(m_overlap, 0), this), "txtOverlap");
-    for (QLineEdit *box : {pictureWidthBox, angleBox, overlapBox})
+    outlinesBox = named(new QCheckBox(QStringLiteral("Catalogue objects"), this), "chkOutlines");
+    outlinesBox->setChecked(true);
+    outlineMagnitudeBox =
+        named(new QLineEdit(plainNumber(m_outlineMagnitude, 0), this), "txtOutlineMagnitude");
+    for (QLineEdit *box : {pictureWidthBox, angleBox, overlapBox, outlineMagnitudeBox})
         box->setMaximumWidth(70);
     inputHint = named(plainLabel(QString(), this), "lblFramingHint");
     inputHint->setStyleSheet(QStringLiteral("color: #a00000"));
@@ -179,6 +184,13 @@ void FramingWindow::buildLayout()
     wide(statusLine);
     line(QStringLiteral("Picture:"), pictureList);
     line(QStringLiteral("Picture width:"), pictureWidthBox, plainLabel(QStringLiteral("arc-minutes"), this));
+    auto *outlines = new QHBoxLayout;
+    outlines->addWidget(outlinesBox);
+    outlines->addWidget(plainLabel(QStringLiteral("to magnitude"), this));
+    outlines->addWidget(outlineMagnitudeBox);
+    outlines->addStretch(1);
+    controls->addWidget(plainLabel(QStringLiteral("Outlines:"), this), row, 0);
+    controls->addLayout(outlines, row++, 1);
     rule();
     wide(fieldLabel);
     line(QStringLiteral("Angle:"), angleBox, plainLabel(QStringLiteral("degrees east of north"), this));
@@ -242,7 +254,9 @@ void FramingWindow::connectControls()
     connect(angleBox, &QLineEdit::textEdited, this, &FramingWindow::onAngleTyped);
     connect(overlapBox, &QLineEdit::textEdited, this, &FramingWindow::onOverlapTyped);
     connect(pictureWidthBox, &QLineEdit::textEdited, this, &FramingWindow::onWidthTyped);
-    for (QLineEdit *box : {angleBox, overlapBox, pictureWidthBox})
+    connect(outlineMagnitudeBox, &QLineEdit::textEdited, this, &FramingWindow::onOutlineMagnitudeTyped);
+    connect(outlinesBox, &QCheckBox::toggled, this, &FramingWindow::updateOutlines);
+    for (QLineEdit *box : {angleBox, overlapBox, pictureWidthBox, outlineMagnitudeBox})
         connect(box, &QLineEdit::editingFinished, this, [this, box] { onInputLeft(box); });
     connect(panelsAcrossBox, &QSpinBox::valueChanged, this, &FramingWindow::updateMosaic);
     connect(panelsDownBox, &QSpinBox::valueChanged, this, &FramingWindow::updateMosaic);
@@ -329,17 +343,12 @@ void FramingWindow::onInputLeft(QLineEdit *box)
         box->setText(plainNumber(m_angle, 1));
     } else if (box == overlapBox) {
         if (!numberWithin(box->text(), 0, 50)) box->setText(optics::formatDouble(m_overlap, QLocale()));
+    } else if (box == outlineMagnitudeBox) {
+        if (!numberWithin(box->text(), -30, 30))
+            box->setText(optics::formatDouble(m_outlineMagnitude, QLocale()));
     } else if (!m_facts && !numberWithin(box->text(), 0, framing::largestPictureWidthArcmin, false)) {
         box->setText(optics::formatDouble(m_typedWidth, QLocale()));
     }
-}
-
-void FramingWindow::frameTarget(const QString &name, double angleDegrees, int panelsAcross, int panelsDown)
-{
-    targetBox->setText(name);
-    panelsAcrossBox->setValue(panelsAcross);
-    panelsDownBox->setValue(panelsDown);
-    setAngle(angleDegrees);
 }
 
 void FramingWindow::setAngle(double degrees)
@@ -410,6 +419,7 @@ void FramingWindow::showPicture(const QString &fileName)
                                  : optics::formatDouble(m_typedWidth, QLocale()));
     m_centre = {};
     view->setPicture(m_picture);
+    updateOutlines();
     updateMosaic();
     if (isVisible())
         view->fitPicture();

@@ -8,14 +8,18 @@
 //   framing_window.cpp     controls, the setup, typed inputs, the picture list, the mosaic
 //   framing_fetch.cpp      "Get sky": a picture of the target fetched for the mosaic
 //   framing_export.cpp     the panels as CSV, the picture with outlines as PNG
+//   framing_objects.cpp    a catalogue object to frame; catalogue objects outlined on the picture
 //   framing_view.cpp       the picture and outlines; dragging, turning, zooming
 //   panel_table_model.cpp  the panel table's texts
 #include "app/current_setup.h"
 #include "app/framing/framing_pictures.h"
+#include "app/framing/object_outlines.h"
+#include "app/sky_picture_steps.h"
 #include "optics/mosaic_on_picture.h"
 #include "survey/picture_fetch.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -23,6 +27,7 @@
 class Platform;
 class FramingView;
 class PanelTableModel;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +35,9 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableView;
+namespace sky {
+class DeepSkyCatalogue;
+}
 
 class FramingWindow : public QWidget {
     Q_OBJECT
@@ -47,8 +55,11 @@ public:
     // fetchButton cmdFramingFetch, pictureList cboFramingPicture, pictureWidthBox
     // txtFramingWidth, angleBox txtAngle, panelsAcrossBox spnPanelsAcross, panelsDownBox
     // spnPanelsDown, overlapBox txtOverlap, view viewFraming, fitButton cmdFramingFit,
-    // panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton cmdExportPng.
+    // panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton cmdExportPng,
+    // outlinesBox chkOutlines, outlineMagnitudeBox txtOutlineMagnitude.
     QLineEdit *targetBox = nullptr, *pictureWidthBox = nullptr, *angleBox = nullptr, *overlapBox = nullptr;
+    QLineEdit *outlineMagnitudeBox = nullptr;
+    QCheckBox *outlinesBox = nullptr;
     QComboBox *surveyList = nullptr, *pictureList = nullptr;
     QPushButton *fetchButton = nullptr, *cancelButton = nullptr, *fitButton = nullptr;
     QPushButton *exportCsvButton = nullptr, *exportPngButton = nullptr;
@@ -62,17 +73,24 @@ public:
     // The main window's setup after each complete calculation pass.
     void setSetup(const CurrentSetup &setup);
 
-    // Frames an object: its name as the target, the mosaic turned to the angle
-    // (degrees) with as many panels across and down.
-    void frameTarget(const QString &name, double angleDegrees, int panelsAcross, int panelsDown);
-
     // Rereads the working folder's pictures, keeping the chosen one when it is still there.
     void refreshPictureList();
+
+    // The catalogue whose objects are outlined on pictures with known
+    // coordinates; read at the first such picture. It outlives the window.
+    void setDeepSkyCatalogue(sky::DeepSkyCatalogue *catalogue);
+    // Frames a catalogue object: its name as the target, the angle and the
+    // panels given, over a picture of the folder that shows it, or else with
+    // "Get sky" offered for it.
+    void frameTarget(const QString &name, const optics::SkyPosition &position, double angleDegrees,
+                     int across, int down);
 
     void setFileQuestion(FileQuestion question) { m_fileQuestion = std::move(question); }
     // How long a download waits for the next part of an answer; 30 seconds unless set.
     void setTimeout(int milliseconds) { m_fetch.setTimeout(milliseconds); }
     bool isBusy() const { return m_fetch.isRunning(); }
+    // Names known without the online resolver; none unless set.
+    void setNameLookup(sky_picture::NameLookup lookup) { m_lookup = std::move(lookup); }
 
     // The mosaic as drawn: its layout, its centre about the picture's centre and
     // the placed panels.
@@ -116,6 +134,11 @@ private:
     void fetchFinished(sky_survey::PictureFetch::Outcome outcome);
     void setBusy(bool busy);
 
+    // framing_objects.cpp
+    void updateOutlines();
+    void onOutlineMagnitudeTyped();
+    QString pictureShowing(const optics::SkyPosition &position) const;
+
     // framing_export.cpp
     void exportCsv();
     void exportPng();
@@ -125,6 +148,7 @@ private:
     Platform &m_platform;
     FileQuestion m_fileQuestion;
     sky_survey::PictureFetch m_fetch;
+    sky_picture::NameLookup m_lookup;
     QString m_fetchTarget, m_fetchFileName; // of the picture being fetched
     double m_fetchWidthArcmin = 0;
 
@@ -140,4 +164,6 @@ private:
     optics::SkyOffset m_centre; // the mosaic's centre about the picture's centre
     optics::PlacedMosaic m_placed;
     bool m_fitPending = true;
+    QPointer<sky::DeepSkyCatalogue> m_deepSky;
+    double m_outlineMagnitude = framing::defaultOutlineMagnitude;
 };

@@ -1,0 +1,26 @@
+#include "app/targets/framing_target.h"
+
+#include <cmath>
+
+namespace targets {
+
+FramingTarget framingTarget(const sky::DeepSkyObject &object, const TargetFit &fit, bool fieldIsUpright)
+{
+    FramingTarget target;
+    target.name = object.displayName();
+    target.position = {object.raDegrees, object.decDegrees};
+    target.angleDegrees = optics::framingAngle(object.positionAngle);
+    if (fit.panels) {
+        target.across = fit.panels->across;
+        target.down = fit.panels->down;
+    }
+    if (fieldIsUpright) {
+        // The chip's width is its short side: the long side, and the panels
+        // along it, run down the chip.
+        target.angleDegrees = std::fmod(target.angleDegrees + 90, 180);
+        std::swap(target.across, target.down);
+    }
+    return target;
+}
+
+} // namespace targets

@@ -1,0 +1,196 @@
+#include "ui/planning/targets/target_table_model.h"
+
+#include "optics/number_text.h"
+#include "optics/sky_coordinate_text.h"
+#include "ui/common/missing_last_sort_model.h"
+
+namespace {
+
+QString oneDecimal(double value, const QLocale &locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'f', 1);
+}
+
+QString sizeText(const sky::DeepSkyObject &object, const QLocale &locale)
+{
+    const auto &major = object.majorAxis ? object.majorAxis : object.minorAxis;
+    if (!major) return {};
+    const QString first = optics::formatNumber(*major, locale);
+    if (!object.majorAxis || !object.minorAxis) return first + u'\'';
+    return QStringLiteral("%1 x %2'").arg(first, optics::formatNumber(*object.minorAxis, locale));
+}
+
+// "M 31" sorts as 31; a name without a number keeps its text.
+QVariant messierValue(const QString &messier)
+{
+    if (messier.isEmpty()) return {};
+    bool ok = false;
+    const int number = messier.mid(2).toInt(&ok);
+    return ok ? QVariant(number) : QVariant(messier);
+}
+
+// "NGC 224" sorts as "NGC 000224": by catalogue, then by number, then by
+// what follows the number ("NGC 224A", "IC 80 NED01").
+QString identifierKey(const QString &identifier)
+{
+    qsizetype start = 0;
+    while (start < identifier.size() && !identifier[start].isDigit())
+        ++start;
+    qsizetype end = start;
+    while (end < identifier.size() && identifier[end].isDigit())
+        ++end;
+    if (start == end) return identifier;
+    return identifier.left(start) + identifier.mid(start, end - start).rightJustified(6, u'0') +
+           identifier.mid(end);
+}
+
+} // namespace
+
+TargetTableModel::TargetTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void TargetTableModel::setContents(const sky::DeepSkyContents *contents)
+{
+    beginResetModel();
+    m_contents = contents;
+    m_rows.clear();
+    endResetModel();
+}
+
+void TargetTableModel::setRows(std::vector<int> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void TargetTableModel::setFits(std::vector<targets::TargetFit> fits)
+{
+    m_fits = std::move(fits);
+    if (!m_rows.empty()) Q_EMIT dataChanged(index(0, FillColumn), index(rowCount() - 1, PanelsColumn));
+}
+
+const sky::DeepSkyObject *TargetTableModel::objectAt(int row) const
+{
+    if (!m_contents || row < 0 || row >= rowCount()) return nullptr;
+    return &m_contents->reading.objects[static_cast<size_t>(m_rows[static_cast<size_t>(row)])];
+}
+
+const targets::TargetFit *TargetTableModel::fitAt(int row) const
+{
+    if (row < 0 || row >= rowCount()) return nullptr;
+    const auto objectIndex = static_cast<size_t>(m_rows[static_cast<size_t>(row)]);
+    return objectIndex < m_fits.size() ? &m_fits[objectIndex] : nullptr;
+}
+
+int TargetTableModel::rowOf(int objectIndex) const
+{
+    for (int row = 0; row < rowCount(); ++row)
+        if (m_rows[static_cast<size_t>(row)] == objectIndex) return row;
+    return -1;
+}
+
+int TargetTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int TargetTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TargetTableModel::data(const QModelIndex &index, int role) const
+{
+    const sky::DeepSkyObject *object = objectAt(index.row());
+    if (!object) return {};
+    const targets::TargetFit *fit = fitAt(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(*object, fit, index.column());
+    case MissingLastSortModel::sortValueRole:
+        return value(*object, fit, index.column());
+    case Qt::TextAlignmentRole:
+        if (index.column() >= MagnitudeColumn) return int(Qt::AlignRight | Qt::AlignVCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant TargetTableModel::text(const sky::DeepSkyObject &object, const targets::TargetFit *fit,
+                                int column) const
+{
+    switch (column) {
+    case IdentifierColumn:
+        return object.identifier;
+    case MessierColumn:
+        return object.messier;
+    case NameColumn:
+        return object.commonNames.join(QStringLiteral("; "));
+    case TypeColumn:
+        return sky::objectTypeWord(object.type);
+    case MagnitudeColumn:
+        return object.magnitude ? oneDecimal(*object.magnitude, m_locale) : QString();
+    case SizeColumn:
+        return sizeText(object, m_locale);
+    case RaColumn:
+        return optics::rightAscensionText(object.raDegrees, m_locale);
+    case DecColumn:
+        return optics::declinationText(object.decDegrees);
+    case FillColumn:
+        return fit && fit->fillPercent
+                   ? optics::formatNumber(*fit->fillPercent, m_locale) + QStringLiteral(" %")
+                   : QString();
+    case PanelsColumn:
+        return fit && fit->panels ? optics::panelText(*fit->panels) : QString();
+    default:
+        return {};
+    }
+}
+
+QVariant TargetTableModel::value(const sky::DeepSkyObject &object, const targets::TargetFit *fit,
+                                 int column) const
+{
+    switch (column) {
+    case IdentifierColumn:
+        return identifierKey(object.identifier);
+    case MessierColumn:
+        return messierValue(object.messier);
+    case NameColumn:
+        return object.commonNames.isEmpty() ? QVariant() : QVariant(object.commonNames.join(u' '));
+    case TypeColumn:
+        return sky::objectTypeWord(object.type);
+    case MagnitudeColumn:
+        return object.magnitude ? QVariant(*object.magnitude) : QVariant();
+    case SizeColumn: {
+        const auto &major = object.majorAxis ? object.majorAxis : object.minorAxis;
+        return major ? QVariant(major->toDouble()) : QVariant();
+    }
+    case RaColumn:
+        return object.raDegrees;
+    case DecColumn:
+        return object.decDegrees;
+    case FillColumn:
+        return fit && fit->fillPercent ? QVariant(fit->fillPercent->toDouble()) : QVariant();
+    case PanelsColumn:
+        // Fewer panels first; of as many, the fewer across.
+        return fit && fit->panels ? QVariant(double(fit->panels->across) * fit->panels->down +
+                                             fit->panels->across / 100000.0)
+                                  : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const QStringList captions{QStringLiteral("Identifier"),  QStringLiteral("Messier"),
+                                      QStringLiteral("Common name"), QStringLiteral("Type"),
+                                      QStringLiteral("Mag."),        QStringLiteral("Size"),
+                                      QStringLiteral("RA"),          QStringLiteral("Dec"),
+                                      QStringLiteral("Fill"),        QStringLiteral("Panels")};
+    return captions.value(section);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The rows of the targets table: the catalogue objects the filter lets
+// through, with their figures as text and, for sorting, as values (none for a
+// figure the catalogue does not give).
+#include "app/targets/target_fits.h"
+#include "sky/deep_sky_catalogue.h"
+
+#include <QAbstractTableModel>
+#include <QLocale>
+#include <vector>
+
+class TargetTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        IdentifierColumn,
+        MessierColumn,
+        NameColumn,
+        TypeColumn,
+        MagnitudeColumn,
+        SizeColumn,
+        RaColumn,
+        DecColumn,
+        FillColumn,
+        PanelsColumn,
+        ColumnCount
+    };
+
+    explicit TargetTableModel(QObject *parent = nullptr);
+
+    // The catalogue the rows index; it outlives the model.
+    void setContents(const sky::DeepSkyContents *contents);
+    // Objects by their catalogue index, in the order given.
+    void setRows(std::vector<int> rows);
+    // Fill and panels of every object, one per catalogue entry.
+    void setFits(std::vector<targets::TargetFit> fits);
+
+    const std::vector<int> &rows() const { return m_rows; }
+    const sky::DeepSkyObject *objectAt(int row) const;
+    const targets::TargetFit *fitAt(int row) const;
+    int rowOf(int objectIndex) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QVariant text(const sky::DeepSkyObject &object, const targets::TargetFit *fit, int column) const;
+    QVariant value(const sky::DeepSkyObject &object, const targets::TargetFit *fit, int column) const;
+
+    const sky::DeepSkyContents *m_contents = nullptr;
+    std::vector<int> m_rows;
+    std::vector<targets::TargetFit> m_fits;
+    QLocale m_locale;
+};

@@ -1,0 +1,314 @@
+#include "ui/planning/targets/targets_window.h"
+
+#include "app/platform.h"
+#include "optics/number_text.h"
+#include "sky/deep_sky_catalogue.h"
+#include "sky/name_index.h"
+#include "ui/common/fonts.h"
+#include "ui/common/missing_last_sort_model.h"
+#include "ui/planning/targets/target_table_model.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+template <typename Control> Control *named(Control *control, const char *name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+bool isTableMoveKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QString decimalText(const optics::Decimal &value, int decimals)
+{
+    return optics::formatNumber(value.round(decimals), QLocale());
+}
+
+} // namespace
+
+TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogue, QWidget *owner)
+    : QWidget(owner, Qt::Window), m_platform(platform), m_catalogue(catalogue)
+{
+    setObjectName(QStringLiteral("frmTargets"));
+    setWindowTitle(QStringLiteral("Targets"));
+    setFont(fonts::sansSerif(9));
+
+    findBox = named(new QLineEdit(this), "txtTargetFind");
+    findBox->setPlaceholderText(QStringLiteral("M 31, NGC 7000, Veil ..."));
+    findBox->setClearButtonEnabled(true);
+    findBox->installEventFilter(this);
+    typeList = named(new QComboBox(this), "cboTargetType");
+    typeList->addItems(targets::typeGroupCaptions());
+    magnitudeBox = named(new QLineEdit(this), "txtTargetMagnitude");
+    magnitudeBox->setMaximumWidth(60);
+    magnitudeBox->installEventFilter(this);
+    fitList = named(new QComboBox(this), "cboTargetFit");
+    fitList->addItems(targets::fitChoiceCaptions());
+
+    fieldLabel = named(plainLabel(QString(), this), "lblTargetField");
+    hintLabel = named(plainLabel(QString(), this), "lblTargetHint");
+    hintLabel->setStyleSheet(QStringLiteral("color: #a00000"));
+    hintLabel->setWordWrap(true);
+
+    m_model = new TargetTableModel(this);
+    m_sorted = new MissingLastSortModel(this);
+    m_sorted->setSourceModel(m_model);
+    targetTable = named(new QTableView(this), "tblTargets");
+    targetTable->setModel(m_sorted);
+    targetTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    targetTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    targetTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    targetTable->setTabKeyNavigation(false);
+    targetTable->setWordWrap(false);
+    targetTable->setAlternatingRowColors(true);
+    targetTable->installEventFilter(this);
+    targetTable->verticalHeader()->hide();
+    targetTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    targetTable->verticalHeader()->setDefaultSectionSize(targetTable->fontMetrics().height() + 6);
+    QHeaderView *header = targetTable->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(false);
+    const QFontMetrics metrics = targetTable->fontMetrics();
+    const int widths[TargetTableModel::ColumnCount] = {
+        metrics.horizontalAdvance(QStringLiteral("NGC 6514 NED02")),
+        metrics.horizontalAdvance(QStringLiteral("M 110 ")),
+        metrics.horizontalAdvance(QStringLiteral("Great Orion Nebula; Orion Nebu")),
+        metrics.horizontalAdvance(QStringLiteral("supernova remnant ")),
+        metrics.horizontalAdvance(QStringLiteral("Mag. 99 ")),
+        metrics.horizontalAdvance(QStringLiteral("177.83 x 69.66' ")),
+        metrics.horizontalAdvance(QStringLiteral("00h 00m 00.0s ")),
+        metrics.horizontalAdvance(QStringLiteral("+00\u00b0 00' 00\" ")),
+        metrics.horizontalAdvance(QStringLiteral("9999 % ")),
+        metrics.horizontalAdvance(QStringLiteral("Panels "))};
+    for (int column = 0; column < TargetTableModel::ColumnCount; ++column)
+        header->resizeSection(column, widths[column] + 12);
+    header->setSectionResizeMode(TargetTableModel::NameColumn, QHeaderView::Stretch);
+    // Catalogue order at first; a third click on a header comes back to it.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorClearable(true);
+    targetTable->setSortingEnabled(true);
+
+    countLabel = named(plainLabel(QString(), this), "lblTargetCount");
+    frameButton = named(new QPushButton(QStringLiteral("Frame"), this), "cmdTargetFrame");
+    frameButton->setEnabled(false);
+    bestButton = named(new QPushButton(QStringLiteral("Best setup"), this), "cmdTargetBest");
+    bestButton->setEnabled(false);
+    closeButton = named(new QPushButton(QStringLiteral("Close"), this), "cmdTargetClose");
+
+    auto *filters = new QHBoxLayout;
+    auto *findCaption = plainLabel(QStringLiteral("Name:"), this);
+    findCaption->setBuddy(findBox);
+    filters->addWidget(findCaption);
+    filters->addWidget(findBox, 1);
+    filters->addWidget(plainLabel(QStringLiteral("Type:"), this));
+    filters->addWidget(typeList);
+    filters->addWidget(plainLabel(QStringLiteral("Brighter than magnitude:"), this));
+    filters->addWidget(magnitudeBox);
+    filters->addWidget(plainLabel(QStringLiteral("Size:"), this));
+    filters->addWidget(fitList);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(countLabel, 1);
+    bottom->addWidget(frameButton);
+    bottom->addWidget(bestButton);
+    bottom->addWidget(closeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(fieldLabel);
+    layout->addWidget(hintLabel);
+    layout->addWidget(targetTable, 1);
+    layout->addLayout(bottom);
+    hintLabel->hide();
+    resize(1040, 560);
+
+    connect(findBox, &QLineEdit::textChanged, this, &TargetsWindow::refresh);
+    connect(typeList, &QComboBox::currentIndexChanged, this, &TargetsWindow::refresh);
+    connect(fitList, &QComboBox::currentIndexChanged, this, &TargetsWindow::refresh);
+    connect(magnitudeBox, &QLineEdit::textChanged, this, [this] {
+        const QString typed = magnitudeBox->text().trimmed();
+        const std::optional<double> limit = optics::readDouble(typed, QLocale());
+        if (!typed.isEmpty() && (!limit || *limit < -30 || *limit > 30)) {
+            hintLabel->setText(QStringLiteral("The magnitude limit is a number, such as 10 or 12.5; "
+                                              "leave it empty for no limit."));
+            hintLabel->show();
+            return; // the list keeps the last limit that could be read
+        }
+        hintLabel->hide();
+        m_magnitudeLimit = typed.isEmpty() ? std::nullopt : limit;
+        refresh();
+    });
+    connect(targetTable, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid()) frameCurrent();
+    });
+    connect(targetTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                frameButton->setEnabled(current.isValid());
+                bestButton->setEnabled(current.isValid());
+            });
+    connect(bestButton, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = m_sorted->mapToSource(targetTable->currentIndex());
+        if (const sky::DeepSkyObject *object = m_model->objectAt(current.row()))
+            Q_EMIT bestSetupRequested(object->displayName());
+    });
+    connect(frameButton, &QPushButton::clicked, this, &TargetsWindow::frameCurrent);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(&m_catalogue, &sky::DeepSkyCatalogue::loaded, this, &TargetsWindow::onCatalogueLoaded);
+
+    countLabel->setText(QStringLiteral("Reading the deep-sky catalogue..."));
+    showField();
+}
+
+void TargetsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_contents) return;
+    if (m_catalogue.isLoaded())
+        onCatalogueLoaded();
+    else
+        m_catalogue.load(); // loaded() follows
+}
+
+void TargetsWindow::showAndFocus()
+{
+    show();
+    raise();
+    activateWindow();
+    findBox->setFocus(Qt::ShortcutFocusReason);
+    findBox->selectAll();
+}
+
+void TargetsWindow::onCatalogueLoaded()
+{
+    if (m_contents) return;
+    m_contents = &m_catalogue.contents();
+    m_model->setContents(m_contents);
+    const sky::DeepSkyReading &reading = m_contents->reading;
+    const QString path = QDir::toNativeSeparators(m_contents->path);
+    if (!reading.fileError.isEmpty()) {
+        m_platform.messageBox(QStringLiteral("The deep-sky catalogue %1 could not be read:\r\n%2")
+                                  .arg(path, reading.fileError));
+    } else if (!reading.problems.empty()) {
+        m_platform.messageBox(QStringLiteral("Some lines of the deep-sky catalogue %1 could not be read and "
+                                             "are left out:\r\n%2")
+                                  .arg(path, sky::problemsText(reading)));
+    }
+    recomputeFits();
+    refresh();
+}
+
+void TargetsWindow::setSetup(const CurrentSetup &setup)
+{
+    m_setup = setup;
+    showField();
+    recomputeFits();
+    // Only a fit filter depends on the field.
+    if (fitList->currentIndex() != int(targets::FitChoice::AnySize)) refresh();
+}
+
+void TargetsWindow::showField()
+{
+    m_field = m_setup ? optics::fieldSides(m_setup->fieldWidth, m_setup->fieldHeight) : std::nullopt;
+    if (!m_field) {
+        fieldLabel->setText(
+            QStringLiteral("Field: none yet. Choose a telescope and a camera in the main window "
+                           "to see how each object fits."));
+        return;
+    }
+    QString equipment = m_setup->telescopeName;
+    if (!m_setup->cameraName.isEmpty())
+        equipment += (equipment.isEmpty() ? QString() : QStringLiteral(" with ")) + m_setup->cameraName;
+    fieldLabel->setText(QStringLiteral("Field: %1' x %2'%3; mosaics share 10 % of a panel.")
+                            .arg(decimalText(m_setup->fieldWidth, 1), decimalText(m_setup->fieldHeight, 1),
+                                 equipment.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(equipment)));
+}
+
+void TargetsWindow::recomputeFits()
+{
+    if (!m_contents) return;
+    m_fits = targets::targetFits(m_contents->reading.objects, m_field);
+    m_model->setFits(m_fits);
+}
+
+int TargetsWindow::currentObject() const
+{
+    const QModelIndex current = m_sorted->mapToSource(targetTable->currentIndex());
+    if (!current.isValid()) return -1;
+    return m_model->rows()[static_cast<size_t>(current.row())];
+}
+
+void TargetsWindow::refresh()
+{
+    if (!m_contents) return;
+    const int kept = currentObject();
+    targets::TargetFilter filter;
+    filter.words = sky::foldedWords(findBox->text());
+    filter.group = targets::TypeGroup(std::max(0, typeList->currentIndex()));
+    filter.magnitudeLimit = m_magnitudeLimit;
+    filter.fit = targets::FitChoice(std::max(0, fitList->currentIndex()));
+    m_model->setRows(targets::filterTargets(*m_contents, m_fits, filter));
+
+    const int total = static_cast<int>(m_contents->reading.objects.size());
+    countLabel->setText(QStringLiteral("%1 of %2 objects").arg(m_model->rowCount()).arg(total));
+    int row = kept >= 0 ? m_model->rowOf(kept) : -1;
+    if (row < 0 && m_model->rowCount() > 0) row = 0;
+    if (row >= 0) {
+        const QModelIndex shown = m_sorted->mapFromSource(m_model->index(row, 0));
+        targetTable->setCurrentIndex(shown);
+        targetTable->scrollTo(shown);
+    }
+    frameButton->setEnabled(targetTable->currentIndex().isValid());
+    bestButton->setEnabled(targetTable->currentIndex().isValid());
+}
+
+void TargetsWindow::frameCurrent()
+{
+    const QModelIndex current = m_sorted->mapToSource(targetTable->currentIndex());
+    const sky::DeepSkyObject *object = m_model->objectAt(current.row());
+    if (!object) return;
+    const targets::TargetFit *fit = m_model->fitAt(current.row());
+    const bool upright = m_setup && m_setup->fieldHeight > m_setup->fieldWidth;
+    Q_EMIT frameRequested(targets::framingTarget(*object, fit ? *fit : targets::TargetFit{}, upright));
+}
+
+bool TargetsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        // Typing, a few Downs and Enter frame an object without leaving the box.
+        if (watched == findBox && isTableMoveKey(key)) {
+            QCoreApplication::sendEvent(targetTable, event);
+            return true;
+        }
+        if ((watched == findBox || watched == targetTable || watched == magnitudeBox) && isEnterKey(key)) {
+            frameCurrent();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// "Targets": the deep-sky catalogue as a list to choose from, filtered by the
+// words of a name, a group of types, a magnitude limit and how each object
+// fits the main window's field, which the list follows. "Frame" (also Enter
+// and a double click) hands the chosen object to the framing window. The
+// catalogue is read on a worker thread when the window is first shown.
+//
+// Controls and their object names: findBox txtTargetFind, typeList
+// cboTargetType, magnitudeBox txtTargetMagnitude, fitList cboTargetFit,
+// fieldLabel lblTargetField, targetTable tblTargets, countLabel
+// lblTargetCount, hintLabel lblTargetHint, frameButton cmdTargetFrame, bestButton cmdTargetBest,
+// closeButton cmdTargetClose.
+#include "app/current_setup.h"
+#include "app/targets/framing_target.h"
+#include "app/targets/target_filter.h"
+
+#include <QWidget>
+#include <optional>
+
+class MissingLastSortModel;
+class Platform;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TargetTableModel;
+
+namespace sky {
+class DeepSkyCatalogue;
+}
+
+class TargetsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The catalogue is the owner's and outlives the window.
+    TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogue, QWidget *owner = nullptr);
+
+    QLineEdit *findBox = nullptr, *magnitudeBox = nullptr;
+    QComboBox *typeList = nullptr, *fitList = nullptr;
+    QLabel *fieldLabel = nullptr, *countLabel = nullptr, *hintLabel = nullptr;
+    QTableView *targetTable = nullptr;
+    QPushButton *frameButton = nullptr, *bestButton = nullptr, *closeButton = nullptr;
+    TargetTableModel *tableModel() const { return m_model; }
+
+    // The main window's setup after each complete calculation pass.
+    void setSetup(const CurrentSetup &setup);
+    // Shows the window or brings it forward, ready for typing.
+    void showAndFocus();
+    // Hands the object of the table's current row to the framing window.
+    void frameCurrent();
+    bool isCatalogueShown() const { return m_contents != nullptr; }
+
+Q_SIGNALS:
+    void frameRequested(const targets::FramingTarget &target);
+    // "Best setup": the user's own setups ranked for the object of that name.
+    void bestSetupRequested(const QString &objectName);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onCatalogueLoaded();
+    void refresh();       // the rows for the filters, keeping the current object
+    void recomputeFits(); // fill and panels for the setup's field
+    void showField();
+    int currentObject() const; // catalogue index of the current row; -1 when none
+
+    Platform &m_platform;
+    sky::DeepSkyCatalogue &m_catalogue;
+    const sky::DeepSkyContents *m_contents = nullptr; // once read
+    std::optional<CurrentSetup> m_setup;
+    std::optional<optics::FieldSides> m_field;
+    std::vector<targets::TargetFit> m_fits;
+    std::optional<double> m_magnitudeLimit;
+    TargetTableModel *m_model = nullptr;
+    MissingLastSortModel *m_sorted = nullptr;
+};

@@ -1,0 +1,481 @@
+// The targets window run from the real main window: opened from the View menu
+// with the catalogue read only then, filtered by typed words, type, magnitude
+// and fit, sorted with missing figures last, following the main window's
+// setup, and "Frame" opening the framing window on the chosen object. Known
+// names are found without the online resolver (a stand-in server counts the
+// requests), and the framing picture outlines the catalogue's objects.
+#include "sky/deep_sky_catalogue.h"
+#include "support/app_fixture.h"
+#include "support/fake_http_server.h"
+#include "support/main_window_input.h"
+#include "support/modal_dialog.h"
+#include "ui/dialogs/sky_picture_dialog.h"
+#include "ui/planning/framing/framing_view.h"
+#include "ui/planning/framing/framing_window.h"
+#include "ui/planning/targets/target_table_model.h"
+#include "ui/planning/targets/targets_window.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QUrlQuery>
+#include <algorithm>
+
+namespace {
+
+// Seven objects; in the worked example's 15.8' square field M 1 and M 13 fill
+// 30 to 90 %, M 1, M 13, M 57 and NGC 5 fit in one panel, IC 1 has no size.
+const QByteArray smallCatalogue =
+    "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n"
+    "NGC 224,M 31,Andromeda Galaxy,galaxy,10.684792,+41.269056,4.36,177.83,69.66,35\n"
+    "NGC 1952,M 1,Crab Nebula,supernova remnant,83.633000,+22.014500,8.4,8,,\n"
+    "NGC 6720,M 57,Ring Nebula,planetary nebula,283.396000,+33.029000,8.8,1.4,1,\n"
+    "NGC 6205,M 13,Great Hercules Globular Cluster,globular cluster,250.423000,+36.461000,5.8,10,5,\n"
+    "NGC 7000,,North America Nebula,nebula,314.750000,+44.330000,4,120,100,\n"
+    "IC 1,,,other,2.110000,+27.720000,,,,\n"
+    "NGC 5,,Nébuleuse Test,galaxy,1.500000,+35.360000,13.1,0.8,0.5,115\n";
+
+QByteArray skyJpeg()
+{
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(QColor(40, 40, 50));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPEG")) qFatal("cannot make a JPEG");
+    return bytes;
+}
+
+class TargetsApp {
+public:
+    explicit TargetsApp(const QByteArray &catalogue = smallCatalogue)
+    {
+        app.writeFile(QStringLiteral("deep_sky.csv"), catalogue);
+        app.setSetting(QStringLiteral("SesameUrl"), server.url(QStringLiteral("/sesame")).toString(),
+                       QStringLiteral("Survey"));
+        app.setSetting(QStringLiteral("Hips2FitsUrl"), server.url(QStringLiteral("/hips2fits")).toString(),
+                       QStringLiteral("Survey"));
+        server.setHandler([](const QByteArray &target) {
+            if (target.startsWith("/sesame"))
+                return FakeHttpServer::answer("text/xml",
+                                              "<?xml version=\"1.0\"?>\n<Sesame><Target><Resolver name=\"S\">"
+                                              "<jradeg>202.46963542</jradeg><jdedeg>+47.19525833</jdedeg>"
+                                              "</Resolver></Target></Sesame>\n");
+            return FakeHttpServer::answer("image/jpeg", skyJpeg());
+        });
+    }
+
+    TargetsWindow &open()
+    {
+        MainWindow &form = app.startWithWorkedExample();
+        form.targetsAction->trigger();
+        window = form.targetsWindow();
+        if (!QTest::qWaitFor([this] { return window->isCatalogueShown(); }, 5000))
+            qWarning("the deep-sky catalogue was not shown");
+        return *window;
+    }
+
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        const QAbstractItemModel *model = window->targetTable->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->data(model->index(row, column)).toString();
+        return texts;
+    }
+    QStringList identifiers() const { return column(TargetTableModel::IdentifierColumn); }
+    QString cellOf(const QString &identifier, int column) const
+    {
+        return this->column(column).value(identifiers().indexOf(identifier));
+    }
+    void selectRow(const QString &identifier)
+    {
+        const int row = identifiers().indexOf(identifier);
+        QVERIFY2(row >= 0, qPrintable(identifier));
+        window->targetTable->setCurrentIndex(window->targetTable->model()->index(row, 0));
+    }
+
+    AppFixture app;
+    FakeHttpServer server;
+    TargetsWindow *window = nullptr;
+};
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class TargetsWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensFromMenuAndReadsCatalogueThen();
+    void shippedCatalogueIsListed();
+    void typedWordsFilter_data();
+    void typedWordsFilter();
+    void typeMagnitudeAndFitFilter_data();
+    void typeMagnitudeAndFitFilter();
+    void badMagnitudeKeepsTheList();
+    void sortsByValueWithMissingLast();
+    void followsSetupChanges();
+    void frameOpensFramingWindow();
+    void frameFindsPictureOfTheObject();
+    void knownNamesSendNoResolverRequest();
+    void skyPictureDialogFindsKnownNames();
+    void outlinesOnPictureWithCoordinates();
+    void damagedCatalogueIsReported();
+};
+
+void TargetsWindowTest::opensFromMenuAndReadsCatalogueThen()
+{
+    TargetsApp targets;
+    MainWindow &form = targets.app.startWithWorkedExample();
+    // Start-up reads no deep-sky catalogue.
+    QVERIFY(!form.findChild<sky::DeepSkyCatalogue *>());
+    QCOMPARE(form.targetsAction->objectName(), QStringLiteral("view_targets"));
+    QCOMPARE(form.targetsAction->text(), QStringLiteral("Targets..."));
+    QCOMPARE(form.targetsAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    form.targetsAction->trigger();
+    TargetsWindow *window = form.targetsWindow();
+    QCOMPARE(window->objectName(), QStringLiteral("frmTargets"));
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QTRY_COMPARE(window->countLabel->text(), QStringLiteral("7 of 7 objects"));
+    QCOMPARE(targets.app.platform().messages, QStringList());
+    for (const char *name : {"txtTargetFind", "cboTargetType", "txtTargetMagnitude", "cboTargetFit",
+                             "tblTargets", "lblTargetCount", "cmdTargetFrame"})
+        QVERIFY2(window->findChild<QWidget *>(QString::fromLatin1(name)), name);
+    QCOMPARE(itemsOf(window->fitList),
+             (QStringList{QStringLiteral("Any size"), QStringLiteral("Fits in one panel"),
+                          QStringLiteral("Fills 30 to 90 %")}));
+    QCOMPARE(itemsOf(window->typeList),
+             (QStringList{QStringLiteral("All"), QStringLiteral("Galaxies"), QStringLiteral("Nebulae"),
+                          QStringLiteral("Clusters"), QStringLiteral("Planetary nebulae"),
+                          QStringLiteral("Supernova remnants"), QStringLiteral("Other")}));
+    // M 31's row as shown.
+    targets.window = window;
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::MessierColumn),
+             QStringLiteral("M 31"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::NameColumn),
+             QStringLiteral("Andromeda Galaxy"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::SizeColumn),
+             QStringLiteral("177.83 x 69.66'"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::MagnitudeColumn),
+             QStringLiteral("4.4"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::PanelsColumn),
+             QStringLiteral("13 x 5"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 1952"), TargetTableModel::PanelsColumn), QStringLiteral("1"));
+    QCOMPARE(targets.cellOf(QStringLiteral("IC 1"), TargetTableModel::FillColumn), QString());
+    QCOMPARE(targets.cellOf(QStringLiteral("IC 1"), TargetTableModel::SizeColumn), QString());
+}
+
+void TargetsWindowTest::shippedCatalogueIsListed()
+{
+    QFile shipped(qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky.csv"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    TargetsApp targets(shipped.readAll());
+    TargetsWindow &window = targets.open();
+    QVERIFY(window.countLabel->text().endsWith(QStringLiteral(" of 13960 objects")));
+    AppFixture::type(window.findBox, QStringLiteral("andromeda"));
+    QCOMPARE(targets.identifiers(), QStringList{QStringLiteral("NGC 224")});
+    QCOMPARE(window.countLabel->text(), QStringLiteral("1 of 13960 objects"));
+    QCOMPARE(targets.app.platform().messages, QStringList());
+}
+
+void TargetsWindowTest::typedWordsFilter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("nothing typed") << QString() << QStringList{"IC 1",     "NGC 1952", "NGC 224", "NGC 5",
+                                                               "NGC 6205", "NGC 6720", "NGC 7000"};
+    QTest::newRow("start of a name") << "andro" << QStringList{"NGC 224"};
+    QTest::newRow("messier without blank") << "M13" << QStringList{"NGC 6205"};
+    QTest::newRow("identifier with zeros") << "ngc 0224" << QStringList{"NGC 224"};
+    QTest::newRow("word of several names")
+        << "neb" << QStringList{"NGC 1952", "NGC 5", "NGC 6720", "NGC 7000"};
+    QTest::newRow("accent typed") << "Nébul" << QStringList{"NGC 1952", "NGC 5", "NGC 6720", "NGC 7000"};
+    QTest::newRow("two words") << "ring neb" << QStringList{"NGC 6720"};
+    QTest::newRow("nothing found") << "zzz" << QStringList{};
+}
+
+void TargetsWindowTest::typedWordsFilter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    TargetsApp targets;
+    TargetsWindow &window = targets.open();
+    // Letters beyond ASCII come from an input method or a paste, not single keys.
+    const bool ascii = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        AppFixture::type(window.findBox, typed);
+    else
+        paste(window.findBox, typed);
+    QCOMPARE(sorted(targets.identifiers()), found);
+    QCOMPARE(window.countLabel->text(), QStringLiteral("%1 of 7 objects").arg(found.size()));
+    QCOMPARE(window.frameButton->isEnabled(), !found.isEmpty());
+}
+
+void TargetsWindowTest::typeMagnitudeAndFitFilter_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("magnitude");
+    QTest::addColumn<int>("fit");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("galaxies") << 1 << "" << 0 << QStringList{"NGC 224", "NGC 5"};
+    QTest::newRow("nebulae") << 2 << "" << 0 << QStringList{"NGC 7000"};
+    QTest::newRow("clusters") << 3 << "" << 0 << QStringList{"NGC 6205"};
+    QTest::newRow("planetary") << 4 << "" << 0 << QStringList{"NGC 6720"};
+    QTest::newRow("remnants") << 5 << "" << 0 << QStringList{"NGC 1952"};
+    QTest::newRow("other") << 6 << "" << 0 << QStringList{"IC 1"};
+    QTest::newRow("brighter than 8.5")
+        << 0 << "8.5" << 0 << QStringList{"NGC 1952", "NGC 224", "NGC 6205", "NGC 7000"};
+    QTest::newRow("limit included") << 0 << "8.4" << 0
+                                    << QStringList{"NGC 1952", "NGC 224", "NGC 6205", "NGC 7000"};
+    QTest::newRow("one panel") << 0 << "" << 1 << QStringList{"NGC 1952", "NGC 5", "NGC 6205", "NGC 6720"};
+    QTest::newRow("fills 30 to 90") << 0 << "" << 2 << QStringList{"NGC 1952", "NGC 6205"};
+    QTest::newRow("all at once") << 3 << "6" << 2 << QStringList{"NGC 6205"};
+}
+
+void TargetsWindowTest::typeMagnitudeAndFitFilter()
+{
+    QFETCH(int, type);
+    QFETCH(QString, magnitude);
+    QFETCH(int, fit);
+    QFETCH(QStringList, found);
+    TargetsApp targets;
+    TargetsWindow &window = targets.open();
+    choose(window.typeList, type);
+    AppFixture::type(window.magnitudeBox, magnitude);
+    choose(window.fitList, fit);
+    QCOMPARE(sorted(targets.identifiers()), found);
+}
+
+void TargetsWindowTest::badMagnitudeKeepsTheList()
+{
+    TargetsApp targets;
+    TargetsWindow &window = targets.open();
+    AppFixture::type(window.magnitudeBox, QStringLiteral("6"));
+    QCOMPARE(targets.identifiers().size(), 3);
+    AppFixture::type(window.magnitudeBox, QStringLiteral("six"));
+    QVERIFY(window.hintLabel->isVisible());
+    QVERIFY(window.hintLabel->text().startsWith(QStringLiteral("The magnitude limit is a number")));
+    QCOMPARE(targets.identifiers().size(), 3);
+    window.magnitudeBox->clear();
+    QVERIFY(!window.hintLabel->isVisible());
+    QCOMPARE(targets.identifiers().size(), 7);
+}
+
+void TargetsWindowTest::sortsByValueWithMissingLast()
+{
+    TargetsApp targets;
+    TargetsWindow &window = targets.open();
+    QHeaderView *header = window.targetTable->horizontalHeader();
+    auto clickHeader = [&](int column) {
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    clickHeader(TargetTableModel::MagnitudeColumn);
+    QCOMPARE(targets.column(TargetTableModel::MagnitudeColumn),
+             (QStringList{"4.0", "4.4", "5.8", "8.4", "8.8", "13.1", ""}));
+    clickHeader(TargetTableModel::MagnitudeColumn);
+    QCOMPARE(targets.column(TargetTableModel::MagnitudeColumn),
+             (QStringList{"13.1", "8.8", "8.4", "5.8", "4.4", "4.0", ""}));
+    // Identifiers sort by catalogue and number, not as text.
+    clickHeader(TargetTableModel::IdentifierColumn);
+    QCOMPARE(targets.identifiers(),
+             (QStringList{"IC 1", "NGC 5", "NGC 224", "NGC 1952", "NGC 6205", "NGC 6720", "NGC 7000"}));
+    // Panels: fewest first, none last.
+    clickHeader(TargetTableModel::PanelsColumn);
+    QCOMPARE(targets.column(TargetTableModel::PanelsColumn).mid(4), (QStringList{"9 x 7", "13 x 5", ""}));
+    clickHeader(TargetTableModel::PanelsColumn);
+    QCOMPARE(targets.column(TargetTableModel::PanelsColumn).mid(0, 2), (QStringList{"13 x 5", "9 x 7"}));
+    QCOMPARE(targets.column(TargetTableModel::PanelsColumn).last(), QString());
+    // Filtering keeps the order chosen.
+    AppFixture::type(window.findBox, QStringLiteral("neb"));
+    QCOMPARE(targets.column(TargetTableModel::PanelsColumn), (QStringList{"9 x 7", "1", "1", "1"}));
+}
+
+void TargetsWindowTest::followsSetupChanges()
+{
+    TargetsApp targets;
+    TargetsWindow &window = targets.open();
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 1952"), TargetTableModel::FillColumn),
+             QStringLiteral("51 %"));
+    choose(window.fitList, 2); // fills 30 to 90 %
+    QCOMPARE(sorted(targets.identifiers()), (QStringList{"NGC 1952", "NGC 6205"}));
+    // Scope B (102 mm f/5.9) gives the camera a field of 52.7'.
+    MainWindow &form = targets.app.form();
+    form.selectIndex(form.telescopeList, form.telescopeList->findText(QStringLiteral("Scope B")));
+    QVERIFY(window.fieldLabel->text().startsWith(QStringLiteral("Field: 52.")));
+    choose(window.fitList, 0);
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 1952"), TargetTableModel::FillColumn),
+             QStringLiteral("15 %"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::PanelsColumn),
+             QStringLiteral("4 x 2"));
+    choose(window.fitList, 2);
+    QCOMPARE(sorted(targets.identifiers()), QStringList{});
+}
+
+void TargetsWindowTest::frameOpensFramingWindow()
+{
+    TargetsApp targets;
+    TargetsWindow &window = targets.open();
+    AppFixture::type(window.findBox, QStringLiteral("north america"));
+    QTest::keyClick(window.findBox, Qt::Key_Return);
+    FramingWindow *framing = targets.app.form().framingWindow();
+    QVERIFY(framing->isVisible());
+    QCOMPARE(framing->targetBox->text(), QStringLiteral("NGC 7000"));
+    QCOMPARE(framing->angleBox->text(), QStringLiteral("0.0")); // no angle known
+    QCOMPARE(framing->panelsAcrossBox->value(), 9);
+    QCOMPARE(framing->panelsDownBox->value(), 7);
+    QVERIFY(framing->statusLine->text().contains(QStringLiteral("\"Get sky\" fetches one")));
+
+    // M 31 by a double click: its angle, and the panels the window can lay out.
+    AppFixture::type(window.findBox, QStringLiteral("m31"));
+    const QRect cell = window.targetTable->visualRect(window.targetTable->model()->index(0, 0));
+    // A double click as the system delivers it: press, release, double click, release.
+    QTest::mouseClick(window.targetTable->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(window.targetTable->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(framing->targetBox->text(), QStringLiteral("M 31"));
+    QCOMPARE(framing->angleBox->text(), QStringLiteral("125.0"));
+    QCOMPARE(framing->panelsAcrossBox->value(), 10);
+    QCOMPARE(framing->panelsDownBox->value(), 5);
+    QVERIFY(framing->statusLine->text().contains(QStringLiteral("M 31 needs 13 x 5 panels")));
+
+    // The Frame button.
+    AppFixture::type(window.findBox, QStringLiteral("crab"));
+    QTest::mouseClick(window.frameButton, Qt::LeftButton);
+    QCOMPARE(framing->targetBox->text(), QStringLiteral("M 1"));
+    QCOMPARE(framing->angleBox->text(), QStringLiteral("0.0"));
+    QCOMPARE(framing->panelsAcrossBox->value(), 1);
+    QCOMPARE(framing->panelsDownBox->value(), 1);
+}
+
+void TargetsWindowTest::frameFindsPictureOfTheObject()
+{
+    TargetsApp targets;
+    targets.app.writeFile(QStringLiteral("Hercules.jpg"), skyJpeg());
+    targets.app.writeFile(QStringLiteral("Other.jpg"), skyJpeg());
+    // M 13 lies 5' north of the picture's centre.
+    targets.app.setSetting(QStringLiteral("Hercules.jpg"), QStringLiteral("250.423 36.377667 60"),
+                           QStringLiteral("Framing"));
+    TargetsWindow &window = targets.open();
+    AppFixture::type(window.findBox, QStringLiteral("M 13"));
+    QTest::keyClick(window.targetTable, Qt::Key_Enter);
+    FramingWindow *framing = targets.app.form().framingWindow();
+    QCOMPARE(framing->pictureList->currentText(), QStringLiteral("Hercules.jpg"));
+    QCOMPARE(framing->statusLine->text(), QString());
+    QVERIFY(std::abs(framing->mosaicCentre().eastArcmin) < 0.01);
+    QVERIFY(std::abs(framing->mosaicCentre().northArcmin - 5) < 0.01);
+}
+
+void TargetsWindowTest::knownNamesSendNoResolverRequest()
+{
+    TargetsApp targets;
+    MainWindow &form = targets.app.startWithWorkedExample();
+    form.framingAction->trigger();
+    FramingWindow *framing = form.framingWindow();
+    auto fetch = [&](const QString &name) {
+        AppFixture::type(framing->targetBox, name);
+        QTest::mouseClick(framing->fetchButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!framing->isBusy(), 20000);
+    };
+    fetch(QStringLiteral("ring nebula"));
+    QCOMPARE(targets.server.requests.size(), 1);
+    QVERIFY(targets.server.requests[0].startsWith("/hips2fits"));
+    const QUrlQuery query(QUrl(QString::fromLatin1(targets.server.requests[0])).query());
+    QCOMPARE(query.queryItemValue(QStringLiteral("ra")), QStringLiteral("283.396"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("dec")), QStringLiteral("33.029"));
+
+    fetch(QStringLiteral("m 057"));
+    QCOMPARE(targets.server.requests.size(), 2);
+    QVERIFY(targets.server.requests[1].startsWith("/hips2fits"));
+
+    // A name the catalogue does not know goes to the resolver first.
+    fetch(QStringLiteral("Whirlpool"));
+    QCOMPARE(targets.server.requests.size(), 4);
+    QVERIFY(targets.server.requests[2].startsWith("/sesame"));
+    QVERIFY(targets.server.requests[3].startsWith("/hips2fits"));
+}
+
+void TargetsWindowTest::skyPictureDialogFindsKnownNames()
+{
+    TargetsApp targets;
+    MainWindow &form = targets.app.startWithWorkedExample();
+    auto fetch = [&](const QString &name) {
+        return modal_dialog::drive<SkyPictureDialog>([&] { form.getSkyPictureAction->trigger(); },
+                                                     [&](SkyPictureDialog &dialog) {
+                                                         AppFixture::type(dialog.targetBox, name);
+                                                         QTest::mouseClick(dialog.getButton, Qt::LeftButton);
+                                                         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
+                                                     })
+            .shown;
+    };
+    QVERIFY(fetch(QStringLiteral("Crab Nebula")));
+    QCOMPARE(targets.server.requests.size(), 1);
+    QVERIFY(targets.server.requests[0].startsWith("/hips2fits"));
+    QVERIFY(QFile::exists(targets.app.workPath(QStringLiteral("Crab Nebula (DSS2 colour).jpg"))));
+    QVERIFY(fetch(QStringLiteral("Whirlpool")));
+    QCOMPARE(targets.server.requests.size(), 3);
+    QVERIFY(targets.server.requests[1].startsWith("/sesame"));
+}
+
+void TargetsWindowTest::outlinesOnPictureWithCoordinates()
+{
+    TargetsApp targets;
+    targets.app.writeFile(QStringLiteral("Hercules.jpg"), skyJpeg());
+    targets.app.setSetting(QStringLiteral("Hercules.jpg"), QStringLiteral("250.423 36.461 60"),
+                           QStringLiteral("Framing"));
+    MainWindow &form = targets.app.startWithWorkedExample();
+    form.framingAction->trigger();
+    FramingWindow *framing = form.framingWindow();
+    QCOMPARE(framing->pictureList->currentText(), QStringLiteral("Hercules.jpg"));
+    QVERIFY(framing->outlinesBox->isChecked());
+    QCOMPARE(framing->outlinesBox->objectName(), QStringLiteral("chkOutlines"));
+    QCOMPARE(framing->outlineMagnitudeBox->objectName(), QStringLiteral("txtOutlineMagnitude"));
+    QCOMPARE(framing->outlineMagnitudeBox->text(), QStringLiteral("12"));
+    auto names = [&] {
+        QStringList shown;
+        for (const framing::ObjectOutline &outline : framing->view->objectOutlines())
+            shown << outline.name;
+        return shown;
+    };
+    QTRY_COMPARE(names(), QStringList{QStringLiteral("M 13")});
+    const framing::ObjectOutline &m13 = framing->view->objectOutlines().front();
+    QVERIFY(std::abs(m13.centre.x() - 200) < 0.5 && std::abs(m13.centre.y() - 200) < 0.5);
+    QVERIFY(std::abs(m13.majorPixels - 10 * 400 / 60.0) < 0.01);
+
+    AppFixture::type(framing->outlineMagnitudeBox, QStringLiteral("5"));
+    QCOMPARE(names(), QStringList());
+    AppFixture::type(framing->outlineMagnitudeBox, QStringLiteral("6"));
+    QCOMPARE(names(), QStringList{QStringLiteral("M 13")});
+    QTest::mouseClick(framing->outlinesBox, Qt::LeftButton);
+    QCOMPARE(names(), QStringList());
+    QVERIFY(!framing->outlineMagnitudeBox->isEnabled());
+}
+
+void TargetsWindowTest::damagedCatalogueIsReported()
+{
+    TargetsApp targets(QByteArray(smallCatalogue).append("NGC 9,,,galaxy,400,1,,,,\n"));
+    TargetsWindow &window = targets.open();
+    QCOMPARE(window.countLabel->text(), QStringLiteral("7 of 7 objects"));
+    const QStringList messages = targets.app.platform().messages;
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains(QStringLiteral("could not be read and are left out")));
+    QVERIFY(messages[0].contains(QStringLiteral("Line 9: right ascension \"400\"")));
+}
+
+QTEST_MAIN(TargetsWindowTest)
+#include "tst_targets_window.moc"
