@@ -87,6 +87,15 @@ void clickHeader(QTableView *table, int section)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
 }
 
+// The shipped deep-sky catalogue in the working folder, where the program
+// reads it first.
+void copyShippedObjects(const AppFixture &app)
+{
+    QFile shipped(qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky.csv"));
+    if (!shipped.open(QIODevice::ReadOnly)) qFatal("cannot read the shipped deep-sky catalogue");
+    app.writeFile(QStringLiteral("deep_sky.csv"), shipped.readAll());
+}
+
 QByteArray settingsFileOf(const AppFixture &app)
 {
     QFile file(app.settingsPath());
@@ -347,6 +356,7 @@ void BestSetupWindowTest::headersSortByValue()
 void BestSetupWindowTest::targetGivesFillAndPanels()
 {
     AppFixture app;
+    copyShippedObjects(app);
     MainWindow &form = app.startWithWorkedExample();
     form.show();
     markStandardEquipment(form);
@@ -382,6 +392,7 @@ void BestSetupWindowTest::targetGivesFillAndPanels()
 void BestSetupWindowTest::frameOpensTheFramingWindowOnTheTarget()
 {
     AppFixture app;
+    copyShippedObjects(app);
     MainWindow &form = app.startWithWorkedExample();
     form.show();
     markStandardEquipment(form);
@@ -406,6 +417,7 @@ void BestSetupWindowTest::frameOpensTheFramingWindowOnTheTarget()
 void BestSetupWindowTest::bestSetupFromTheTargetsWindow()
 {
     AppFixture app;
+    copyShippedObjects(app);
     MainWindow &form = app.startWithWorkedExample();
     form.show();
     markStandardEquipment(form);
