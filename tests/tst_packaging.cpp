@@ -1,5 +1,8 @@
-// The desktop entry and the AppStream metainfo pass their validators.
+// The desktop entry and the AppStream metainfo pass their validators, and the
+// licence file is the licence the metainfo declares.
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -8,6 +11,7 @@ class PackagingTest : public QObject {
 private Q_SLOTS:
     void validates_data();
     void validates();
+    void licenceFileMatchesTheMetainfo();
 };
 
 void PackagingTest::validates_data()
@@ -31,6 +35,21 @@ void PackagingTest::validates()
     process.start(program, arguments);
     QVERIFY(process.waitForFinished(60000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+void PackagingTest::licenceFileMatchesTheMetainfo()
+{
+    const QString root = qEnvironmentVariable("VISTREL_SOURCE_DIR");
+    QFile metainfo(root + QStringLiteral("/packaging/org.pellamar.Vistrel.metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch declared =
+        QRegularExpression(QStringLiteral("<project_license>([^<]+)</project_license>"))
+            .match(QString::fromUtf8(metainfo.readAll()));
+    QVERIFY(declared.hasMatch());
+    QCOMPARE(declared.captured(1), QStringLiteral("MIT"));
+    QFile licence(root + QStringLiteral("/LICENSE"));
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(licence.readLine()).trimmed(), QStringLiteral("MIT License"));
 }
 
 QTEST_GUILESS_MAIN(PackagingTest)

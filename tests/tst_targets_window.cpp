@@ -326,6 +326,27 @@ void TargetsWindowTest::followsSetupChanges()
              QStringLiteral("4 x 2"));
     choose(window.fitList, 2);
     QCOMPARE(sorted(targets.identifiers()), QStringList{});
+
+    // A failed pass leaves no field to judge by: no fill, no panels, nothing
+    // said to fit, until a pass completes again.
+    choose(window.fitList, 0);
+    paste(form.barlowBox, QStringLiteral("abc"));
+    choose(form.binModeList, 1);
+    targets.app.platform().takeMessages();
+    QVERIFY(!form.currentSetup());
+    QVERIFY2(window.fieldLabel->text().startsWith(QStringLiteral("Field: none. The main window has no "
+                                                                 "complete setup")),
+             qPrintable(window.fieldLabel->text()));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 1952"), TargetTableModel::FillColumn), QString());
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::PanelsColumn), QString());
+    choose(window.fitList, 1);
+    QCOMPARE(sorted(targets.identifiers()), QStringList{});
+    paste(form.barlowBox, QStringLiteral("1"));
+    choose(form.binModeList, 0);
+    QVERIFY(form.currentSetup());
+    QVERIFY(window.fieldLabel->text().startsWith(QStringLiteral("Field: 52.")));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::PanelsColumn),
+             QStringLiteral("4 x 2"));
 }
 
 void TargetsWindowTest::frameOpensFramingWindow()

@@ -27,9 +27,8 @@ struct Target {
 using NameLookup = std::function<std::optional<sky_survey::SkyPosition>(const QString &name)>;
 
 // The typed target, or nothing after telling the user why it cannot be used
-// (nothing typed, or coordinates out of range). A name the lookup knows gets
-// its position, so that no resolver request is sent for it.
-std::optional<Target> readTarget(Platform &platform, const QString &typed, const NameLookup &lookup = {});
+// (nothing typed, or coordinates out of range).
+std::optional<Target> readTarget(Platform &platform, const QString &typed);
 
 // The survey chosen last, and remembering a choice for the next download.
 sky_survey::Survey lastSurvey(Platform &platform);

@@ -11,13 +11,19 @@ namespace {
 
 Decimal distance(const Decimal &a, const Decimal &b) { return a < b ? b - a : a - b; }
 
-Decimal chosenBin(const AdvisorQuestion &q, const Decimal &focalLength)
+// The bin mode the advisor recommends, by the shared choice; `compared` gets every
+// mode with its shown pixels per FWHM, for the tool tip.
+Decimal chosenBin(const AdvisorQuestion &q, const Decimal &focalLength,
+                  std::vector<std::pair<Decimal, Decimal>> &compared)
 {
     std::vector<Decimal> candidates = q.setup.binFactors;
     if (candidates.empty()) candidates.push_back(q.setup.binFactor);
-    const std::optional<BestBin> best = optics::bestBin(
-        q.inputs.seeingArcsec, binModes(q.setup.pixelWidthMicrons, q.setup.pixelHeightMicrons, candidates),
-        focalLength);
+    const std::vector<BinMode> modes =
+        binModes(q.setup.pixelWidthMicrons, q.setup.pixelHeightMicrons, candidates);
+    for (const BinMode &mode : modes)
+        compared.emplace_back(
+            mode.factor, shownPixelsPerFwhm(q.inputs.seeingArcsec, mode.binnedPixelMicrons, focalLength));
+    const std::optional<BestBin> best = optics::bestBin(q.inputs.seeingArcsec, modes, focalLength);
     return best ? best->factor : q.setup.binFactor;
 }
 
@@ -43,7 +49,7 @@ AdvisorResults compute(const AdvisorQuestion &q)
 
     r.pixelsPerFwhm = pixelsPerFwhm(in.seeingArcsec, r.scaleArcsecPerPixel).round(2);
     r.verdict = samplingVerdict(r.pixelsPerFwhm);
-    r.bestBinFactor = chosenBin(q, r.focalLengthMillimetres);
+    r.bestBinFactor = chosenBin(q, r.focalLengthMillimetres, r.binModesCompared);
     r.bestBarlow = matchingBarlowFactor(r.scaleArcsecPerPixel, setup.barlow, in.seeingArcsec).round(2);
 
     r.dawesArcsec = dawesLimitArcsec(setup.apertureMillimetres).round(2);

@@ -1,23 +1,22 @@
 #include "app/best/owned_equipment.h"
 
-#include "app/best/mine_settings.h"
 #include "app/platform.h"
+#include "app/settings_keys.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString section = QString::fromLatin1(mine::settings::section);
 const QChar separator = u'\n';
 
 const SettingKey &keyOf(catalogue::Kind kind)
 {
-    return kind == catalogue::Kind::Telescope ? mine::settings::Telescopes : mine::settings::Cameras;
+    return kind == catalogue::Kind::Telescope ? keys::mine::Telescopes : keys::mine::Cameras;
 }
 
 QSet<QString> read(Platform &platform, const SettingKey &key)
 {
-    const QStringList names = platform.readSetting(key.key(), key.fallback(), section).split(separator);
+    const QStringList names = platform.readSetting(key).split(separator);
     QSet<QString> marks;
     for (const QString &name : names)
         if (!name.isEmpty()) marks.insert(name);
@@ -28,8 +27,8 @@ QSet<QString> read(Platform &platform, const SettingKey &key)
 
 OwnedEquipment::OwnedEquipment(Platform &platform, QObject *parent) : QObject(parent), m_platform(platform)
 {
-    m_telescopes = read(platform, mine::settings::Telescopes);
-    m_cameras = read(platform, mine::settings::Cameras);
+    m_telescopes = read(platform, keys::mine::Telescopes);
+    m_cameras = read(platform, keys::mine::Cameras);
 }
 
 bool OwnedEquipment::isMine(catalogue::Kind kind, const QString &name) const
@@ -65,5 +64,5 @@ void OwnedEquipment::save(catalogue::Kind kind)
     // Sorted, so that the file does not change with the set's inner order.
     QStringList names(marksOf(kind).cbegin(), marksOf(kind).cend());
     std::sort(names.begin(), names.end());
-    m_platform.saveSetting(keyOf(kind).key(), names.join(separator), section);
+    m_platform.saveSetting(keyOf(kind), names.join(separator));
 }

@@ -8,11 +8,11 @@
 #include "optics/sampling_formulas.h"
 #include "optics/target_fit.h"
 #include "sky/deep_sky_catalogue.h"
+#include "ui/common/bring_forward.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/best/best_setup_window.h"
 #include "ui/planning/framing/framing_window.h"
 
-#include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,54 +32,42 @@ int listRowOf(const QComboBox *list, int row, const QString &name)
 
 BestSetupWindow *MainWindow::bestSetupWindow()
 {
-    if (m_bestSetup) return m_bestSetup;
-    // Read on a worker thread from the first opening on; a name typed before
-    // the reading ends waits for it.
-    QPointer<sky::DeepSkyCatalogue> objects = &deepSkyCatalogue();
-    objects->load();
-    auto lookup = [objects](const QString &typed) -> std::optional<sky::DeepSkyObject> {
-        if (!objects) return std::nullopt;
-        const sky::DeepSkyObject *found = objects->contents().find(typed);
-        return found ? std::optional<sky::DeepSkyObject>(*found) : std::nullopt;
-    };
-    m_bestSetup = new BestSetupWindow(m_state.telescopes, m_state.cameras, ownedEquipment(),
-                                      advisorSettings(), m_platform, lookup, this);
-    // A table and its list change together (Add, Remove).
-    for (QComboBox *list : {telescopeList, cameraList}) {
-        const QAbstractItemModel *entries = list->model();
-        connect(entries, &QAbstractItemModel::rowsInserted, m_bestSetup, &BestSetupWindow::catalogueChanged);
-        connect(entries, &QAbstractItemModel::rowsRemoved, m_bestSetup, &BestSetupWindow::catalogueChanged);
-        connect(entries, &QAbstractItemModel::modelReset, m_bestSetup, &BestSetupWindow::catalogueChanged);
-    }
-    connect(m_bestSetup, &BestSetupWindow::applyChosen, this, &MainWindow::applyBestSetup);
-    connect(m_bestSetup, &BestSetupWindow::markMineChosen, this, &MainWindow::showMyEquipment);
-    connect(m_bestSetup, &BestSetupWindow::frameChosen, this,
-            [this](const BestSetupChoice &choice, const sky::DeepSkyObject &object) {
-                applyBestSetup(choice);
-                targets::TargetFit fit;
-                if (choice.fit) {
-                    fit.fillPercent = optics::Decimal(choice.fit->fillPercent);
-                    fit.panels = optics::PanelCount{choice.fit->panelsAcross, choice.fit->panelsDown};
-                }
-                const targets::FramingTarget target =
-                    targets::framingTarget(object, fit, choice.fieldHeight > choice.fieldWidth);
-                FramingWindow *window = framingWindow();
-                window->refreshPictureList();
-                window->frameTarget(target.name, target.position, target.angleDegrees, target.across,
-                                    target.down);
-                onFramingChosen();
-            });
-    return m_bestSetup;
+    return madeAtFirstUse(m_bestSetup, [this] {
+        // Read on a worker thread from the first opening on; a name typed
+        // before the reading ends waits for it.
+        QPointer<sky::DeepSkyCatalogue> objects = &deepSkyCatalogue();
+        objects->load();
+        auto lookup = [objects](const QString &typed) -> std::optional<sky::DeepSkyObject> {
+            if (!objects) return std::nullopt;
+            const sky::DeepSkyObject *found = objects->contents().find(typed);
+            return found ? std::optional<sky::DeepSkyObject>(*found) : std::nullopt;
+        };
+        auto *window = new BestSetupWindow(m_state.telescopes, m_state.cameras, ownedEquipment(),
+                                           advisorSettings(), m_platform, lookup, this);
+        connect(this, &MainWindow::catalogueChanged, window, &BestSetupWindow::setCatalogue);
+        connect(window, &BestSetupWindow::applyChosen, this, &MainWindow::applyBestSetup);
+        connect(window, &BestSetupWindow::markMineChosen, this, &MainWindow::showMyEquipment);
+        connect(window, &BestSetupWindow::frameChosen, this,
+                [this](const BestSetupChoice &choice, const sky::DeepSkyObject &object) {
+                    applyBestSetup(choice);
+                    targets::TargetFit fit;
+                    if (choice.fit) {
+                        fit.fillPercent = optics::Decimal(choice.fit->fillPercent);
+                        fit.panels = optics::PanelCount{choice.fit->panelsAcross, choice.fit->panelsDown};
+                    }
+                    const targets::FramingTarget target =
+                        targets::framingTarget(object, fit, choice.fieldHeight > choice.fieldWidth);
+                    FramingWindow *framing = framingWindow();
+                    framing->refreshPictureList();
+                    framing->frameTarget(target.name, target.position, target.angleDegrees, target.across,
+                                         target.down);
+                    bringForward(framing);
+                });
+        return window;
+    });
 }
 
-void MainWindow::onBestSetupChosen()
-{
-    BestSetupWindow *window = bestSetupWindow();
-    if (window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
+void MainWindow::onBestSetupChosen() { bringForward(bestSetupWindow()); }
 
 void MainWindow::applyBestSetup(const BestSetupChoice &choice)
 {

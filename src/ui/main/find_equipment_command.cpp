@@ -1,37 +1,39 @@
 // "Find equipment...": the find window, made at first use and kept. What it
 // chooses is selected through selectIndex, as a click in the list would be,
-// so the boxes, results and recent list follow as usual.
+// so the boxes, results and recent list follow as usual. The window searches
+// its own copy of the tables, which every complete change replaces.
+#include "ui/common/bring_forward.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/find/find_equipment_window.h"
 
-#include <QAbstractItemModel>
 #include <QComboBox>
 
 FindEquipmentWindow *MainWindow::findEquipmentWindow()
 {
-    if (m_findEquipment.isNull()) {
-        auto choose = [this](catalogue::Kind kind, int row) {
+    return madeAtFirstUse(m_findEquipment, [this] {
+        auto choose = [this](catalogue::Kind kind, int row, const QString &name) {
             QComboBox *list = kind == catalogue::Kind::Telescope ? telescopeList : cameraList;
-            if (row < 0 || row >= list->count()) return;
+            if (row < 0 || row >= list->count() || list->itemText(row) != name) return;
             runUntrapped([this, list, row] { selectIndex(list, row); });
         };
-        m_findEquipment =
+        auto *window =
             new FindEquipmentWindow(m_state.telescopes, m_state.cameras, ownedEquipment(), choose, this);
-        // A table and its list change together (Add, Remove), so a change of
-        // either list tells the window to read the tables again.
-        for (QComboBox *list : {telescopeList, cameraList}) {
-            const QAbstractItemModel *entries = list->model();
-            connect(entries, &QAbstractItemModel::rowsInserted, m_findEquipment,
-                    &FindEquipmentWindow::catalogueChanged);
-            connect(entries, &QAbstractItemModel::rowsRemoved, m_findEquipment,
-                    &FindEquipmentWindow::catalogueChanged);
-            connect(entries, &QAbstractItemModel::modelReset, m_findEquipment,
-                    &FindEquipmentWindow::catalogueChanged);
-        }
-    }
-    return m_findEquipment;
+        connect(this, &MainWindow::catalogueChanged, window, &FindEquipmentWindow::setCatalogue);
+        return window;
+    });
 }
 
-void MainWindow::onFindEquipmentChosen() { findEquipmentWindow()->showAndFocus(); }
+void MainWindow::onFindEquipmentChosen()
+{
+    FindEquipmentWindow *window = findEquipmentWindow();
+    bringForward(window);
+    window->focusFindBox();
+}
 
-void MainWindow::showMyEquipment() { findEquipmentWindow()->showMyEquipment(); }
+void MainWindow::showMyEquipment()
+{
+    findEquipmentWindow()->listMyEquipment();
+    onFindEquipmentChosen();
+}
+
+void MainWindow::announceCatalogue() { Q_EMIT catalogueChanged(m_state.telescopes, m_state.cameras); }

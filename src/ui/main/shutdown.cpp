@@ -1,5 +1,6 @@
 // The main window's unload: every setting written in its order and form,
 // then the program ends at once.
+#include "app/advisor/advisor_settings.h"
 #include "app/platform.h"
 #include "app/settings_keys.h"
 #include "ui/common/twips.h"
@@ -52,6 +53,8 @@ void MainWindow::shutDown()
     save(keys::Left2, QString::number(fovPosition.x()));
     save(keys::OptAperture, trueFalse(apertureAdjustOption->isChecked()));
     save(keys::OptRatio, trueFalse(ratioAdjustOption->isChecked()));
+
+    if (m_advisorSettings) m_advisorSettings->save();
 
     QString reason;
     if (!m_platform.flushSettings(&reason))

@@ -24,7 +24,7 @@ void MainWindow::onGetSkyPictureChosen()
     int index = -1;
     {
         SkyPictureDialog dialog(m_platform, this);
-        dialog.setNameLookup(catalogueNameLookup());
+        dialog.fetcher->setLocalResolver(catalogueNameLookup());
         if (dialog.exec() != QDialog::Accepted) return;
         const QString name = dialog.savedFileName();
         index = skyPictureList->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);

@@ -4,6 +4,7 @@
 // names without the online resolver, is read at its first use.
 #include "app/targets/deep_sky_file.h"
 #include "sky/deep_sky_catalogue.h"
+#include "ui/common/bring_forward.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/best/best_setup_window.h"
 #include "ui/planning/framing/framing_window.h"
@@ -31,23 +32,24 @@ sky_picture::NameLookup MainWindow::catalogueNameLookup()
 
 TargetsWindow *MainWindow::targetsWindow()
 {
-    if (m_targets) return m_targets;
-    m_targets = new TargetsWindow(m_platform, deepSkyCatalogue(), this);
-    connect(this, &MainWindow::setupChanged, m_targets, &TargetsWindow::setSetup);
-    if (m_currentSetup) m_targets->setSetup(*m_currentSetup);
-    connect(m_targets, &TargetsWindow::frameRequested, this, [this](const targets::FramingTarget &target) {
-        FramingWindow *window = framingWindow();
-        window->refreshPictureList();
-        window->frameTarget(target.name, target.position, target.angleDegrees, target.across, target.down);
-        window->show();
-        window->raise();
-        window->activateWindow();
+    return madeAtFirstUse(m_targets, [this] {
+        auto *window = new TargetsWindow(m_platform, deepSkyCatalogue(), this);
+        connect(this, &MainWindow::setupChanged, window, &TargetsWindow::setSetup);
+        connect(this, &MainWindow::setupWithdrawn, window, &TargetsWindow::clearSetup);
+        if (m_currentSetup) window->setSetup(*m_currentSetup);
+        connect(window, &TargetsWindow::frameRequested, this, [this](const targets::FramingTarget &target) {
+            FramingWindow *framing = framingWindow();
+            framing->refreshPictureList();
+            framing->frameTarget(target.name, target.position, target.angleDegrees, target.across,
+                                 target.down);
+            bringForward(framing);
+        });
+        connect(window, &TargetsWindow::bestSetupRequested, this, [this](const QString &name) {
+            bestSetupWindow()->showTarget(name);
+            onBestSetupChosen();
+        });
+        return window;
     });
-    connect(m_targets, &TargetsWindow::bestSetupRequested, this, [this](const QString &name) {
-        bestSetupWindow()->showTarget(name);
-        onBestSetupChosen();
-    });
-    return m_targets;
 }
 
 void MainWindow::onTargetsChosen() { targetsWindow()->showAndFocus(); }

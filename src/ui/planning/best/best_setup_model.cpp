@@ -2,10 +2,9 @@
 
 #include "optics/number_text.h"
 #include "optics/target_fit.h"
+#include "ui/common/sortable_figures_model.h"
 
 #include <QLocale>
-#include <algorithm>
-#include <numeric>
 
 using best::RankedSetup;
 using optics::Decimal;
@@ -17,25 +16,12 @@ constexpr int fieldDecimals = 1;
 
 QString numberText(const Decimal &value) { return optics::formatNumber(value, QLocale()); }
 
-template <typename Key> int compareValues(const Key &a, const Key &b) { return a < b ? -1 : (b < a ? 1 : 0); }
+QVariant figureKey(const Decimal &value) { return value.toDouble(); }
 
 // The default order's place of a verdict: well, over, under.
 int verdictPlace(optics::Sampling verdict)
 {
     return verdict == optics::Sampling::Well ? 0 : (verdict == optics::Sampling::Over ? 1 : 2);
-}
-
-bool hasValue(int column, const RankedSetup &row)
-{
-    switch (column) {
-    case BestSetupModel::FillColumn:
-    case BestSetupModel::PanelsColumn:
-        return row.fit.has_value();
-    case BestSetupModel::SubExposureColumn:
-        return row.subExposureSeconds.has_value();
-    default:
-        return true;
-    }
 }
 
 bool isFigureColumn(int column)
@@ -51,14 +37,10 @@ void BestSetupModel::setRanking(best::RankingQuestion question, std::vector<Rank
     beginResetModel();
     m_question = std::move(question);
     m_rows = std::move(rows);
-    arrange();
     endResetModel();
 }
 
-const RankedSetup &BestSetupModel::setupAt(int row) const
-{
-    return m_rows.at(std::size_t(m_shown.at(std::size_t(row))));
-}
+const RankedSetup &BestSetupModel::setupAt(int row) const { return m_rows.at(std::size_t(row)); }
 
 const best::OwnedTelescope &BestSetupModel::telescopeAt(int row) const
 {
@@ -72,7 +54,7 @@ const best::OwnedCamera &BestSetupModel::cameraAt(int row) const
 
 int BestSetupModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_shown.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int BestSetupModel::columnCount(const QModelIndex &parent) const
@@ -86,6 +68,7 @@ QVariant BestSetupModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(isFigureColumn(index.column()) ? Qt::AlignRight | Qt::AlignVCenter
                                                                   : Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == SortableFiguresModel::figureRole) return sortKey(index.column(), index.row());
     if (role != Qt::DisplayRole) return QVariant();
     const RankedSetup &row = setupAt(index.row());
     switch (index.column()) {
@@ -146,74 +129,32 @@ QVariant BestSetupModel::headerData(int section, Qt::Orientation orientation, in
     }
 }
 
-void BestSetupModel::sort(int column, Qt::SortOrder order)
+QVariant BestSetupModel::sortKey(int column, int row) const
 {
-    m_sortColumn = column;
-    m_sortOrder = order;
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // The view's current row and selection follow their setups.
-    const QModelIndexList before = persistentIndexList();
-    std::vector<int> setupOfIndex;
-    for (const QModelIndex &index : before)
-        setupOfIndex.push_back(m_shown.at(std::size_t(index.row())));
-    arrange();
-    std::vector<int> rowOfSetup(m_rows.size());
-    for (std::size_t row = 0; row < m_shown.size(); ++row)
-        rowOfSetup[std::size_t(m_shown[row])] = int(row);
-    QModelIndexList after;
-    for (int i = 0; i < before.size(); ++i)
-        after.append(
-            index(rowOfSetup.at(std::size_t(setupOfIndex.at(std::size_t(i)))), before.at(i).column()));
-    changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-void BestSetupModel::arrange()
-{
-    m_shown.resize(m_rows.size());
-    std::iota(m_shown.begin(), m_shown.end(), 0);
-    const int column = m_sortColumn;
-    if (column < 0 || column >= ColumnCount) return;
-    const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    // Equal values keep the ranking's order.
-    std::stable_sort(m_shown.begin(), m_shown.end(), [&](int i, int j) {
-        const RankedSetup &a = m_rows[std::size_t(i)], &b = m_rows[std::size_t(j)];
-        const bool hasA = hasValue(column, a), hasB = hasValue(column, b);
-        if (hasA != hasB) return hasA;
-        if (!hasA) return false;
-        const int c = compare(column, a, b);
-        return ascending ? c < 0 : c > 0;
-    });
-}
-
-int BestSetupModel::compare(int column, const RankedSetup &a, const RankedSetup &b) const
-{
+    const RankedSetup &setup = setupAt(row);
     switch (column) {
     case TelescopeColumn:
-        return QString::compare(m_question.telescopes[std::size_t(a.telescope)].name,
-                                m_question.telescopes[std::size_t(b.telescope)].name, Qt::CaseInsensitive);
+        return telescopeAt(row).name;
     case FactorColumn:
-        return compareValues(a.factor, b.factor);
+        return figureKey(setup.factor);
     case CameraColumn:
-        return QString::compare(m_question.cameras[std::size_t(a.camera)].name,
-                                m_question.cameras[std::size_t(b.camera)].name, Qt::CaseInsensitive);
+        return cameraAt(row).name;
     case BinColumn:
-        return compareValues(a.binFactor, b.binFactor);
+        return figureKey(setup.binFactor);
     case FieldColumn:
-        if (const int c = compareValues(a.fieldWidth, b.fieldWidth)) return c;
-        return compareValues(a.fieldHeight, b.fieldHeight);
+        return QVariantList{figureKey(setup.fieldWidth), figureKey(setup.fieldHeight)};
     case FillColumn:
-        return compareValues(a.fit->fillPercent, b.fit->fillPercent);
+        return setup.fit ? QVariant(setup.fit->fillPercent) : QVariant();
     case PanelsColumn:
-        if (const int c = compareValues(a.fit->panels(), b.fit->panels())) return c;
-        return compareValues(a.fit->panelsAcross, b.fit->panelsAcross);
+        // By the number of panels, then by how many across.
+        return setup.fit ? QVariant(QVariantList{setup.fit->panels(), setup.fit->panelsAcross}) : QVariant();
     case PixelsPerFwhmColumn:
-        return compareValues(a.pixelsPerFwhm, b.pixelsPerFwhm);
+        return figureKey(setup.pixelsPerFwhm);
     case VerdictColumn:
-        return compareValues(verdictPlace(a.verdict), verdictPlace(b.verdict));
+        return verdictPlace(setup.verdict);
     case SubExposureColumn:
-        return compareValues(*a.subExposureSeconds, *b.subExposureSeconds);
+        return setup.subExposureSeconds ? figureKey(*setup.subExposureSeconds) : QVariant();
     default:
-        return 0;
+        return QVariant();
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The ranked setups as the best-setup window's table shows them, one row per
-// telescope x factor x camera. Unsorted, the rows keep the ranking's order; a
-// header click sorts by that column's value, figures as numbers, and a row
-// without the figure goes last in either order.
+// telescope x factor x camera, in the ranking's order. Each cell also gives its
+// sort key (SortableFiguresModel), so a header click sorts by value, figures
+// as numbers, with a row without the figure last in either order.
 #include "app/best/setup_ranking.h"
 
 #include <QAbstractTableModel>
@@ -27,8 +27,7 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Replaces the rows, given in the ranking's order, and sorts them as the
-    // last sort asked.
+    // Replaces the rows, given in the ranking's order.
     void setRanking(best::RankingQuestion question, std::vector<best::RankedSetup> rows);
     const best::RankedSetup &setupAt(int row) const;
     const best::OwnedTelescope &telescopeAt(int row) const;
@@ -38,18 +37,10 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // A column below 0 restores the ranking's order.
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    void arrange(); // m_shown from the ranking's order and the current sort
-    // Below, equal or above as -1, 0, 1 by a column's value, for two rows
-    // that both have one.
-    int compare(int column, const best::RankedSetup &a, const best::RankedSetup &b) const;
+    QVariant sortKey(int column, int row) const; // nothing where the row has no figure
 
     best::RankingQuestion m_question; // names and figures of the rows' equipment
     std::vector<best::RankedSetup> m_rows;
-    std::vector<int> m_shown; // shown row -> ranking position
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -1,14 +1,15 @@
 #include "ui/planning/best/best_setup_window.h"
 
 #include "app/advisor/advisor_settings.h"
-#include "app/best/mine_settings.h"
 #include "app/best/owned_equipment.h"
 #include "app/best/owned_factors.h"
 #include "app/platform.h"
+#include "app/settings_keys.h"
 #include "optics/number_text.h"
-#include "ui/common/colours.h"
-#include "ui/common/fonts.h"
+#include "ui/common/error_line.h"
+#include "ui/common/sortable_figures_model.h"
 #include "ui/common/text_box.h"
+#include "ui/common/window_font.h"
 #include "ui/planning/best/best_setup_model.h"
 
 #include <QGridLayout>
@@ -25,8 +26,6 @@
 using Field = AdvisorSettings::Field;
 
 namespace {
-
-const QString mineSection = QString::fromLatin1(mine::settings::section);
 
 QLabel *plainLabel(const QString &text, QWidget *parent, const char *name = nullptr)
 {
@@ -65,23 +64,20 @@ bool sameSetup(const BestSetupChoice &a, const BestSetupChoice &b)
 
 } // namespace
 
-BestSetupWindow::BestSetupWindow(const QVector<catalogue::ScopeRecord> &scopes,
-                                 const QVector<catalogue::CameraRecord> &cameras, OwnedEquipment &owned,
+BestSetupWindow::BestSetupWindow(QVector<catalogue::ScopeRecord> scopes,
+                                 QVector<catalogue::CameraRecord> cameras, OwnedEquipment &owned,
                                  AdvisorSettings &inputs, Platform &platform, best::TargetLookup lookup,
                                  QWidget *owner)
-    : QWidget(owner, Qt::Window), m_scopes(scopes), m_cameras(cameras), m_owned(owned), m_inputs(inputs),
-      m_platform(platform), m_lookup(std::move(lookup))
+    : QWidget(owner, Qt::Window), m_scopes(std::move(scopes)), m_cameras(std::move(cameras)), m_owned(owned),
+      m_inputs(inputs), m_platform(platform), m_lookup(std::move(lookup))
 {
     setObjectName(QStringLiteral("frmBestSetup"));
     setWindowTitle(QStringLiteral("Best setup for a target"));
-    setFont(fonts::sansSerif(9));
+    applyWindowFont(this);
     buildLayout();
 
     seeingBox->setText(m_inputs.text(Field::Seeing));
-    const OwnedFactors stored =
-        readOwnedFactors(m_platform.readSetting(mine::settings::Factors.key(),
-                                                mine::settings::Factors.fallback(), mineSection),
-                         QLocale::c());
+    const OwnedFactors stored = readOwnedFactors(m_platform.readSetting(keys::mine::Factors), QLocale::c());
     factorsBox->setText(shownFactorsText(stored.factors, QLocale()));
     m_factors = stored.factors;
 
@@ -101,9 +97,11 @@ void BestSetupWindow::buildLayout()
                                           "semicolons; 1 (none) is always included."));
 
     m_model = new BestSetupModel(this);
+    m_sorted = new SortableFiguresModel(this);
+    m_sorted->setSourceModel(m_model);
     setupTable = new QTableView(this);
     setupTable->setObjectName(QStringLiteral("tblBestSetups"));
-    setupTable->setModel(m_model);
+    setupTable->setModel(m_sorted);
     setupTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     setupTable->setSelectionMode(QAbstractItemView::SingleSelection);
     setupTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -120,9 +118,7 @@ void BestSetupWindow::buildLayout()
     header->setSortIndicatorClearable(true);
     setupTable->setSortingEnabled(true);
 
-    hintLine = plainLabel(QString(), this, "lblBestHint");
-    hintLine->setWordWrap(true);
-    setColours(hintLine, Qt::darkRed);
+    hintLine = makeErrorLine(this, "lblBestHint");
     markMineButton = new QPushButton(QStringLiteral("Mark my equipment..."), this);
     markMineButton->setObjectName(QStringLiteral("cmdBestMarkMine"));
     applyButton = new QPushButton(QStringLiteral("Use this setup"), this);
@@ -171,7 +167,7 @@ void BestSetupWindow::connectControls()
         recompute();
     });
     connect(factorsBox, &QLineEdit::textChanged, this, &BestSetupWindow::onFactorsTyped);
-    connect(&m_owned, &OwnedEquipment::changed, this, &BestSetupWindow::catalogueChanged);
+    connect(&m_owned, &OwnedEquipment::changed, this, &BestSetupWindow::marksChanged);
     connect(setupTable, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid()) apply();
     });
@@ -182,6 +178,8 @@ void BestSetupWindow::connectControls()
     connect(markMineButton, &QPushButton::clicked, this, &BestSetupWindow::markMineChosen);
 }
 
+QAbstractItemModel *BestSetupWindow::setupModel() const { return m_sorted; }
+
 void BestSetupWindow::setTypedReadNoise(best::TypedReadNoise typed)
 {
     m_typedReadNoise = std::move(typed);
@@ -190,7 +188,15 @@ void BestSetupWindow::setTypedReadNoise(best::TypedReadNoise typed)
 
 void BestSetupWindow::showTarget(const QString &name) { targetBox->setText(name); }
 
-void BestSetupWindow::catalogueChanged()
+void BestSetupWindow::setCatalogue(const QVector<catalogue::ScopeRecord> &scopes,
+                                   const QVector<catalogue::CameraRecord> &cameras)
+{
+    m_scopes = scopes;
+    m_cameras = cameras;
+    recompute();
+}
+
+void BestSetupWindow::marksChanged()
 {
     if (m_recomputeQueued) return;
     m_recomputeQueued = true;
@@ -209,7 +215,7 @@ void BestSetupWindow::onFactorsTyped()
     const OwnedFactors read = readOwnedFactors(factorsBox->text(), QLocale());
     m_factors = read.factors;
     m_factorProblems = read.problems;
-    m_platform.saveSetting(mine::settings::Factors.key(), storedFactorsText(read.factors), mineSection);
+    m_platform.saveSetting(keys::mine::Factors, storedFactorsText(read.factors));
     recompute();
 }
 
@@ -264,7 +270,8 @@ void BestSetupWindow::recompute()
     hintLine->setVisible(!hints.isEmpty());
     m_model->setRanking(std::move(question), std::move(rows));
 
-    int row = m_model->rowCount() > 0 ? 0 : -1;
+    // A row of the table as shown: the first, or the setup chosen before.
+    int row = m_sorted->rowCount() > 0 ? 0 : -1;
     if (kept) {
         for (int r = 0; r < m_model->rowCount(); ++r) {
             const best::RankedSetup &setup = m_model->setupAt(r);
@@ -273,13 +280,13 @@ void BestSetupWindow::recompute()
             candidate.cameraRow = m_model->cameraAt(r).row;
             candidate.factor = setup.factor;
             if (sameSetup(candidate, *kept)) {
-                row = r;
+                row = m_sorted->mapFromSource(m_model->index(r, 0)).row();
                 break;
             }
         }
     }
     if (row >= 0) {
-        setupTable->setCurrentIndex(m_model->index(row, BestSetupModel::TelescopeColumn));
+        setupTable->setCurrentIndex(m_sorted->index(row, BestSetupModel::TelescopeColumn));
         setupTable->scrollTo(setupTable->currentIndex());
     }
     showButtons();
@@ -287,7 +294,7 @@ void BestSetupWindow::recompute()
 
 std::optional<BestSetupChoice> BestSetupWindow::currentChoice() const
 {
-    const QModelIndex current = setupTable->currentIndex();
+    const QModelIndex current = m_sorted->mapToSource(setupTable->currentIndex());
     if (!current.isValid() || current.row() >= m_model->rowCount()) return std::nullopt;
     const best::RankedSetup &setup = m_model->setupAt(current.row());
     const best::OwnedTelescope &telescope = m_model->telescopeAt(current.row());

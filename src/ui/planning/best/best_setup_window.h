@@ -21,6 +21,8 @@
 
 class AdvisorSettings;
 class BestSetupModel;
+class QAbstractItemModel;
+class SortableFiguresModel;
 class OwnedEquipment;
 class Platform;
 class QLabel;
@@ -43,26 +45,28 @@ struct BestSetupChoice {
 class BestSetupWindow : public QWidget {
     Q_OBJECT
 public:
-    // The tables, marks and inputs are the owner's and outlive the window; the
-    // tables are read again after catalogueChanged().
-    BestSetupWindow(const QVector<catalogue::ScopeRecord> &scopes,
-                    const QVector<catalogue::CameraRecord> &cameras, OwnedEquipment &owned,
-                    AdvisorSettings &inputs, Platform &platform, best::TargetLookup lookup, QWidget *owner);
+    // The window ranks its own copy of the owner's tables, which the owner
+    // replaces through setCatalogue() whenever they change. The marks and
+    // inputs are the owner's and outlive the window.
+    BestSetupWindow(QVector<catalogue::ScopeRecord> scopes, QVector<catalogue::CameraRecord> cameras,
+                    OwnedEquipment &owned, AdvisorSettings &inputs, Platform &platform,
+                    best::TargetLookup lookup, QWidget *owner);
 
     QLineEdit *targetBox = nullptr, *seeingBox = nullptr, *factorsBox = nullptr;
     QLabel *targetLine = nullptr, *hintLine = nullptr;
     QTableView *setupTable = nullptr;
     QPushButton *applyButton = nullptr, *frameButton = nullptr, *markMineButton = nullptr;
-    BestSetupModel *setupModel() const { return m_model; }
+    // The setups as the table shows them, in its order.
+    QAbstractItemModel *setupModel() const;
 
     // Read noise typed for a camera in the advisor, for cameras whose catalogue
     // record has none.
     void setTypedReadNoise(best::TypedReadNoise typed);
     // Opens on an object, as the targets window asks.
     void showTarget(const QString &name);
-    // A table has changed: the ranking is read again once control returns to
-    // the event loop.
-    void catalogueChanged();
+    // The owner's tables after a change: the ranking is read again.
+    void setCatalogue(const QVector<catalogue::ScopeRecord> &scopes,
+                      const QVector<catalogue::CameraRecord> &cameras);
     // Ranks the user's own setups for the target and inputs as they stand.
     void recompute();
     // The chosen row, if any.
@@ -87,9 +91,12 @@ private:
     void apply();
     void frame();
     void showButtons();
+    // A mark changed: the ranking is read again once the click that changed
+    // it is over.
+    void marksChanged();
 
-    const QVector<catalogue::ScopeRecord> &m_scopes;
-    const QVector<catalogue::CameraRecord> &m_cameras;
+    QVector<catalogue::ScopeRecord> m_scopes;
+    QVector<catalogue::CameraRecord> m_cameras;
     OwnedEquipment &m_owned;
     AdvisorSettings &m_inputs;
     Platform &m_platform;
@@ -99,6 +106,7 @@ private:
     std::vector<optics::Decimal> m_factors{optics::Decimal(1)};
     QStringList m_factorProblems;
     BestSetupModel *m_model = nullptr;
+    SortableFiguresModel *m_sorted = nullptr; // what the table shows
     bool m_recomputeQueued = false;
 };
 

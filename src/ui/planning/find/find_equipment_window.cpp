@@ -1,7 +1,7 @@
 #include "ui/planning/find/find_equipment_window.h"
 
 #include "app/best/owned_equipment.h"
-#include "ui/common/fonts.h"
+#include "ui/common/window_font.h"
 #include "ui/planning/find/found_equipment_model.h"
 
 #include <QComboBox>
@@ -39,14 +39,15 @@ bool isTableMoveKey(int key)
 
 } // namespace
 
-FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &scopes,
-                                         const QVector<catalogue::CameraRecord> &cameras,
-                                         OwnedEquipment &owned, Chooser choose, QWidget *owner)
-    : QDialog(owner), m_scopes(scopes), m_cameras(cameras), m_owned(owned), m_choose(std::move(choose))
+FindEquipmentWindow::FindEquipmentWindow(QVector<catalogue::ScopeRecord> scopes,
+                                         QVector<catalogue::CameraRecord> cameras, OwnedEquipment &owned,
+                                         Chooser choose, QWidget *owner)
+    : QDialog(owner), m_scopes(std::move(scopes)), m_cameras(std::move(cameras)), m_owned(owned),
+      m_choose(std::move(choose))
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find equipment"));
-    setFont(fonts::sansSerif(9));
+    applyWindowFont(this);
     setModal(false);
 
     auto *findCaption = new QLabel(QStringLiteral("Name holds:"), this);
@@ -66,9 +67,11 @@ FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &
     kindList->addItem(QStringLiteral("My equipment"), myEquipment);
 
     m_model = new FoundEquipmentModel(m_owned, this);
+    m_sorted = new SortableFiguresModel(this);
+    m_sorted->setSourceModel(m_model);
     foundTable = new QTableView(this);
     foundTable->setObjectName(QStringLiteral("tblFound"));
-    foundTable->setModel(m_model);
+    foundTable->setModel(m_sorted);
     foundTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     foundTable->setSelectionMode(QAbstractItemView::SingleSelection);
     foundTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -139,7 +142,7 @@ FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &
     refresh();
 }
 
-void FindEquipmentWindow::showAndFocus()
+void FindEquipmentWindow::showEvent(QShowEvent *event)
 {
     if (!m_placed && parentWidget()) {
         // First showing: below the owner, so that neither hides the other,
@@ -153,35 +156,33 @@ void FindEquipmentWindow::showAndFocus()
         move(at);
     }
     m_placed = true;
-    show();
-    raise();
-    activateWindow();
+    QDialog::showEvent(event);
+}
+
+void FindEquipmentWindow::focusFindBox()
+{
     findBox->setFocus(Qt::ShortcutFocusReason);
     findBox->selectAll();
 }
 
-void FindEquipmentWindow::showMyEquipment()
-{
-    kindList->setCurrentIndex(kindList->findData(myEquipment));
-    showAndFocus();
-}
+void FindEquipmentWindow::listMyEquipment() { kindList->setCurrentIndex(kindList->findData(myEquipment)); }
 
-void FindEquipmentWindow::catalogueChanged()
+void FindEquipmentWindow::setCatalogue(const QVector<catalogue::ScopeRecord> &scopes,
+                                       const QVector<catalogue::CameraRecord> &cameras)
 {
+    m_scopes = scopes;
+    m_cameras = cameras;
     m_indexStale = true;
-    if (m_refreshQueued) return;
-    m_refreshQueued = true;
-    QTimer::singleShot(0, this, &FindEquipmentWindow::refresh);
+    refresh();
 }
 
 void FindEquipmentWindow::chooseCurrent()
 {
-    // Rows shown before a change of the catalogue may name other entries now.
-    if (m_indexStale) {
-        refresh();
-        return;
-    }
-    if (const std::optional<EquipmentMatch> match = currentMatch()) m_choose(match->kind, match->row);
+    const std::optional<EquipmentMatch> match = currentMatch();
+    if (!match) return;
+    const QString name =
+        match->kind == Kind::Telescope ? m_scopes.value(match->row).name : m_cameras.value(match->row).name;
+    m_choose(match->kind, match->row, name);
 }
 
 bool FindEquipmentWindow::eventFilter(QObject *watched, QEvent *event)
@@ -220,10 +221,11 @@ void FindEquipmentWindow::refresh()
     }
     m_model->setEntries(std::move(entries));
 
-    int row = kept ? m_model->rowOf(*kept) : -1;
-    if (row < 0 && m_model->rowCount() > 0) row = 0;
+    const int keptRow = kept ? m_model->rowOf(*kept) : -1;
+    int row = keptRow >= 0 ? m_sorted->mapFromSource(m_model->index(keptRow, 0)).row() : -1;
+    if (row < 0 && m_sorted->rowCount() > 0) row = 0;
     if (row >= 0) {
-        const QModelIndex current = m_model->index(row, FoundEquipmentModel::NameColumn);
+        const QModelIndex current = m_sorted->index(row, FoundEquipmentModel::NameColumn);
         foundTable->setCurrentIndex(current);
         foundTable->scrollTo(current);
     }
@@ -264,11 +266,19 @@ void FindEquipmentWindow::showKindColumns()
                                                 (FoundEquipmentModel::isCameraColumn(column) && !cameras));
 }
 
-std::optional<EquipmentMatch> FindEquipmentWindow::currentMatch() const
+int FindEquipmentWindow::currentEntryRow() const
 {
     const QModelIndex current = foundTable->currentIndex();
-    if (!current.isValid() || current.row() >= m_model->rowCount()) return std::nullopt;
-    return m_model->entryAt(current.row()).match;
+    if (!current.isValid()) return -1;
+    const QModelIndex entry = m_sorted->mapToSource(current);
+    return entry.isValid() && entry.row() < m_model->rowCount() ? entry.row() : -1;
+}
+
+std::optional<EquipmentMatch> FindEquipmentWindow::currentMatch() const
+{
+    const int row = currentEntryRow();
+    if (row < 0) return std::nullopt;
+    return m_model->entryAt(row).match;
 }
 
 bool FindEquipmentWindow::listsMine() const { return kindList->currentData().toInt() == myEquipment; }
@@ -286,17 +296,16 @@ void FindEquipmentWindow::marksChanged()
 
 void FindEquipmentWindow::toggleMine()
 {
-    const QModelIndex current = foundTable->currentIndex();
-    if (!current.isValid() || current.row() >= m_model->rowCount()) return;
-    const FoundEquipmentModel::Entry &entry = m_model->entryAt(current.row());
-    m_owned.setMine(entry.match.kind, entry.name, !m_model->isMine(current.row()));
+    const int row = currentEntryRow();
+    if (row < 0) return;
+    const FoundEquipmentModel::Entry &entry = m_model->entryAt(row);
+    m_owned.setMine(entry.match.kind, entry.name, !m_model->isMine(row));
 }
 
 void FindEquipmentWindow::showMineButton()
 {
-    const QModelIndex current = foundTable->currentIndex();
-    const bool valid = current.isValid() && current.row() < m_model->rowCount();
-    mineButton->setEnabled(valid);
-    mineButton->setText(valid && m_model->isMine(current.row()) ? QStringLiteral("Not mine")
-                                                                : QStringLiteral("Mark as mine"));
+    const int row = currentEntryRow();
+    mineButton->setEnabled(row >= 0);
+    mineButton->setText(row >= 0 && m_model->isMine(row) ? QStringLiteral("Not mine")
+                                                         : QStringLiteral("Mark as mine"));
 }

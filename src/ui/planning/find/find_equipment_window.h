@@ -11,6 +11,7 @@
 // closeButton cmdFindClose.
 #include "catalogue/equipment_search.h"
 #include "catalogue/records.h"
+#include "ui/common/sortable_figures_model.h"
 #include "ui/planning/find/found_equipment_model.h"
 
 #include <QDialog>
@@ -27,36 +28,37 @@ class QTableView;
 class FindEquipmentWindow : public QDialog {
     Q_OBJECT
 public:
-    // Selects an entry in the owner's lists: its kind and its row in that
-    // kind's table.
-    using Chooser = std::function<void(catalogue::Kind kind, int row)>;
-    // The tables are the owner's and outlive the window; they are read again
-    // after catalogueChanged().
-    // So are the marks of the user's own equipment.
-    FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &scopes,
-                        const QVector<catalogue::CameraRecord> &cameras, OwnedEquipment &owned,
-                        Chooser choose, QWidget *owner);
+    // Selects an entry in the owner's lists: its kind, its row in that kind's
+    // table and its name. A row whose entry bears another name by now (the
+    // catalogue changed and the window has not heard yet) is not selected.
+    using Chooser = std::function<void(catalogue::Kind kind, int row, const QString &name)>;
+    // The window searches its own copy of the owner's tables, which the owner
+    // replaces through setCatalogue() whenever they change. The marks of the
+    // user's own equipment are the owner's and outlive the window.
+    FindEquipmentWindow(QVector<catalogue::ScopeRecord> scopes, QVector<catalogue::CameraRecord> cameras,
+                        OwnedEquipment &owned, Chooser choose, QWidget *owner);
 
     QLineEdit *findBox = nullptr;
     // "Telescopes and cameras", "Telescopes", "Cameras", "My equipment"
     QComboBox *kindList = nullptr;
     QTableView *foundTable = nullptr;
     QPushButton *mineButton = nullptr, *selectButton = nullptr, *closeButton = nullptr;
-    FoundEquipmentModel *foundModel() const { return m_model; }
+    // The entries as the table shows them, in its order.
+    QAbstractItemModel *foundModel() const { return m_sorted; }
 
-    // Shows the window, below the owner the first time, or brings it
-    // forward, ready for typing.
-    void showAndFocus();
-    // The same, listing the user's own equipment.
-    void showMyEquipment();
-    // A table has changed, or is changing: the index and the list are
-    // rebuilt when control returns to the event loop, once the change (a row
-    // and its list entry) is complete.
-    void catalogueChanged();
+    // The search box ready for typing: focused, its text selected.
+    void focusFindBox();
+    // Lists the user's own equipment ("My equipment").
+    void listMyEquipment();
+    // The owner's tables after a change: the index and the list are rebuilt.
+    void setCatalogue(const QVector<catalogue::ScopeRecord> &scopes,
+                      const QVector<catalogue::CameraRecord> &cameras);
     // Selects the entry of the table's current row in the owner's lists.
     void chooseCurrent();
 
 protected:
+    // The first showing places the window below the owner.
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -65,18 +67,20 @@ private:
     void showKindColumns(); // a kind's figure columns only while it is listed
     bool listsMine() const; // "My equipment" is chosen
     void marksChanged();
-    void toggleMine();     // the current entry's mark
-    void showMineButton(); // its caption for the current entry
+    void toggleMine();           // the current entry's mark
+    void showMineButton();       // its caption for the current entry
+    int currentEntryRow() const; // the model row of the table's current row, or -1
     std::optional<catalogue::EquipmentMatch> currentMatch() const;
 
-    const QVector<catalogue::ScopeRecord> &m_scopes;
-    const QVector<catalogue::CameraRecord> &m_cameras;
+    QVector<catalogue::ScopeRecord> m_scopes;
+    QVector<catalogue::CameraRecord> m_cameras;
     OwnedEquipment &m_owned;
     Chooser m_choose;
     catalogue::EquipmentIndex m_index;
     QVector<FoundEquipmentModel::Entry> m_scopeEntries, m_cameraEntries; // by table row
     FoundEquipmentModel *m_model = nullptr;
+    SortableFiguresModel *m_sorted = nullptr; // what the table shows
     bool m_indexStale = false;
-    bool m_refreshQueued = false;
-    bool m_placed = false; // placed below the owner at the first showing
+    bool m_refreshQueued = false; // a refresh waits for the event loop
+    bool m_placed = false;        // placed below the owner at the first showing
 };

@@ -1,11 +1,11 @@
 #pragma once
 // The entries the find window lists: kind, name and key figures, one row each,
-// sortable by any column. Figures sort by value (exact decimals); an entry
-// without the figure goes last in either order, and equal keys keep the order
-// of the search. The model holds its own copy of names and figures, so a table
-// that changes under it can never make it read a row that is gone. The first
-// column's check box marks an entry as the user's own; ticking it stores the
-// mark at once.
+// in search order. Each cell also gives its sort key (SortableFiguresModel),
+// so the table sorts figures by value with missing ones last, and the user's
+// own entries first by the first column. The model holds its own copy of names
+// and figures, so a table that changes under it can never make it read a row
+// that is gone. The first column's check box marks an entry as the user's own;
+// ticking it stores the mark at once.
 #include "catalogue/equipment_figures.h"
 #include "catalogue/equipment_search.h"
 
@@ -44,8 +44,7 @@ public:
     // The marks are the owner's and outlive the model.
     FoundEquipmentModel(OwnedEquipment &owned, QObject *parent = nullptr);
 
-    // Replaces the entries, given in search order, and sorts them as the last
-    // sort asked (search order when none was asked).
+    // Replaces the entries, given in search order.
     void setEntries(QVector<Entry> entries);
     const Entry &entryAt(int row) const;
     // The row that shows an entry, or -1.
@@ -57,18 +56,12 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // A column below 0 restores the search order.
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     bool isMine(int row) const;
 
 private:
-    void arrange(); // fills m_shown from m_found by the current sort
     void marksChanged();
 
     OwnedEquipment &m_owned;
     QVector<Entry> m_found; // in search order
-    QVector<int> m_shown;   // row -> position in m_found
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -86,7 +86,7 @@ QString FramingWindow::pictureShowing(const optics::SkyPosition &position) const
 void FramingWindow::frameTarget(const QString &name, const optics::SkyPosition &position, double angleDegrees,
                                 int across, int down)
 {
-    if (isBusy()) m_fetch.cancel();
+    if (isBusy()) fetcher->cancel();
     targetBox->setText(name);
     statusLine->clear();
     const int largest = panelsAcrossBox->maximum();

@@ -14,9 +14,8 @@
 #include "app/current_setup.h"
 #include "app/framing/framing_pictures.h"
 #include "app/framing/object_outlines.h"
-#include "app/sky_picture_steps.h"
 #include "optics/mosaic_on_picture.h"
-#include "survey/picture_fetch.h"
+#include "ui/common/sky_fetch_widget.h"
 
 #include <QImage>
 #include <QPointer>
@@ -42,21 +41,18 @@ class DeepSkyCatalogue;
 class FramingWindow : public QWidget {
     Q_OBJECT
 public:
-    // Asks where to save a file: the dialog's title, the suggested path and the
-    // name filter; an empty answer cancels.
-    using FileQuestion =
-        std::function<QString(const QString &title, const QString &suggestedPath, const QString &filter)>;
-
     // A window of its own, kept by `owner` and closed with it.
     FramingWindow(Platform &platform, QWidget *owner = nullptr);
     ~FramingWindow() override;
 
-    // Controls. Object names: targetBox txtFramingTarget, surveyList cboFramingSurvey,
-    // fetchButton cmdFramingFetch, pictureList cboFramingPicture, pictureWidthBox
+    // Controls. The fetcher's: targetBox txtFramingTarget, surveyList cboFramingSurvey,
+    // fetchButton cmdFramingFetch, progressBar prgFramingFetch, cancelButton cmdFramingCancel,
+    // statusLine lblFramingStatus; the window's own: pictureList cboFramingPicture, pictureWidthBox
     // txtFramingWidth, angleBox txtAngle, panelsAcrossBox spnPanelsAcross, panelsDownBox
     // spnPanelsDown, overlapBox txtOverlap, view viewFraming, fitButton cmdFramingFit,
     // panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton cmdExportPng,
     // outlinesBox chkOutlines, outlineMagnitudeBox txtOutlineMagnitude.
+    SkyFetchWidget *fetcher = nullptr;
     QLineEdit *targetBox = nullptr, *pictureWidthBox = nullptr, *angleBox = nullptr, *overlapBox = nullptr;
     QLineEdit *outlineMagnitudeBox = nullptr;
     QCheckBox *outlinesBox = nullptr;
@@ -72,6 +68,8 @@ public:
 
     // The main window's setup after each complete calculation pass.
     void setSetup(const CurrentSetup &setup);
+    // The main window's last pass failed: no field until one succeeds.
+    void clearSetup();
 
     // Rereads the working folder's pictures, keeping the chosen one when it is still there.
     void refreshPictureList();
@@ -85,12 +83,9 @@ public:
     void frameTarget(const QString &name, const optics::SkyPosition &position, double angleDegrees,
                      int across, int down);
 
-    void setFileQuestion(FileQuestion question) { m_fileQuestion = std::move(question); }
     // How long a download waits for the next part of an answer; 30 seconds unless set.
-    void setTimeout(int milliseconds) { m_fetch.setTimeout(milliseconds); }
-    bool isBusy() const { return m_fetch.isRunning(); }
-    // Names known without the online resolver; none unless set.
-    void setNameLookup(sky_picture::NameLookup lookup) { m_lookup = std::move(lookup); }
+    void setTimeout(int milliseconds) { fetcher->setTimeout(milliseconds); }
+    bool isBusy() const { return fetcher->isBusy(); }
 
     // The mosaic as drawn: its layout, its centre about the picture's centre and
     // the placed panels.
@@ -130,9 +125,8 @@ private:
     QString mosaicName() const;
 
     // framing_fetch.cpp
-    void fetchPicture();
-    void fetchFinished(sky_survey::PictureFetch::Outcome outcome);
-    void setBusy(bool busy);
+    SkyFetchWidget::Request fetchRequest(const QString &target, const sky_survey::Survey &survey);
+    void onPictureFetched(const QString &fileName, const sky_survey::SkyPosition &centre);
 
     // framing_objects.cpp
     void updateOutlines();
@@ -142,17 +136,13 @@ private:
     // framing_export.cpp
     void exportCsv();
     void exportPng();
-    QString askFileName(const QString &title, const QString &suffix, const QString &filter);
-    bool writeFile(const QString &path, const std::function<bool(QIODevice &)> &write);
+    QString suggestedExportPath(const QString &suffix) const;
 
     Platform &m_platform;
-    FileQuestion m_fileQuestion;
-    sky_survey::PictureFetch m_fetch;
-    sky_picture::NameLookup m_lookup;
-    QString m_fetchTarget, m_fetchFileName; // of the picture being fetched
-    double m_fetchWidthArcmin = 0;
+    double m_fetchWidthArcmin = 0; // of the picture being fetched
 
     std::optional<CurrentSetup> m_setup;
+    bool m_setupFailed = false;
     QImage m_picture;
     QString m_pictureName;
     std::optional<framing::PictureFacts> m_facts;

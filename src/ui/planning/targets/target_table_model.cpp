@@ -2,7 +2,7 @@
 
 #include "optics/number_text.h"
 #include "optics/sky_coordinate_text.h"
-#include "ui/common/missing_last_sort_model.h"
+#include "ui/common/sortable_figures_model.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ QVariant TargetTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return text(*object, fit, index.column());
-    case MissingLastSortModel::sortValueRole:
+    case SortableFiguresModel::figureRole:
         return value(*object, fit, index.column());
     case Qt::TextAlignmentRole:
         if (index.column() >= MagnitudeColumn) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -176,9 +176,8 @@ QVariant TargetTableModel::value(const sky::DeepSkyObject &object, const targets
         return fit && fit->fillPercent ? QVariant(fit->fillPercent->toDouble()) : QVariant();
     case PanelsColumn:
         // Fewer panels first; of as many, the fewer across.
-        return fit && fit->panels ? QVariant(double(fit->panels->across) * fit->panels->down +
-                                             fit->panels->across / 100000.0)
-                                  : QVariant();
+        if (!fit || !fit->panels) return {};
+        return QVariantList{fit->panels->across * fit->panels->down, fit->panels->across};
     default:
         return {};
     }

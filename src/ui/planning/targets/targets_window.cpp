@@ -4,8 +4,11 @@
 #include "optics/number_text.h"
 #include "sky/deep_sky_catalogue.h"
 #include "sky/name_index.h"
-#include "ui/common/fonts.h"
-#include "ui/common/missing_last_sort_model.h"
+#include "ui/common/bring_forward.h"
+#include "ui/common/error_line.h"
+#include "ui/common/plain_label.h"
+#include "ui/common/sortable_figures_model.h"
+#include "ui/common/window_font.h"
 #include "ui/planning/targets/target_table_model.h"
 
 #include <QComboBox>
@@ -23,13 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 template <typename Control> Control *named(Control *control, const char *name)
 {
@@ -56,7 +52,7 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
 {
     setObjectName(QStringLiteral("frmTargets"));
     setWindowTitle(QStringLiteral("Targets"));
-    setFont(fonts::sansSerif(9));
+    applyWindowFont(this);
 
     findBox = named(new QLineEdit(this), "txtTargetFind");
     findBox->setPlaceholderText(QStringLiteral("M 31, NGC 7000, Veil ..."));
@@ -71,12 +67,10 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     fitList->addItems(targets::fitChoiceCaptions());
 
     fieldLabel = named(plainLabel(QString(), this), "lblTargetField");
-    hintLabel = named(plainLabel(QString(), this), "lblTargetHint");
-    hintLabel->setStyleSheet(QStringLiteral("color: #a00000"));
-    hintLabel->setWordWrap(true);
+    hintLabel = makeErrorLine(this, "lblTargetHint");
 
     m_model = new TargetTableModel(this);
-    m_sorted = new MissingLastSortModel(this);
+    m_sorted = new SortableFiguresModel(this);
     m_sorted->setSourceModel(m_model);
     targetTable = named(new QTableView(this), "tblTargets");
     targetTable->setModel(m_sorted);
@@ -196,9 +190,7 @@ void TargetsWindow::showEvent(QShowEvent *event)
 
 void TargetsWindow::showAndFocus()
 {
-    show();
-    raise();
-    activateWindow();
+    bringForward(this);
     findBox->setFocus(Qt::ShortcutFocusReason);
     findBox->selectAll();
 }
@@ -225,15 +217,30 @@ void TargetsWindow::onCatalogueLoaded()
 void TargetsWindow::setSetup(const CurrentSetup &setup)
 {
     m_setup = setup;
+    m_setupWithdrawn = false;
     showField();
     recomputeFits();
     // Only a fit filter depends on the field.
     if (fitList->currentIndex() != int(targets::FitChoice::AnySize)) refresh();
 }
 
+void TargetsWindow::clearSetup()
+{
+    m_setupWithdrawn = true;
+    m_setup.reset();
+    showField();
+    recomputeFits();
+    if (fitList->currentIndex() != int(targets::FitChoice::AnySize)) refresh();
+}
+
 void TargetsWindow::showField()
 {
     m_field = m_setup ? optics::fieldSides(m_setup->fieldWidth, m_setup->fieldHeight) : std::nullopt;
+    if (!m_field && m_setupWithdrawn) {
+        fieldLabel->setText(QStringLiteral("Field: none. The main window has no complete setup: correct the "
+                                           "entry its calculation reported."));
+        return;
+    }
     if (!m_field) {
         fieldLabel->setText(
             QStringLiteral("Field: none yet. Choose a telescope and a camera in the main window "

@@ -17,7 +17,7 @@
 #include <QWidget>
 #include <optional>
 
-class MissingLastSortModel;
+class SortableFiguresModel;
 class Platform;
 class QComboBox;
 class QLabel;
@@ -45,6 +45,9 @@ public:
 
     // The main window's setup after each complete calculation pass.
     void setSetup(const CurrentSetup &setup);
+    // A later pass failed: no field to judge the objects by until the next
+    // complete one.
+    void clearSetup();
     // Shows the window or brings it forward, ready for typing.
     void showAndFocus();
     // Hands the object of the table's current row to the framing window.
@@ -71,9 +74,10 @@ private:
     sky::DeepSkyCatalogue &m_catalogue;
     const sky::DeepSkyContents *m_contents = nullptr; // once read
     std::optional<CurrentSetup> m_setup;
+    bool m_setupWithdrawn = false; // a pass failed after a complete one
     std::optional<optics::FieldSides> m_field;
     std::vector<targets::TargetFit> m_fits;
     std::optional<double> m_magnitudeLimit;
     TargetTableModel *m_model = nullptr;
-    MissingLastSortModel *m_sorted = nullptr;
+    SortableFiguresModel *m_sorted = nullptr;
 };
