@@ -4,6 +4,7 @@
 // main window exactly as a click in its list does, also after Add and Remove
 // have moved the rows.
 #include "support/app_fixture.h"
+#include "support/main_window_state.h"
 #include "support/modal_dialog.h"
 #include "ui/dialogs/add_telescope_dialog.h"
 #include "ui/planning/find/find_equipment_window.h"
@@ -105,13 +106,13 @@ QStringList shownNames(const FindEquipmentWindow *find)
     return names;
 }
 
-// The row showing a name, all visible columns joined by " | ".
+// The row showing a name, all visible columns after the check box joined by " | ".
 QString shownRow(const FindEquipmentWindow *find, const QString &name)
 {
     const int row = int(shownNames(find).indexOf(name));
     if (row < 0) return QStringLiteral("(not shown)");
     QStringList cells;
-    for (int column = 0; column < Column::ColumnCount; ++column)
+    for (int column = Column::KindColumn; column < Column::ColumnCount; ++column)
         if (!find->foundTable->isColumnHidden(column)) cells << cellText(find, row, column);
     return cells.join(QStringLiteral(" | "));
 }
@@ -140,24 +141,6 @@ void clickHeader(FindEquipmentWindow *find, int column)
 QPoint rowCentre(const FindEquipmentWindow *find, int row)
 {
     return find->foundTable->visualRect(find->foundModel()->index(row, Column::NameColumn)).center();
-}
-
-// Everything a selection changes in the main window, and the number of
-// calculation passes it ran.
-QStringList mainWindowState(MainWindow &form, const QSignalSpy &passes)
-{
-    QStringList state{form.telescopeList->currentText(), form.cameraList->currentText(), form.windowTitle()};
-    for (const QLineEdit *box :
-         {form.apertureBox, form.focalRatioBox, form.barlowBox, form.focalLengthBox, form.pixelWidthBox,
-          form.pixelHeightBox, form.arrayWidthBox, form.arrayHeightBox})
-        state << box->text();
-    for (const QLabel *result :
-         {form.chipSizeResult, form.imageScaleResult, form.fieldOfViewResult, form.exposureTargetResult,
-          form.focusZoneResult, form.focalLengthResult, form.focalRatioResult, form.nativeFocalLengthLabel})
-        state << result->text();
-    state << itemsOf(form.recentTelescopeList).join(u'/') << itemsOf(form.recentCameraList).join(u'/')
-          << itemsOf(form.binModeList).join(u'/') << QString::number(passes.count());
-    return state;
 }
 
 // What a click on the list entry gives, in a program of its own.
@@ -217,9 +200,11 @@ void FindWindowTest::openedByCtrlFAndKept()
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(find->windowTitle(), QStringLiteral("Find equipment"));
     QCOMPARE(QApplication::focusWidget(), find->findBox);
-    for (const char *name : {"txtFind", "cboFindKind", "tblFound", "cmdFindSelect", "cmdFindClose"})
+    for (const char *name :
+         {"txtFind", "cboFindKind", "tblFound", "cmdFindMine", "cmdFindSelect", "cmdFindClose"})
         QVERIFY2(find->findChild<QWidget *>(QString::fromLatin1(name)), name);
-    QCOMPARE(itemsOf(find->kindList), (QStringList{"Telescopes and cameras", "Telescopes", "Cameras"}));
+    QCOMPARE(itemsOf(find->kindList),
+             (QStringList{"Telescopes and cameras", "Telescopes", "Cameras", "My equipment"}));
     QCOMPARE(find->selectButton->text(), QStringLiteral("Select"));
     QCOMPARE(find->closeButton->text(), QStringLiteral("Close"));
     // Nothing typed: every entry, telescopes first, each kind in catalogue order.

@@ -92,3 +92,13 @@ inline constexpr SettingKey TimeZone{"TimeZone", "", section}; // empty: the sys
 inline constexpr SettingKey MinAltitude{"MinAltitude", "30", section};
 inline constexpr SettingKey Darkness{"Darkness", "0", section}; // 0 astronomical, 1 nautical, 2 civil
 } // namespace keys::site
+// The user's own equipment, kept outside "Resume" so that the version rule
+// leaves it alone. Names are held one to a line: a catalogue name never holds
+// a line end.
+namespace keys::mine {
+inline constexpr char section[] = "Mine";
+inline constexpr SettingKey Telescopes{"Telescopes", "", section};
+inline constexpr SettingKey Cameras{"Cameras", "", section};
+// The Barlow and reducer factors owned, "." separator, blanks between them.
+inline constexpr SettingKey Factors{"Factors", "1", section};
+} // namespace keys::mine

@@ -3,42 +3,28 @@
 #include "optics/failure.h"
 #include "optics/formulas.h"
 
+#include <algorithm>
+
 namespace optics {
 
 namespace {
 
-// Pixels per FWHM at one bin mode, as shown: seeing over that bin's image scale,
-// two decimals.
-Decimal shownPixelsPerFwhm(const AdvisorQuestion &q, const Decimal &binFactor, const Decimal &focalLength)
-{
-    const Decimal scale = imageScaleArcsecPerPixel(
-        binnedPixelMicrons(q.setup.pixelWidthMicrons, q.setup.pixelHeightMicrons, binFactor), focalLength);
-    return pixelsPerFwhm(q.inputs.seeingArcsec, scale).round(2);
-}
-
 Decimal distance(const Decimal &a, const Decimal &b) { return a < b ? b - a : a - b; }
 
-// The bin mode whose shown pixels per FWHM lies nearest the aimed-at figure; of two
-// equally near, the smaller. Comparing the shown figures keeps a tie a tie, where the
-// unrounded quotients could differ in their last digit.
-Decimal bestBin(const AdvisorQuestion &q, const Decimal &focalLength,
-                std::vector<std::pair<Decimal, Decimal>> &compared)
+// The bin mode the advisor recommends, by the shared choice; `compared` gets every
+// mode with its shown pixels per FWHM, for the tool tip.
+Decimal chosenBin(const AdvisorQuestion &q, const Decimal &focalLength,
+                  std::vector<std::pair<Decimal, Decimal>> &compared)
 {
     std::vector<Decimal> candidates = q.setup.binFactors;
     if (candidates.empty()) candidates.push_back(q.setup.binFactor);
-    std::optional<Decimal> best;
-    Decimal bestDistance;
-    for (const Decimal &factor : candidates) {
-        if (factor <= Decimal()) continue;
-        const Decimal shown = shownPixelsPerFwhm(q, factor, focalLength);
-        compared.emplace_back(factor, shown);
-        const Decimal away = distance(shown, targetPixelsPerFwhm());
-        if (!best || away < bestDistance || (away == bestDistance && factor < *best)) {
-            best = factor;
-            bestDistance = away;
-        }
-    }
-    return best ? *best : q.setup.binFactor;
+    const std::vector<BinMode> modes =
+        binModes(q.setup.pixelWidthMicrons, q.setup.pixelHeightMicrons, candidates);
+    for (const BinMode &mode : modes)
+        compared.emplace_back(
+            mode.factor, shownPixelsPerFwhm(q.inputs.seeingArcsec, mode.binnedPixelMicrons, focalLength));
+    const std::optional<BestBin> best = optics::bestBin(q.inputs.seeingArcsec, modes, focalLength);
+    return best ? best->factor : q.setup.binFactor;
 }
 
 bool usable(const AdvisorSetup &s)
@@ -63,7 +49,7 @@ AdvisorResults compute(const AdvisorQuestion &q)
 
     r.pixelsPerFwhm = pixelsPerFwhm(in.seeingArcsec, r.scaleArcsecPerPixel).round(2);
     r.verdict = samplingVerdict(r.pixelsPerFwhm);
-    r.bestBinFactor = bestBin(q, r.focalLengthMillimetres, r.binModesCompared);
+    r.bestBinFactor = chosenBin(q, r.focalLengthMillimetres, r.binModesCompared);
     r.bestBarlow = matchingBarlowFactor(r.scaleArcsecPerPixel, setup.barlow, in.seeingArcsec).round(2);
 
     r.dawesArcsec = dawesLimitArcsec(setup.apertureMillimetres).round(2);
@@ -74,9 +60,11 @@ AdvisorResults compute(const AdvisorQuestion &q)
     r.planetaryFocalRatioFrom = planetaryFocalRatioFrom(r.pixelMicrons).round(1);
     r.planetaryFocalRatioTo = planetaryFocalRatioTo(r.pixelMicrons).round(1);
 
-    r.skyElectronsPerSecond =
-        skyElectronsPerSecond(in.bandwidthNanometres, in.skyMagnitudesPerSqArcsec, setup.apertureMillimetres,
-                              in.obstructionPercent, r.scaleArcsecPerPixel, in.quantumEfficiencyPercent);
+    r.skyElectronsPerSecond = skyElectronsPerSecond(
+        skyElectronsPerSecondPerSqArcsec(in.bandwidthNanometres, in.skyMagnitudesPerSqArcsec,
+                                         setup.apertureMillimetres, in.obstructionPercent,
+                                         in.quantumEfficiencyPercent),
+        r.scaleArcsecPerPixel);
     r.skyRate = r.skyElectronsPerSecond.round(3);
     r.readNoiseFactor = readNoiseFactor(in.noiseSharePercent);
     if (setup.readNoiseElectrons && *setup.readNoiseElectrons > Decimal()) {
@@ -88,6 +76,48 @@ AdvisorResults compute(const AdvisorQuestion &q)
 }
 
 } // namespace
+
+Decimal shownPixelsPerFwhm(const Decimal &seeingArcsec, const Decimal &binnedPixelMicrons,
+                           const Decimal &focalLengthMillimetres)
+{
+    return pixelsPerFwhm(seeingArcsec, imageScaleArcsecPerPixel(binnedPixelMicrons, focalLengthMillimetres))
+        .round(2);
+}
+
+std::vector<BinMode> binModes(const Decimal &pixelWidthMicrons, const Decimal &pixelHeightMicrons,
+                              const std::vector<Decimal> &binFactors)
+{
+    std::vector<BinMode> modes;
+    modes.reserve(binFactors.size());
+    for (const Decimal &factor : binFactors)
+        if (factor > Decimal())
+            modes.push_back({factor, binnedPixelMicrons(pixelWidthMicrons, pixelHeightMicrons, factor)});
+    std::sort(modes.begin(), modes.end(),
+              [](const BinMode &a, const BinMode &b) { return a.factor < b.factor; });
+    return modes;
+}
+
+std::optional<BestBin> bestBin(const Decimal &seeingArcsec, const std::vector<BinMode> &modes,
+                               const Decimal &focalLengthMillimetres)
+{
+    std::optional<BestBin> best;
+    Decimal bestDistance;
+    const Decimal aimed = targetPixelsPerFwhm();
+    for (const BinMode &mode : modes) {
+        const Decimal shown =
+            shownPixelsPerFwhm(seeingArcsec, mode.binnedPixelMicrons, focalLengthMillimetres);
+        const Decimal away = distance(shown, aimed);
+        // Ascending factors: the first of equally near ones is the smaller.
+        if (!best || away < bestDistance) {
+            best = BestBin{mode.factor, shown};
+            bestDistance = away;
+        }
+        // A larger bin never samples more finely, so once at or below the aim
+        // every larger one lies as far or farther.
+        if (shown <= aimed) break;
+    }
+    return best;
+}
 
 AdvisorOutcome computeAdvisor(const AdvisorQuestion &question)
 {

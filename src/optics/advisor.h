@@ -67,6 +67,32 @@ struct AdvisorOutcome {
 };
 AdvisorOutcome computeAdvisor(const AdvisorQuestion &question);
 
+// Pixels per FWHM at one bin mode as shown: seeing over that bin's image scale, two
+// decimals.
+Decimal shownPixelsPerFwhm(const Decimal &seeingArcsec, const Decimal &binnedPixelMicrons,
+                           const Decimal &focalLengthMillimetres);
+
+// A camera's bin mode and its binned pixel size (the mean of the two sides times the
+// factor), worked out once per camera.
+struct BinMode {
+    Decimal factor;
+    Decimal binnedPixelMicrons;
+};
+// The modes of the factors above zero, ascending.
+std::vector<BinMode> binModes(const Decimal &pixelWidthMicrons, const Decimal &pixelHeightMicrons,
+                              const std::vector<Decimal> &binFactors);
+
+// The bin mode whose shown pixels per FWHM lies nearest the aimed-at figure; of two
+// equally near, the smaller. Comparing the shown figures keeps a tie a tie, where the
+// unrounded quotients could differ in their last digit. Nothing without modes. The
+// modes are in ascending order, as binModes() gives them.
+struct BestBin {
+    Decimal factor;
+    Decimal shownPixelsPerFwhm; // at that bin, two decimals
+};
+std::optional<BestBin> bestBin(const Decimal &seeingArcsec, const std::vector<BinMode> &modes,
+                               const Decimal &focalLengthMillimetres);
+
 // What the sub-exposure label shows without read noise.
 QString subExposureUnavailableText();
 

@@ -41,8 +41,12 @@ Decimal imageScaleArcsecPerPixel(const Decimal &binnedPixelMicrons, const Decima
 Decimal fieldSideArcminutes(const Decimal &pixels, const Decimal &pixelMicrons,
                             const Decimal &focalLengthMillimetres)
 {
-    return (pixels * ((pixelMicrons / focalLengthMillimetres) * arcsecondsPerRadianPerThousand)) /
-           arcsecondsPerArcminute;
+    return fieldSideArcminutes(pixels, imageScaleArcsecPerPixel(pixelMicrons, focalLengthMillimetres));
+}
+
+Decimal fieldSideArcminutes(const Decimal &pixels, const Decimal &unbinnedScaleArcsecPerPixel)
+{
+    return (pixels * unbinnedScaleArcsecPerPixel) / arcsecondsPerArcminute;
 }
 
 bool hasExposureTarget(const Decimal &auxFigure, const Decimal &gain, const Decimal &readNoise)

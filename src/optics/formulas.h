@@ -28,6 +28,9 @@ Decimal imageScaleArcsecPerPixel(const Decimal &binnedPixelMicrons, const Decima
 // One side of the field of view in arc-minutes, from the unbinned pixel count and size.
 Decimal fieldSideArcminutes(const Decimal &pixels, const Decimal &pixelMicrons,
                             const Decimal &focalLengthMillimetres);
+// The same from the unbinned image scale of that side's pixel size, when it is at hand:
+// pixels x scale / 60.
+Decimal fieldSideArcminutes(const Decimal &pixels, const Decimal &unbinnedScaleArcsecPerPixel);
 
 // Whether a camera's figures give an exposure target: all three must be above zero.
 bool hasExposureTarget(const Decimal &auxFigure, const Decimal &gain, const Decimal &readNoise);

@@ -70,17 +70,25 @@ Decimal planetaryFocalRatioFrom(const Decimal &pixelMicrons) { return 3 * pixelM
 
 Decimal planetaryFocalRatioTo(const Decimal &pixelMicrons) { return 5 * pixelMicrons; }
 
-Decimal skyElectronsPerSecond(const Decimal &bandwidthNanometres, const Decimal &skyMagnitudesPerSqArcsec,
-                              const Decimal &apertureMillimetres, const Decimal &obstructionPercent,
-                              const Decimal &scaleArcsecPerPixel, const Decimal &quantumEfficiencyPercent)
+Decimal skyElectronsPerSecondPerSqArcsec(const Decimal &bandwidthNanometres,
+                                         const Decimal &skyMagnitudesPerSqArcsec,
+                                         const Decimal &apertureMillimetres,
+                                         const Decimal &obstructionPercent,
+                                         const Decimal &quantumEfficiencyPercent)
 {
     const Decimal skyFlux = Decimal::fromDouble(std::pow(10.0, -0.4 * skyMagnitudesPerSqArcsec.toDouble()));
     const Decimal apertureCentimetres = apertureMillimetres / millimetresPerCentimetre;
     const Decimal obstruction = obstructionPercent / percent;
     const Decimal clearArea =
         quarterPi * apertureCentimetres * apertureCentimetres * (1 - obstruction * obstruction);
-    return photonsAtMagnitudeZero * bandwidthNanometres * skyFlux * clearArea * scaleArcsecPerPixel *
-           scaleArcsecPerPixel * quantumEfficiencyPercent / percent;
+    return photonsAtMagnitudeZero * bandwidthNanometres * skyFlux * clearArea * quantumEfficiencyPercent /
+           percent;
+}
+
+Decimal skyElectronsPerSecond(const Decimal &electronsPerSecondPerSqArcsec,
+                              const Decimal &scaleArcsecPerPixel)
+{
+    return electronsPerSecondPerSqArcsec * scaleArcsecPerPixel * scaleArcsecPerPixel;
 }
 
 Decimal readNoiseFactor(const Decimal &noiseSharePercent)

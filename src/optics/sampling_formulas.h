@@ -42,16 +42,21 @@ Decimal airyDiscPixels(const Decimal &airyDiscMicrons, const Decimal &pixelMicro
 Decimal planetaryFocalRatioFrom(const Decimal &pixelMicrons);
 Decimal planetaryFocalRatioTo(const Decimal &pixelMicrons);
 
-// Sky background in electrons per second per pixel. Magnitude 0 gives 10000 photons per
-// second per square centimetre per nanometre; the rest is the collecting area less the
-// central obstruction (a percentage of the diameter), the pixel's solid angle and the
-// quantum efficiency:
+// Sky background in electrons per second per square arc-second. Magnitude 0 gives 10000
+// photons per second per square centimetre per nanometre; the rest is the collecting
+// area less the central obstruction (a percentage of the diameter) and the quantum
+// efficiency:
 // 10000 x bandwidth x 10^(-0.4 x sky) x (pi/4) x (D/10)^2 x (1 - (obstruction/100)^2)
-//   x scale^2 x QE/100.
+//   x QE/100.
 // The power of ten is taken in double precision (15 significant digits), the rest exact.
-Decimal skyElectronsPerSecond(const Decimal &bandwidthNanometres, const Decimal &skyMagnitudesPerSqArcsec,
-                              const Decimal &apertureMillimetres, const Decimal &obstructionPercent,
-                              const Decimal &scaleArcsecPerPixel, const Decimal &quantumEfficiencyPercent);
+Decimal skyElectronsPerSecondPerSqArcsec(const Decimal &bandwidthNanometres,
+                                         const Decimal &skyMagnitudesPerSqArcsec,
+                                         const Decimal &apertureMillimetres,
+                                         const Decimal &obstructionPercent,
+                                         const Decimal &quantumEfficiencyPercent);
+// The same per pixel: the rate per square arc-second times the pixel's solid angle, scale^2.
+Decimal skyElectronsPerSecond(const Decimal &electronsPerSecondPerSqArcsec,
+                              const Decimal &scaleArcsecPerPixel);
 
 // The sky signal per sub, in units of the read noise squared, at which read noise
 // raises the total noise by the allowed share: K = 1 / ((1 + share/100)^2 - 1).

@@ -31,18 +31,6 @@ std::optional<Axes> axesOf(const ObjectSize &object)
 // about 1e-15 here, far inside this margin.
 constexpr double edgeMargin = 1e-7;
 
-// The panels along one side, or nothing when the axis lies at an edge.
-std::optional<int> quickPanelsAlong(double axis, double side)
-{
-    const double ratio = axis / side;
-    if (ratio < 1 - edgeMargin) return 1;
-    if (ratio <= 1 + edgeMargin) return std::nullopt;
-    const double steps = (ratio - 0.1) / 0.9;
-    if (std::abs(steps - std::round(steps)) <= edgeMargin) return std::nullopt;
-    if (steps > largestPanelCount) return largestPanelCount;
-    return static_cast<int>(std::ceil(steps));
-}
-
 int panelsAlong(const Decimal &axis, const Decimal &side)
 {
     if (axis <= side) return 1;

@@ -8,19 +8,32 @@
 
 #include <QComboBox>
 
-void MainWindow::onFindEquipmentChosen()
+FindEquipmentWindow *MainWindow::findEquipmentWindow()
 {
-    if (m_findEquipment.isNull()) {
+    return madeAtFirstUse(m_findEquipment, [this] {
         auto choose = [this](catalogue::Kind kind, int row, const QString &name) {
             QComboBox *list = kind == catalogue::Kind::Telescope ? telescopeList : cameraList;
             if (row < 0 || row >= list->count() || list->itemText(row) != name) return;
             runUntrapped([this, list, row] { selectIndex(list, row); });
         };
-        m_findEquipment = new FindEquipmentWindow(m_state.telescopes, m_state.cameras, choose, this);
-        connect(this, &MainWindow::catalogueChanged, m_findEquipment, &FindEquipmentWindow::setCatalogue);
-    }
-    bringForward(m_findEquipment);
-    m_findEquipment->focusFindBox();
+        auto *window =
+            new FindEquipmentWindow(m_state.telescopes, m_state.cameras, ownedEquipment(), choose, this);
+        connect(this, &MainWindow::catalogueChanged, window, &FindEquipmentWindow::setCatalogue);
+        return window;
+    });
+}
+
+void MainWindow::onFindEquipmentChosen()
+{
+    FindEquipmentWindow *window = findEquipmentWindow();
+    bringForward(window);
+    window->focusFindBox();
+}
+
+void MainWindow::showMyEquipment()
+{
+    findEquipmentWindow()->listMyEquipment();
+    onFindEquipmentChosen();
 }
 
 void MainWindow::announceCatalogue() { Q_EMIT catalogueChanged(m_state.telescopes, m_state.cameras); }

@@ -4,6 +4,7 @@
 
 #include "app/advisor/advisor_settings.h"
 #include "app/advisor/read_noise_store.h"
+#include "app/best/owned_equipment.h"
 #include "app/platform.h"
 #include "app/version.h"
 #include "optics/failure.h"
@@ -131,6 +132,10 @@ ReadNoiseStore &MainWindow::readNoiseStore()
 {
     if (!m_readNoiseStore) m_readNoiseStore = new ReadNoiseStore(m_platform, this);
     return *m_readNoiseStore;
+OwnedEquipment &MainWindow::ownedEquipment()
+{
+    if (!m_ownedEquipment) m_ownedEquipment = new OwnedEquipment(m_platform, this);
+    return *m_ownedEquipment;
 }
 
 SplashWindow *MainWindow::makeSplash()

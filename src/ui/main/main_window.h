@@ -27,7 +27,8 @@
 //   separator_command.cpp      the decimal separator dialog
 //   help_link.cpp, about.cpp   the help page and the about window
 //   advisor_command.cpp, compare_command.cpp, find_equipment_command.cpp,
-//   framing_command.cpp        the planning windows: made at first use, kept
+//   framing_command.cpp, targets_command.cpp,
+//   best_setup_command.cpp     the planning windows: made at first use, kept
 //                              informed, brought forward
 //
 // Setting a box's text or a list's selection from code runs that control's
@@ -83,6 +84,7 @@ class QPushButton;
 class QRadioButton;
 class AdvisorSettings;
 class ReadNoiseStore;
+class OwnedEquipment;
 class ControlFactory;
 class Platform;
 struct SettingKey;
@@ -98,6 +100,8 @@ class SplashWindow;
 class DecimalSeparatorDialog;
 class SamplingAdvisorWindow;
 class FindEquipmentWindow;
+class BestSetupWindow;
+struct BestSetupChoice;
 namespace optics {
 class Decimal;
 class Failure;
@@ -166,6 +170,8 @@ public:
     AdvisorSettings &advisorSettings();
     // The read noise typed for each camera, which the planning windows share.
     ReadNoiseStore &readNoiseStore();
+    // The marks of the user's own equipment, read from the settings at first use.
+    OwnedEquipment &ownedEquipment();
     // The setup of the last pass that ran to its end; absent before the first.
     const std::optional<CurrentSetup> &currentSetup() const { return m_currentSetup; }
     void applyUnits();
@@ -311,6 +317,18 @@ public:
     QAction *nightAction = nullptr; // view_night, Ctrl+N
     void onNightChosen();
     NightWindow *nightWindow();
+    FindEquipmentWindow *findEquipmentWindow();
+    // The find window, listing the user's own equipment.
+    void showMyEquipment();
+    // --- Best setup window (ui/main/best_setup_command.cpp) ----------------
+    QAction *bestSetupAction = nullptr; // view_bestSetup
+    void onBestSetupChosen();
+    // The window, created hidden at first use.
+    BestSetupWindow *bestSetupWindow();
+    // Selects a setup of the user's own as the user would: the telescope and
+    // the camera through their lists, the factor typed into the Barlow box,
+    // then the bin mode.
+    void applyBestSetup(const BestSetupChoice &choice);
     // --- Targets window (ui/main/targets_command.cpp) ---------------------
     QAction *targetsAction = nullptr; // view_targets, Ctrl+T
     void onTargetsChosen();
@@ -416,5 +434,7 @@ private:
     QPointer<CompareSetupsWindow> m_compareWindow;
     QPointer<NightWindow> m_night;
     QPointer<TargetsWindow> m_targets;
+    QPointer<BestSetupWindow> m_bestSetup;
+    OwnedEquipment *m_ownedEquipment = nullptr; // a child of the window
     sky::DeepSkyCatalogue *m_deepSky = nullptr; // a child of the window, made at first use
 };

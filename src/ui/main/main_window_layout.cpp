@@ -286,6 +286,7 @@ void MainWindow::buildMenus()
     nightAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     targetsAction = item(viewMenu, "view_targets", QStringLiteral("Targets..."), false);
     targetsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    bestSetupAction = item(viewMenu, "view_bestSetup", QStringLiteral("Best setup for a target..."), false);
     helpMenu = menu("help_menu", QStringLiteral("Help"));
     aboutAction = item(helpMenu, "help_about", QStringLiteral("About"), false);
 }

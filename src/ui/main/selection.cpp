@@ -5,6 +5,7 @@
 // entry without recording it.
 #include "app/decimal_separator.h"
 #include "app/platform.h"
+#include "catalogue/bin_modes.h"
 #include "optics/decimal.h"
 #include "optics/number_text.h"
 #include "ui/main/main_window.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int recentListLimit = 10;
-constexpr int largestBinFactor = 9;
 
 // A table cell's value: its text, blanks around it aside, read with "." as separator.
 std::optional<optics::Decimal> cellValue(const QString &cell)
@@ -49,21 +49,6 @@ void recordRecent(MainWindow &form, QComboBox *recent, bool &updating, const QSt
     recent->setEditText(name);
     const ScopedFlag silence(updating);
     form.selectIndex(recent, 0);
-}
-
-// The bin-mode items of a camera: one for each factor from 1 up to its largest bin
-// mode, of which only 1 to 4 and 9 exist. A largest mode that is empty, 0 or not a
-// whole number counts as 3.
-QStringList binModeItems(const QString &maxBin)
-{
-    optics::Decimal largest = 3;
-    if (const auto value = cellValue(maxBin); value && !value->isZero() && value->round(0) == *value)
-        largest = *value;
-    QStringList items;
-    for (int n = 1; n <= largestBinFactor && optics::Decimal(n) <= largest; ++n) {
-        if (n < 5 || n == 9) items << QStringLiteral("%1x%1").arg(n);
-    }
-    return items;
 }
 
 bool sameCamera(const catalogue::CameraRecord &a, const catalogue::CameraRecord &b)
@@ -143,7 +128,7 @@ void MainWindow::onCameraChosen()
         arrayWidthBox->setText(camera.arrayWidth);
         arrayHeightBox->setText(camera.arrayHeight);
         clearEntries(binModeList);
-        for (const QString &item : binModeItems(camera.maxBin))
+        for (const QString &item : catalogue::binModeTexts(camera.maxBin))
             addEntry(binModeList, item);
         selectIndex(binModeList, 0);
         if (state.arrowKeySelection == 0 && !state.navigatingRecentCameras)

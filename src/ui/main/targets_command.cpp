@@ -6,6 +6,7 @@
 #include "sky/deep_sky_catalogue.h"
 #include "ui/common/bring_forward.h"
 #include "ui/main/main_window.h"
+#include "ui/planning/best/best_setup_window.h"
 #include "ui/planning/framing/framing_window.h"
 #include "ui/planning/targets/targets_window.h"
 
@@ -42,6 +43,10 @@ TargetsWindow *MainWindow::targetsWindow()
             framing->frameTarget(target.name, target.position, target.angleDegrees, target.across,
                                  target.down);
             bringForward(framing);
+        });
+        connect(window, &TargetsWindow::bestSetupRequested, this, [this](const QString &name) {
+            bestSetupWindow()->showTarget(name);
+            onBestSetupChosen();
         });
         return window;
     });

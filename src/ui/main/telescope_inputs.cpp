@@ -5,6 +5,7 @@
 // ratio or the aperture to it.
 #include "app/decimal_separator.h"
 #include "app/platform.h"
+#include "optics/barlow_range.h"
 #include "optics/decimal.h"
 #include "optics/failure.h"
 #include "optics/number_text.h"
@@ -78,13 +79,15 @@ void MainWindow::onBarlowChanged()
     try {
         const Decimal barlow = valueOf(barlowBox);
         // Out of range the text stays as typed and nothing is recalculated.
-        if (barlow <= Decimal::fromPlainText(u"0.1")) {
+        switch (optics::barlowRange(barlow)) {
+        case optics::BarlowRange::TooSmall:
             m_platform.messageBox(QStringLiteral("Barlow value is too small (must be > 0.1)."));
             return;
-        }
-        if (barlow >= 30) {
+        case optics::BarlowRange::TooLarge:
             m_platform.messageBox(QStringLiteral("Barlow value is too large (must be < 30)."));
             return;
+        case optics::BarlowRange::Within:
+            break;
         }
         runCalculation();
     } catch (const optics::Failure &failure) {

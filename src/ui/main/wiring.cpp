@@ -143,6 +143,7 @@ void MainWindow::connectHandlers()
     onMenu(advisorAction, &MainWindow::onAdvisorChosen);
     onMenu(compareSetupsAction, &MainWindow::onCompareSetupsChosen);
     onMenu(findEquipmentAction, &MainWindow::onFindEquipmentChosen);
+    onMenu(bestSetupAction, &MainWindow::onBestSetupChosen);
     onMenu(framingAction, &MainWindow::onFramingChosen);
     onMenu(nightAction, &MainWindow::onNightChosen);
     onMenu(targetsAction, &MainWindow::onTargetsChosen);

@@ -1,5 +1,6 @@
 #include "ui/planning/find/find_equipment_window.h"
 
+#include "app/best/owned_equipment.h"
 #include "ui/common/window_font.h"
 #include "ui/planning/find/found_equipment_model.h"
 
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -27,6 +29,9 @@ namespace {
 // first showing.
 constexpr int titleBarAllowance = 40;
 
+// The kind list's data for "My equipment", beyond the search's own filters.
+constexpr int myEquipment = -1;
+
 bool isTableMoveKey(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
@@ -35,9 +40,10 @@ bool isTableMoveKey(int key)
 } // namespace
 
 FindEquipmentWindow::FindEquipmentWindow(QVector<catalogue::ScopeRecord> scopes,
-                                         QVector<catalogue::CameraRecord> cameras, Chooser choose,
-                                         QWidget *owner)
-    : QDialog(owner), m_scopes(std::move(scopes)), m_cameras(std::move(cameras)), m_choose(std::move(choose))
+                                         QVector<catalogue::CameraRecord> cameras, OwnedEquipment &owned,
+                                         Chooser choose, QWidget *owner)
+    : QDialog(owner), m_scopes(std::move(scopes)), m_cameras(std::move(cameras)), m_owned(owned),
+      m_choose(std::move(choose))
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find equipment"));
@@ -58,8 +64,9 @@ FindEquipmentWindow::FindEquipmentWindow(QVector<catalogue::ScopeRecord> scopes,
     kindList->addItem(QStringLiteral("Telescopes and cameras"), int(KindFilter::TelescopesAndCameras));
     kindList->addItem(QStringLiteral("Telescopes"), int(KindFilter::Telescopes));
     kindList->addItem(QStringLiteral("Cameras"), int(KindFilter::Cameras));
+    kindList->addItem(QStringLiteral("My equipment"), myEquipment);
 
-    m_model = new FoundEquipmentModel(this);
+    m_model = new FoundEquipmentModel(m_owned, this);
     m_sorted = new SortableFiguresModel(this);
     m_sorted->setSourceModel(m_model);
     foundTable = new QTableView(this);
@@ -85,6 +92,9 @@ FindEquipmentWindow::FindEquipmentWindow(QVector<catalogue::ScopeRecord> scopes,
     header->setSortIndicatorClearable(true);
     foundTable->setSortingEnabled(true);
 
+    mineButton = new QPushButton(QStringLiteral("Mark as mine"), this);
+    mineButton->setObjectName(QStringLiteral("cmdFindMine"));
+    mineButton->setAutoDefault(false);
     selectButton = new QPushButton(QStringLiteral("Select"), this);
     selectButton->setObjectName(QStringLiteral("cmdFindSelect"));
     selectButton->setDefault(true); // Enter anywhere in the window presses it
@@ -97,6 +107,7 @@ FindEquipmentWindow::FindEquipmentWindow(QVector<catalogue::ScopeRecord> scopes,
     searchRow->addWidget(findBox, 1);
     searchRow->addWidget(kindList);
     auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(mineButton);
     buttonRow->addStretch(1);
     buttonRow->addWidget(selectButton);
     buttonRow->addWidget(closeButton);
@@ -112,7 +123,12 @@ FindEquipmentWindow::FindEquipmentWindow(QVector<catalogue::ScopeRecord> scopes,
         if (index.isValid()) chooseCurrent();
     });
     connect(foundTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { selectButton->setEnabled(current.isValid()); });
+            [this](const QModelIndex &current) {
+                selectButton->setEnabled(current.isValid());
+                showMineButton();
+            });
+    connect(mineButton, &QPushButton::clicked, this, &FindEquipmentWindow::toggleMine);
+    connect(&m_owned, &OwnedEquipment::changed, this, &FindEquipmentWindow::marksChanged);
     connect(selectButton, &QPushButton::clicked, this, &FindEquipmentWindow::chooseCurrent);
     // Esc rejects a dialog, which hides it; Close does the same.
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -149,6 +165,8 @@ void FindEquipmentWindow::focusFindBox()
     findBox->selectAll();
 }
 
+void FindEquipmentWindow::listMyEquipment() { kindList->setCurrentIndex(kindList->findData(myEquipment)); }
+
 void FindEquipmentWindow::setCatalogue(const QVector<catalogue::ScopeRecord> &scopes,
                                        const QVector<catalogue::CameraRecord> &cameras)
 {
@@ -181,6 +199,7 @@ bool FindEquipmentWindow::eventFilter(QObject *watched, QEvent *event)
 
 void FindEquipmentWindow::refresh()
 {
+    m_refreshQueued = false;
     std::optional<EquipmentMatch> kept = currentMatch();
     // Rows have moved when a table changed; a table whose size differs from
     // the index's is taken as changed even when nobody said so.
@@ -189,13 +208,17 @@ void FindEquipmentWindow::refresh()
         rebuildIndex();
         kept.reset();
     }
-    const auto filter = KindFilter(kindList->currentData().toInt());
+    const bool mineOnly = listsMine();
+    const auto filter =
+        mineOnly ? KindFilter::TelescopesAndCameras : KindFilter(kindList->currentData().toInt());
     const QVector<EquipmentMatch> found = m_index.find(findBox->text(), filter);
     QVector<FoundEquipmentModel::Entry> entries;
     entries.reserve(found.size());
-    for (const EquipmentMatch &match : found)
-        entries.append(match.kind == Kind::Telescope ? m_scopeEntries.at(match.row)
-                                                     : m_cameraEntries.at(match.row));
+    for (const EquipmentMatch &match : found) {
+        const FoundEquipmentModel::Entry &entry =
+            match.kind == Kind::Telescope ? m_scopeEntries.at(match.row) : m_cameraEntries.at(match.row);
+        if (!mineOnly || m_owned.isMine(entry.match.kind, entry.name)) entries.append(entry);
+    }
     m_model->setEntries(std::move(entries));
 
     const int keptRow = kept ? m_model->rowOf(*kept) : -1;
@@ -207,6 +230,7 @@ void FindEquipmentWindow::refresh()
         foundTable->scrollTo(current);
     }
     selectButton->setEnabled(row >= 0);
+    showMineButton();
     showKindColumns();
 }
 
@@ -227,7 +251,8 @@ void FindEquipmentWindow::showKindColumns()
 {
     // A kind's figure columns show while entries of that kind are listed (all
     // columns when nothing is found, so that the table keeps its headings).
-    const auto filter = KindFilter(kindList->currentData().toInt());
+    const auto filter =
+        listsMine() ? KindFilter::TelescopesAndCameras : KindFilter(kindList->currentData().toInt());
     bool scopes = filter != KindFilter::Cameras, cameras = filter != KindFilter::Telescopes;
     if (m_model->rowCount() > 0) {
         bool scopeShown = false, cameraShown = false;
@@ -241,11 +266,46 @@ void FindEquipmentWindow::showKindColumns()
                                                 (FoundEquipmentModel::isCameraColumn(column) && !cameras));
 }
 
-std::optional<EquipmentMatch> FindEquipmentWindow::currentMatch() const
+int FindEquipmentWindow::currentEntryRow() const
 {
     const QModelIndex current = foundTable->currentIndex();
-    if (!current.isValid()) return std::nullopt;
+    if (!current.isValid()) return -1;
     const QModelIndex entry = m_sorted->mapToSource(current);
-    if (!entry.isValid() || entry.row() >= m_model->rowCount()) return std::nullopt;
-    return m_model->entryAt(entry.row()).match;
+    return entry.isValid() && entry.row() < m_model->rowCount() ? entry.row() : -1;
+}
+
+std::optional<EquipmentMatch> FindEquipmentWindow::currentMatch() const
+{
+    const int row = currentEntryRow();
+    if (row < 0) return std::nullopt;
+    return m_model->entryAt(row).match;
+}
+
+bool FindEquipmentWindow::listsMine() const { return kindList->currentData().toInt() == myEquipment; }
+
+void FindEquipmentWindow::marksChanged()
+{
+    showMineButton();
+    // An entry no longer marked leaves the list of the user's own, once the
+    // click that unmarked it is over.
+    if (listsMine() && !m_refreshQueued) {
+        m_refreshQueued = true;
+        QTimer::singleShot(0, this, &FindEquipmentWindow::refresh);
+    }
+}
+
+void FindEquipmentWindow::toggleMine()
+{
+    const int row = currentEntryRow();
+    if (row < 0) return;
+    const FoundEquipmentModel::Entry &entry = m_model->entryAt(row);
+    m_owned.setMine(entry.match.kind, entry.name, !m_model->isMine(row));
+}
+
+void FindEquipmentWindow::showMineButton()
+{
+    const int row = currentEntryRow();
+    mineButton->setEnabled(row >= 0);
+    mineButton->setText(row >= 0 && m_model->isMine(row) ? QStringLiteral("Not mine")
+                                                         : QStringLiteral("Mark as mine"));
 }

@@ -1,5 +1,6 @@
 #include "ui/planning/find/found_equipment_model.h"
 
+#include "app/best/owned_equipment.h"
 #include "optics/number_text.h"
 #include "ui/common/sortable_figures_model.h"
 
@@ -84,6 +85,25 @@ bool FoundEquipmentModel::isCameraColumn(int column)
     return column == PixelSizeColumn || column == ArraySizeColumn || column == ChipSizeColumn;
 }
 
+FoundEquipmentModel::FoundEquipmentModel(OwnedEquipment &owned, QObject *parent)
+    : QAbstractTableModel(parent), m_owned(owned)
+{
+    connect(&m_owned, &OwnedEquipment::changed, this, &FoundEquipmentModel::marksChanged);
+}
+
+bool FoundEquipmentModel::isMine(int row) const
+{
+    const Entry &entry = entryAt(row);
+    return m_owned.isMine(entry.match.kind, entry.name);
+}
+
+void FoundEquipmentModel::marksChanged()
+{
+    if (m_found.isEmpty()) return;
+    Q_EMIT dataChanged(index(0, MineColumn), index(rowCount() - 1, MineColumn),
+                       {Qt::CheckStateRole, SortableFiguresModel::figureRole});
+}
+
 FoundEquipmentModel::Entry FoundEquipmentModel::entryOf(const EquipmentMatch &match,
                                                         const catalogue::ScopeRecord &scope)
 {
@@ -128,6 +148,14 @@ QVariant FoundEquipmentModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(isFigureColumn(index.column()) ? Qt::AlignRight | Qt::AlignVCenter
                                                                   : Qt::AlignLeft | Qt::AlignVCenter);
+    if (index.column() == MineColumn) {
+        if (role == Qt::CheckStateRole) return isMine(index.row()) ? Qt::Checked : Qt::Unchecked;
+        // The user's own first.
+        if (role == SortableFiguresModel::figureRole) return int(!isMine(index.row()));
+        if (role == Qt::ToolTipRole)
+            return QStringLiteral("Mine: ranked in \u201cBest setup for a target\u201d");
+        return QVariant();
+    }
     const Entry &entry = entryAt(index.row());
     if (role == SortableFiguresModel::figureRole) return sortKey(index.column(), entry);
     if (role != Qt::DisplayRole) return QVariant();
@@ -157,12 +185,31 @@ QVariant FoundEquipmentModel::data(const QModelIndex &index, int role) const
     }
 }
 
+bool FoundEquipmentModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.row() >= m_found.size() || index.column() != MineColumn ||
+        role != Qt::CheckStateRole)
+        return false;
+    const Entry &entry = entryAt(index.row());
+    m_owned.setMine(entry.match.kind, entry.name, value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags FoundEquipmentModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == MineColumn) flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
 QVariant FoundEquipmentModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal) return QVariant();
     if (role == Qt::InitialSortOrderRole) return QVariant::fromValue(Qt::AscendingOrder);
     if (role != Qt::DisplayRole) return QVariant();
     switch (section) {
+    case MineColumn:
+        return QStringLiteral("Mine");
     case KindColumn:
         return QStringLiteral("Kind");
     case NameColumn:

@@ -1,18 +1,24 @@
 #pragma once
 // The entries the find window lists: kind, name and key figures, one row each,
 // in search order. Each cell also gives its sort key (SortableFiguresModel),
-// so the table sorts figures by value with missing ones last. The model holds its own copy of names and
-// figures, so a table that changes under it can never make it read a row that is gone.
+// so the table sorts figures by value with missing ones last, and the user's
+// own entries first by the first column. The model holds its own copy of names
+// and figures, so a table that changes under it can never make it read a row
+// that is gone. The first column's check box marks an entry as the user's own;
+// ticking it stores the mark at once.
 #include "catalogue/equipment_figures.h"
 #include "catalogue/equipment_search.h"
 
 #include <QAbstractTableModel>
 #include <QVector>
 
+class OwnedEquipment;
+
 class FoundEquipmentModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column {
+        MineColumn, // a check box: the user's own entry
         KindColumn,
         NameColumn,
         ApertureColumn,    // telescopes: mm
@@ -35,7 +41,8 @@ public:
     static Entry entryOf(const catalogue::EquipmentMatch &match, const catalogue::ScopeRecord &scope);
     static Entry entryOf(const catalogue::EquipmentMatch &match, const catalogue::CameraRecord &camera);
 
-    using QAbstractTableModel::QAbstractTableModel;
+    // The marks are the owner's and outlive the model.
+    FoundEquipmentModel(OwnedEquipment &owned, QObject *parent = nullptr);
 
     // Replaces the entries, given in search order.
     void setEntries(QVector<Entry> entries);
@@ -46,8 +53,15 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    bool isMine(int row) const;
+
 private:
+    void marksChanged();
+
+    OwnedEquipment &m_owned;
     QVector<Entry> m_found; // in search order
 };

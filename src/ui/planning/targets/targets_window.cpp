@@ -110,6 +110,8 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     countLabel = named(plainLabel(QString(), this), "lblTargetCount");
     frameButton = named(new QPushButton(QStringLiteral("Frame"), this), "cmdTargetFrame");
     frameButton->setEnabled(false);
+    bestButton = named(new QPushButton(QStringLiteral("Best setup"), this), "cmdTargetBest");
+    bestButton->setEnabled(false);
     closeButton = named(new QPushButton(QStringLiteral("Close"), this), "cmdTargetClose");
 
     auto *filters = new QHBoxLayout;
@@ -126,6 +128,7 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(countLabel, 1);
     bottom->addWidget(frameButton);
+    bottom->addWidget(bestButton);
     bottom->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
@@ -156,7 +159,15 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
         if (index.isValid()) frameCurrent();
     });
     connect(targetTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { frameButton->setEnabled(current.isValid()); });
+            [this](const QModelIndex &current) {
+                frameButton->setEnabled(current.isValid());
+                bestButton->setEnabled(current.isValid());
+            });
+    connect(bestButton, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = m_sorted->mapToSource(targetTable->currentIndex());
+        if (const sky::DeepSkyObject *object = m_model->objectAt(current.row()))
+            Q_EMIT bestSetupRequested(object->displayName());
+    });
     connect(frameButton, &QPushButton::clicked, this, &TargetsWindow::frameCurrent);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -279,6 +290,7 @@ void TargetsWindow::refresh()
         targetTable->scrollTo(shown);
     }
     frameButton->setEnabled(targetTable->currentIndex().isValid());
+    bestButton->setEnabled(targetTable->currentIndex().isValid());
 }
 
 void TargetsWindow::frameCurrent()

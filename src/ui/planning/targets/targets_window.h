@@ -8,7 +8,7 @@
 // Controls and their object names: findBox txtTargetFind, typeList
 // cboTargetType, magnitudeBox txtTargetMagnitude, fitList cboTargetFit,
 // fieldLabel lblTargetField, targetTable tblTargets, countLabel
-// lblTargetCount, hintLabel lblTargetHint, frameButton cmdTargetFrame,
+// lblTargetCount, hintLabel lblTargetHint, frameButton cmdTargetFrame, bestButton cmdTargetBest,
 // closeButton cmdTargetClose.
 #include "app/current_setup.h"
 #include "app/targets/framing_target.h"
@@ -40,7 +40,7 @@ public:
     QComboBox *typeList = nullptr, *fitList = nullptr;
     QLabel *fieldLabel = nullptr, *countLabel = nullptr, *hintLabel = nullptr;
     QTableView *targetTable = nullptr;
-    QPushButton *frameButton = nullptr, *closeButton = nullptr;
+    QPushButton *frameButton = nullptr, *bestButton = nullptr, *closeButton = nullptr;
     TargetTableModel *tableModel() const { return m_model; }
 
     // The main window's setup after each complete calculation pass.
@@ -56,6 +56,8 @@ public:
 
 Q_SIGNALS:
     void frameRequested(const targets::FramingTarget &target);
+    // "Best setup": the user's own setups ranked for the object of that name.
+    void bestSetupRequested(const QString &objectName);
 
 protected:
     void showEvent(QShowEvent *event) override;

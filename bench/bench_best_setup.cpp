@@ -1,0 +1,61 @@
+// Ranking the user's own setups for a target, as the best-setup window does on
+// every change of the seeing or the factors: 20 telescopes x 20 cameras x 4
+// factors, each with its best bin, field, fill, panels, sampling and
+// sub-exposure, then sorted. It must stay well under 5 ms.
+#include "app/best/best_target.h"
+#include "app/best/setup_ranking.h"
+
+#include <benchmark/benchmark.h>
+
+using optics::Decimal;
+
+namespace {
+
+Decimal number(const char *text) { return *Decimal::parse(QString::fromLatin1(text)); }
+
+best::RankingQuestion ownedEquipment()
+{
+    best::RankingQuestion q;
+    for (int i = 0; i < 20; ++i) {
+        // 60 to 250 mm, f/4 to f/11.6.
+        q.telescopes.push_back(
+            {QStringLiteral("Telescope %1").arg(i), i, Decimal(60 + 10 * i), Decimal(40 + 4 * i) / 10});
+        // 2.4 to 9.05 micron pixels, 1000 to 9550 across, bin modes 1 to 4, read noise on most.
+        best::OwnedCamera camera{QStringLiteral("Camera %1").arg(i),
+                                 i,
+                                 Decimal(240 + 35 * i) / 100,
+                                 Decimal(240 + 35 * i) / 100,
+                                 Decimal(1000 + 450 * i),
+                                 Decimal(800 + 300 * i),
+                                 {1, 2, 3, 4},
+                                 {}};
+        if (i % 5 != 0) camera.readNoiseElectrons = Decimal(10 + i) / 10;
+        q.cameras.push_back(camera);
+    }
+    q.factors = {number("0.63"), number("0.8"), 1, 2};
+    q.inputs = optics::defaultAdvisorInputs();
+    // M 31, through the targets window's rule.
+    sky::DeepSkyObject m31;
+    m31.messier = QStringLiteral("M 31");
+    m31.majorAxis = number("177.83");
+    m31.minorAxis = number("69.66");
+    q.fit = [m31](const Decimal &width, const Decimal &height) {
+        return best::fitInField(m31, width, height);
+    };
+    return q;
+}
+
+void rankOwnedSetups(benchmark::State &state)
+{
+    const best::RankingQuestion question = ownedEquipment();
+    for (auto _ : state) {
+        std::vector<best::RankedSetup> rows = best::rankSetups(question);
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(state.iterations() * 1600);
+}
+BENCHMARK(rankOwnedSetups)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

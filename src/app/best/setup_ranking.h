@@ -1,0 +1,77 @@
+#pragma once
+// Every combination of the user's own telescopes, cameras and Barlow or reducer
+// factors, judged for one target and the seeing: the field, how the target
+// fills it and in how many panels, the best bin mode, the sampling there and
+// the sub-exposure, ranked best first. Figures come from the optics formulas
+// the advisor and the targets window use, so a row agrees with both.
+#include "optics/advisor_inputs.h"
+#include "optics/decimal.h"
+#include "optics/sampling_formulas.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace best {
+
+struct OwnedTelescope {
+    QString name;
+    int row = 0; // in the telescope table
+    optics::Decimal apertureMillimetres, focalRatio;
+};
+
+struct OwnedCamera {
+    QString name;
+    int row = 0; // in the camera table
+    optics::Decimal pixelWidthMicrons, pixelHeightMicrons;
+    optics::Decimal pixelsAcross, pixelsDown;
+    std::vector<optics::Decimal> binFactors;           // the camera's bin modes
+    std::optional<optics::Decimal> readNoiseElectrons; // absent without one
+};
+
+// How the target lies in a field: fill in whole per cent and the panels of a
+// mosaic that covers it.
+struct TargetFit {
+    int fillPercent = 0;
+    int panelsAcross = 1, panelsDown = 1;
+    int panels() const { return panelsAcross * panelsDown; }
+};
+// The target's fit in a field of width x height arc-minutes; nothing when the
+// target's size is unknown.
+using FitRule = std::function<std::optional<TargetFit>(const optics::Decimal &fieldWidthArcmin,
+                                                       const optics::Decimal &fieldHeightArcmin)>;
+
+struct RankingQuestion {
+    std::vector<OwnedTelescope> telescopes;
+    std::vector<OwnedCamera> cameras;
+    std::vector<optics::Decimal> factors; // Barlow and reducer factors, 1 among them
+    optics::AdvisorInputs inputs;         // seeing, sky and the rest, as the advisor reads them
+    FitRule fit;                          // empty without a target
+};
+
+struct RankedSetup {
+    int telescope = 0, camera = 0; // positions in the question's lists
+    optics::Decimal factor;
+    optics::Decimal binFactor;               // the best of the camera's bin modes
+    optics::Decimal fieldWidth, fieldHeight; // arc-minutes, unrounded
+    std::optional<TargetFit> fit;            // absent without a target size
+    optics::Decimal pixelsPerFwhm;           // at the best bin, as shown (2 decimals)
+    optics::Sampling verdict = optics::Sampling::Well;
+    std::optional<optics::Decimal> subExposureSeconds; // whole seconds; absent without read noise
+};
+
+// One row per telescope x camera x factor, in the default order. A combination
+// whose figures give no result (a figure that is not above zero) is left out.
+std::vector<RankedSetup> rankSetups(const RankingQuestion &question);
+
+// The default order: fewest panels; then well, over- and under-sampled; then
+// pixels per FWHM nearest 2.5; then fill nearest 60 %; then the telescope's and
+// the camera's names; then the smaller factor. Rows without a fit sort after
+// those with one at the panel and fill steps.
+bool rankedBefore(const RankedSetup &a, const RankedSetup &b, const RankingQuestion &question);
+
+// The fill the order aims at, in per cent.
+int aimedFillPercent();
+
+} // namespace best

@@ -1,0 +1,344 @@
+#include "ui/planning/best/best_setup_window.h"
+
+#include "app/advisor/advisor_settings.h"
+#include "app/best/owned_equipment.h"
+#include "app/best/owned_factors.h"
+#include "app/platform.h"
+#include "app/settings_keys.h"
+#include "optics/number_text.h"
+#include "ui/common/error_line.h"
+#include "ui/common/sortable_figures_model.h"
+#include "ui/common/text_box.h"
+#include "ui/common/window_font.h"
+#include "ui/planning/best/best_setup_model.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using Field = AdvisorSettings::Field;
+
+namespace {
+
+QLabel *plainLabel(const QString &text, QWidget *parent, const char *name = nullptr)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (name) label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLineEdit *inputBox(QWidget *parent, const char *name)
+{
+    auto *box = new TextBox(QString(), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QString quoted(const QString &text) { return QStringLiteral("\u201c%1\u201d").arg(text); }
+
+QString sizeText(const sky::DeepSkyObject &target)
+{
+    const QLocale locale;
+    auto side = [&locale](const std::optional<optics::Decimal> &axis) {
+        return optics::formatNumber(axis->round(1), locale) + QStringLiteral("'");
+    };
+    if (target.majorAxis && target.minorAxis)
+        return QStringLiteral("%1 x %2").arg(side(target.majorAxis), side(target.minorAxis));
+    if (target.majorAxis) return side(target.majorAxis);
+    if (target.minorAxis) return side(target.minorAxis);
+    return QStringLiteral("size unknown");
+}
+
+bool sameSetup(const BestSetupChoice &a, const BestSetupChoice &b)
+{
+    return a.telescopeRow == b.telescopeRow && a.cameraRow == b.cameraRow && a.factor == b.factor;
+}
+
+} // namespace
+
+BestSetupWindow::BestSetupWindow(QVector<catalogue::ScopeRecord> scopes,
+                                 QVector<catalogue::CameraRecord> cameras, OwnedEquipment &owned,
+                                 AdvisorSettings &inputs, Platform &platform, best::TargetLookup lookup,
+                                 QWidget *owner)
+    : QWidget(owner, Qt::Window), m_scopes(std::move(scopes)), m_cameras(std::move(cameras)), m_owned(owned),
+      m_inputs(inputs), m_platform(platform), m_lookup(std::move(lookup))
+{
+    setObjectName(QStringLiteral("frmBestSetup"));
+    setWindowTitle(QStringLiteral("Best setup for a target"));
+    applyWindowFont(this);
+    buildLayout();
+
+    seeingBox->setText(m_inputs.text(Field::Seeing));
+    const OwnedFactors stored = readOwnedFactors(m_platform.readSetting(keys::mine::Factors), QLocale::c());
+    factorsBox->setText(shownFactorsText(stored.factors, QLocale()));
+    m_factors = stored.factors;
+
+    connectControls();
+    recompute();
+}
+
+void BestSetupWindow::buildLayout()
+{
+    targetBox = inputBox(this, "txtBestTarget");
+    targetBox->setPlaceholderText(QStringLiteral("M 31, NGC 7000, Rosette ..."));
+    targetLine = plainLabel(QString(), this, "lblBestTarget");
+    seeingBox = inputBox(this, "txtBestSeeing");
+    seeingBox->setFixedWidth(70);
+    factorsBox = inputBox(this, "txtMyFactors");
+    factorsBox->setToolTip(QStringLiteral("Your Barlow and reducer factors, separated by blanks or "
+                                          "semicolons; 1 (none) is always included."));
+
+    m_model = new BestSetupModel(this);
+    m_sorted = new SortableFiguresModel(this);
+    m_sorted->setSourceModel(m_model);
+    setupTable = new QTableView(this);
+    setupTable->setObjectName(QStringLiteral("tblBestSetups"));
+    setupTable->setModel(m_sorted);
+    setupTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setupTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    setupTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setupTable->setTabKeyNavigation(false);
+    setupTable->setWordWrap(false);
+    setupTable->setAlternatingRowColors(true);
+    setupTable->verticalHeader()->hide();
+    setupTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setupTable->verticalHeader()->setDefaultSectionSize(setupTable->fontMetrics().height() + 6);
+    QHeaderView *header = setupTable->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The ranking's order at first; a third click on a header comes back to it.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorClearable(true);
+    setupTable->setSortingEnabled(true);
+
+    hintLine = makeErrorLine(this, "lblBestHint");
+    markMineButton = new QPushButton(QStringLiteral("Mark my equipment..."), this);
+    markMineButton->setObjectName(QStringLiteral("cmdBestMarkMine"));
+    applyButton = new QPushButton(QStringLiteral("Use this setup"), this);
+    applyButton->setObjectName(QStringLiteral("cmdBestApply"));
+    frameButton = new QPushButton(QStringLiteral("Frame"), this);
+    frameButton->setObjectName(QStringLiteral("cmdBestFrame"));
+
+    auto *inputs = new QGridLayout;
+    auto addRow = [&](int row, const QString &caption, QWidget *box, QWidget *after) {
+        QLabel *label = plainLabel(caption, this);
+        label->setBuddy(box);
+        inputs->addWidget(label, row, 0);
+        inputs->addWidget(box, row, 1);
+        inputs->addWidget(after, row, 2);
+    };
+    addRow(0, QStringLiteral("&Target:"), targetBox, targetLine);
+    addRow(1, QStringLiteral("&Seeing (FWHM):"), seeingBox, plainLabel(QStringLiteral("arc-seconds"), this));
+    addRow(2, QStringLiteral("My &factors:"), factorsBox,
+           plainLabel(QStringLiteral("Barlows and reducers, e.g. 0.8 2"), this));
+    inputs->setColumnStretch(2, 1);
+
+    auto *hintRow = new QHBoxLayout;
+    hintRow->addWidget(hintLine, 1);
+    hintRow->addWidget(markMineButton);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(applyButton);
+    buttonRow->addWidget(frameButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(inputs);
+    layout->addWidget(setupTable, 1);
+    layout->addLayout(hintRow);
+    layout->addLayout(buttonRow);
+    resize(1120, 460);
+}
+
+void BestSetupWindow::connectControls()
+{
+    connect(targetBox, &QLineEdit::textChanged, this, &BestSetupWindow::onTargetTyped);
+    connect(seeingBox, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_inputs.setText(Field::Seeing, text); });
+    connect(&m_inputs, &AdvisorSettings::changed, this, [this] {
+        // Typed in the advisor: shown here too.
+        const QString seeing = m_inputs.text(Field::Seeing);
+        if (seeingBox->text() != seeing) seeingBox->setText(seeing);
+        recompute();
+    });
+    connect(factorsBox, &QLineEdit::textChanged, this, &BestSetupWindow::onFactorsTyped);
+    connect(&m_owned, &OwnedEquipment::changed, this, &BestSetupWindow::marksChanged);
+    connect(setupTable, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid()) apply();
+    });
+    connect(setupTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &BestSetupWindow::showButtons);
+    connect(applyButton, &QPushButton::clicked, this, &BestSetupWindow::apply);
+    connect(frameButton, &QPushButton::clicked, this, &BestSetupWindow::frame);
+    connect(markMineButton, &QPushButton::clicked, this, &BestSetupWindow::markMineChosen);
+}
+
+QAbstractItemModel *BestSetupWindow::setupModel() const { return m_sorted; }
+
+void BestSetupWindow::setTypedReadNoise(best::TypedReadNoise typed)
+{
+    m_typedReadNoise = std::move(typed);
+    recompute();
+}
+
+void BestSetupWindow::showTarget(const QString &name) { targetBox->setText(name); }
+
+void BestSetupWindow::setCatalogue(const QVector<catalogue::ScopeRecord> &scopes,
+                                   const QVector<catalogue::CameraRecord> &cameras)
+{
+    m_scopes = scopes;
+    m_cameras = cameras;
+    recompute();
+}
+
+void BestSetupWindow::marksChanged()
+{
+    if (m_recomputeQueued) return;
+    m_recomputeQueued = true;
+    QTimer::singleShot(0, this, &BestSetupWindow::recompute);
+}
+
+void BestSetupWindow::onTargetTyped()
+{
+    const QString typed = targetBox->text().trimmed();
+    m_target = typed.isEmpty() || !m_lookup ? std::nullopt : m_lookup(typed);
+    recompute();
+}
+
+void BestSetupWindow::onFactorsTyped()
+{
+    const OwnedFactors read = readOwnedFactors(factorsBox->text(), QLocale());
+    m_factors = read.factors;
+    m_factorProblems = read.problems;
+    m_platform.saveSetting(keys::mine::Factors, storedFactorsText(read.factors));
+    recompute();
+}
+
+void BestSetupWindow::recompute()
+{
+    m_recomputeQueued = false;
+    const std::optional<BestSetupChoice> kept = currentChoice();
+
+    best::RankingQuestion question;
+    question.telescopes = best::ownedTelescopes(m_scopes, m_owned);
+    question.cameras = best::ownedCameras(m_cameras, m_owned, m_typedReadNoise);
+    question.factors = m_factors;
+    QStringList hints;
+    if (question.telescopes.empty() && question.cameras.empty())
+        hints << QStringLiteral("Nothing is marked as mine yet. Tick your telescopes and cameras in the "
+                                "\u201cMine\u201d column of Find equipment, or press \u201cMark my "
+                                "equipment...\u201d.");
+    else if (question.telescopes.empty())
+        hints << QStringLiteral("No telescope is marked as mine yet: tick yours in the \u201cMine\u201d "
+                                "column of Find equipment.");
+    else if (question.cameras.empty())
+        hints << QStringLiteral("No camera is marked as mine yet: tick yours in the \u201cMine\u201d "
+                                "column of Find equipment.");
+    markMineButton->setVisible(question.telescopes.empty() || question.cameras.empty());
+    hints << m_factorProblems;
+
+    const QString typedTarget = targetBox->text().trimmed();
+    if (m_target) {
+        targetLine->setText(QStringLiteral("%1: %2").arg(m_target->displayName(), sizeText(*m_target)));
+        if (!m_target->majorAxis && !m_target->minorAxis)
+            hints << QStringLiteral("The catalogue gives no size for %1, so fill and panels stay empty.")
+                         .arg(m_target->displayName());
+        question.fit = [target = *m_target](const optics::Decimal &width, const optics::Decimal &height) {
+            return best::fitInField(target, width, height);
+        };
+    } else {
+        targetLine->setText(QString());
+        if (!typedTarget.isEmpty())
+            hints << QStringLiteral("%1 is not in the deep-sky catalogue, so fill and panels stay empty.")
+                         .arg(quoted(typedTarget));
+    }
+
+    const optics::AdvisorInputReading reading = optics::readAdvisorInputs(m_inputs.texts(), QLocale());
+    std::vector<best::RankedSetup> rows;
+    if (reading.inputs) {
+        question.inputs = *reading.inputs;
+        rows = best::rankSetups(question);
+    } else {
+        hints << reading.reason;
+    }
+    hintLine->setText(hints.join(u'\n'));
+    hintLine->setVisible(!hints.isEmpty());
+    m_model->setRanking(std::move(question), std::move(rows));
+
+    // A row of the table as shown: the first, or the setup chosen before.
+    int row = m_sorted->rowCount() > 0 ? 0 : -1;
+    if (kept) {
+        for (int r = 0; r < m_model->rowCount(); ++r) {
+            const best::RankedSetup &setup = m_model->setupAt(r);
+            BestSetupChoice candidate;
+            candidate.telescopeRow = m_model->telescopeAt(r).row;
+            candidate.cameraRow = m_model->cameraAt(r).row;
+            candidate.factor = setup.factor;
+            if (sameSetup(candidate, *kept)) {
+                row = m_sorted->mapFromSource(m_model->index(r, 0)).row();
+                break;
+            }
+        }
+    }
+    if (row >= 0) {
+        setupTable->setCurrentIndex(m_sorted->index(row, BestSetupModel::TelescopeColumn));
+        setupTable->scrollTo(setupTable->currentIndex());
+    }
+    showButtons();
+}
+
+std::optional<BestSetupChoice> BestSetupWindow::currentChoice() const
+{
+    const QModelIndex current = m_sorted->mapToSource(setupTable->currentIndex());
+    if (!current.isValid() || current.row() >= m_model->rowCount()) return std::nullopt;
+    const best::RankedSetup &setup = m_model->setupAt(current.row());
+    const best::OwnedTelescope &telescope = m_model->telescopeAt(current.row());
+    const best::OwnedCamera &camera = m_model->cameraAt(current.row());
+    BestSetupChoice choice;
+    choice.telescopeRow = telescope.row;
+    choice.telescopeName = telescope.name;
+    choice.cameraRow = camera.row;
+    choice.cameraName = camera.name;
+    choice.factor = setup.factor;
+    choice.binFactor = setup.binFactor;
+    choice.fieldWidth = setup.fieldWidth;
+    choice.fieldHeight = setup.fieldHeight;
+    choice.fit = setup.fit;
+    return choice;
+}
+
+void BestSetupWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter anywhere in the window uses the chosen setup, as a dialog's default
+    // button would.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        apply();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BestSetupWindow::apply()
+{
+    if (m_recomputeQueued) recompute(); // rows shown may name other entries now
+    if (const std::optional<BestSetupChoice> choice = currentChoice()) Q_EMIT applyChosen(*choice);
+}
+
+void BestSetupWindow::frame()
+{
+    if (m_recomputeQueued) recompute();
+    const std::optional<BestSetupChoice> choice = currentChoice();
+    if (choice && m_target) Q_EMIT frameChosen(*choice, *m_target);
+}
+
+void BestSetupWindow::showButtons()
+{
+    const bool chosen = currentChoice().has_value();
+    applyButton->setEnabled(chosen);
+    frameButton->setEnabled(chosen && m_target.has_value());
+}
