@@ -34,7 +34,7 @@ inline constexpr SettingKey Top2{"Top2", "1"};
 inline constexpr SettingKey Left2{"Left2", "1"};
 inline constexpr SettingKey Sep{"Sep", "-"};
 inline constexpr SettingKey Scale{"scale", ""};
-inline constexpr SettingKey SmallestPixel{"smallestPixel", "2"};
+inline constexpr SettingKey SmallestPixel{"smallestPixel", "1"};
 inline constexpr SettingKey LargestPixel{"largestPixel", "40"};
 
 // The settings version this program writes; any other stored version

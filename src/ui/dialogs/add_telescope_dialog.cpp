@@ -66,6 +66,16 @@ bool AddTelescopeDialog::validateScope()
         failureReason = QStringLiteral("The focal ratio is non-numeric.");
         valid = false;
     }
+    // A telescope's aperture and focal ratio are sizes: zero or less would
+    // give every result of the main window a wrong sign or a division by zero.
+    if (valid && !entry_number::isPositive(*entry_number::catalogueForm(apertureBox->text()))) {
+        failureReason = QStringLiteral("The aperture must be greater than 0.");
+        valid = false;
+    }
+    if (valid && !entry_number::isPositive(*entry_number::catalogueForm(focalRatioBox->text()))) {
+        failureReason = QStringLiteral("The focal ratio must be greater than 0.");
+        valid = false;
+    }
     return valid;
 }
 

@@ -283,5 +283,7 @@ void MainWindow::buildMenus()
     framingAction = item(viewMenu, "view_framing", QStringLiteral("Framing and mosaic..."), false);
     compareSetupsAction = item(viewMenu, "view_compare", QStringLiteral("Compare setups..."), false);
     helpMenu = menu("help_menu", QStringLiteral("Help"));
+    helpPageAction = item(helpMenu, "help_contents", QStringLiteral("Vistrel help"), false);
+    helpPageAction->setShortcut(QKeySequence(Qt::Key_F1));
     aboutAction = item(helpMenu, "help_about", QStringLiteral("About"), false);
 }
