@@ -182,6 +182,9 @@ void TypingInBoxesTest::unusedTextIsNamedInTheErrorLine()
     QCOMPARE(edit->text(), typed);
     QCOMPARE(resultsOf(form), before);
     QCOMPARE(form.errorLink->text(), line + stale);
+    QVERIFY2(form.errorLink->fontMetrics().horizontalAdvance(form.errorLink->text()) <=
+                 form.errorLink->width(),
+             "the whole note fits the error line");
     QCOMPARE(app.platform().takeMessages(), QStringList());
 
     typeKeyByKey(edit, thenTyped);

@@ -15,12 +15,23 @@ namespace {
 
 QRect availableArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-// The window's frame once the window system has settled it.
+// The window's frame once the window system has settled it: within the area,
+// or, where the window's minimum size is larger than the area, from the area's
+// top-left corner so that the title bar and the top-left controls are reachable.
 bool frameOnScreen(QWidget *window)
 {
     QCoreApplication::processEvents();
     const QRect frame = window->frameGeometry();
-    if (availableArea().contains(frame)) return true;
+    const QRect area = availableArea();
+    if (area.contains(frame)) return true;
+    const QSize thickness = frame.size() - window->size();
+    const QSize smallest = window->minimumSize() + thickness;
+    const bool heldBySize = (frame.width() <= area.width() || frame.width() == smallest.width()) &&
+                            (frame.height() <= area.height() || frame.height() == smallest.height());
+    if (heldBySize && area.contains(frame.topLeft()) &&
+        (frame.width() > area.width() ? frame.left() == area.left() : frame.right() <= area.right()) &&
+        (frame.height() > area.height() ? frame.top() == area.top() : frame.bottom() <= area.bottom()))
+        return true;
     qWarning("%s: frame %d,%d %dx%d outside %d,%d %dx%d", qPrintable(window->objectName()), frame.x(),
              frame.y(), frame.width(), frame.height(), availableArea().x(), availableArea().y(),
              availableArea().width(), availableArea().height());

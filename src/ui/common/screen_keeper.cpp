@@ -64,10 +64,13 @@ Keeper::Keeper(QObject *parent) : QObject(parent) {}
 bool Keeper::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isKeptWindow(watched)) {
+    // The window manager frames a window after it shows, often without moving
+    // the window's client area; the first painting after that sees the frame.
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize || type == QEvent::Paint) &&
+        isKeptWindow(watched)) {
         auto *window = static_cast<QWidget *>(watched);
         // A move or resize by the user keeps the frame's thickness; only a
-        // new frame (the window manager's, after showing) calls for a check.
+        // new frame calls for a check.
         const QVariant seen = window->property(frameProperty);
         if (type == QEvent::Show || !seen.isValid() || seen.toSize() != frameThickness(window))
             keepOnScreen(window);

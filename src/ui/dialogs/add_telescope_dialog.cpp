@@ -68,11 +68,13 @@ bool AddTelescopeDialog::validateScope()
     }
     // A telescope's aperture and focal ratio are sizes: zero or less would
     // give every result of the main window a wrong sign or a division by zero.
-    if (valid && !entry_number::isPositive(*entry_number::catalogueForm(apertureBox->text()))) {
+    const auto aperture = entry_number::catalogueForm(apertureBox->text());
+    if (aperture && !entry_number::isPositive(*aperture)) {
         failureReason = QStringLiteral("The aperture must be greater than 0.");
         valid = false;
     }
-    if (valid && !entry_number::isPositive(*entry_number::catalogueForm(focalRatioBox->text()))) {
+    const auto focalRatio = entry_number::catalogueForm(focalRatioBox->text());
+    if (focalRatio && !entry_number::isPositive(*focalRatio)) {
         failureReason = QStringLiteral("The focal ratio must be greater than 0.");
         valid = false;
     }
