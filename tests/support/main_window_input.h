@@ -83,6 +83,9 @@ inline void typeKeyByKey(QLineEdit *box, const QString &text)
 inline bool bringUp(MainWindow &form)
 {
     if (SplashWindow *splash = form.splash()) QTest::keyClick(splash, Qt::Key_Space);
+    // The splash window goes on its own time and shows the main window as it goes.
+    for (int wait = 0; wait < 200 && form.splash(); ++wait)
+        QTest::qWait(10);
     form.show();
     form.activateWindow();
     return QTest::qWaitForWindowActive(&form);

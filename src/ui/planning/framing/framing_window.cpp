@@ -1,5 +1,7 @@
 #include "ui/planning/framing/framing_window.h"
 
+#include "app/framing/framing_plan.h"
+
 #include "app/picture_order.h"
 #include "app/platform.h"
 #include "app/sky_picture_steps.h"
@@ -80,6 +82,7 @@ FramingWindow::FramingWindow(Platform &platform, QWidget *owner)
     setBusy(false);
     refreshPictureList();
     updateMosaic();
+    restorePlan();
     resize(1120, 760);
 }
 
@@ -228,6 +231,10 @@ void FramingWindow::buildLayout()
 void FramingWindow::connectControls()
 {
     connect(fetchButton, &QPushButton::clicked, this, &FramingWindow::fetchPicture);
+    // Enter in the target box fetches, as "Get sky" does, unless a fetch is running.
+    connect(targetBox, &QLineEdit::returnPressed, this, [this] {
+        if (fetchButton->isEnabled()) fetchButton->click();
+    });
     connect(cancelButton, &QPushButton::clicked, &m_fetch, &sky_survey::PictureFetch::cancel);
     connect(&m_fetch, &sky_survey::PictureFetch::stageChanged, this,
             [this](sky_survey::PictureFetch::Stage stage) {
@@ -269,6 +276,58 @@ void FramingWindow::closeEvent(QCloseEvent *event)
 {
     m_fetch.cancel();
     QWidget::closeEvent(event);
+}
+
+void FramingWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    savePlan();
+}
+
+// --- The plan, kept from one run to the next ---------------------------------
+
+void FramingWindow::restorePlan()
+{
+    framing::Plan current;
+    current.pictureWidthArcmin = m_typedWidth;
+    current.angleDegrees = m_angle;
+    current.overlapPercent = m_overlap;
+    const std::optional<framing::Plan> plan = framing::readPlan(m_platform, current);
+    m_planRestored = true;
+    if (!plan) return;
+    targetBox->setText(plan->target);
+    m_typedWidth = plan->pictureWidthArcmin;
+    m_overlap = plan->overlapPercent;
+    overlapBox->setText(optics::formatDouble(m_overlap, QLocale()));
+    {
+        // One mosaic update for the whole plan, once everything is in place.
+        const QSignalBlocker across(panelsAcrossBox), down(panelsDownBox);
+        panelsAcrossBox->setValue(plan->panelsAcross);
+        panelsDownBox->setValue(plan->panelsDown);
+    }
+    const int position = pictureList->findText(plan->picture);
+    if (position >= 0 && position != pictureList->currentIndex())
+        pictureList->setCurrentIndex(position); // shows the picture, its centre in the middle
+    else
+        showPicture(pictureList->currentText()); // the typed width applies
+    m_centre = {plan->centreEastArcmin, plan->centreNorthArcmin};
+    setAngle(plan->angleDegrees);
+}
+
+void FramingWindow::savePlan()
+{
+    if (!m_planRestored) return;
+    framing::Plan plan;
+    plan.target = targetBox->text();
+    plan.picture = m_pictureName;
+    plan.pictureWidthArcmin = m_typedWidth;
+    plan.angleDegrees = m_angle;
+    plan.panelsAcross = panelsAcrossBox->value();
+    plan.panelsDown = panelsDownBox->value();
+    plan.overlapPercent = m_overlap;
+    plan.centreEastArcmin = m_centre.eastArcmin;
+    plan.centreNorthArcmin = m_centre.northArcmin;
+    framing::savePlan(m_platform, plan);
 }
 
 QString FramingWindow::folderPath(const QString &fileName) const
