@@ -246,6 +246,13 @@ void FramingWindowTest::fetchedPictureGivesCoordinatesAndIsRemembered()
 
     QCOMPARE(framing.header(1), QStringLiteral("RA"));
     QCOMPARE(framing.header(2), QStringLiteral("Dec"));
+    // The angle column says why the panels' angles differ a little.
+    const QAbstractItemModel *panels = window.panelTable->model();
+    QVERIFY(
+        panels->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString().contains(QStringLiteral("North")));
+    QVERIFY(panels->data(panels->index(0, 3), Qt::ToolTipRole)
+                .toString()
+                .startsWith(QStringLiteral("The camera angle")));
     QCOMPARE(window.panelTable->model()->rowCount(), 1);
     const QStringList m51Row{"1", "13h 29m 52.7s", "+47\u00b0 11' 43\"", "0.0\u00b0"};
     for (int column = 0; column < 4; ++column)
@@ -489,7 +496,7 @@ void FramingWindowTest::exportsReadBack()
     const QStringList lines = QString::fromUtf8(framing.app.readFile(QStringLiteral("panels.csv")))
                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines[0], QStringLiteral("Name,RA,Dec,Angle"));
+    QCOMPARE(lines[0], QStringLiteral("Name,RA (deg),Dec (deg),Angle (deg)"));
     double raSum = 0, decSum = 0;
     for (int row = 0; row < 6; ++row) {
         const QStringList fields = lines[row + 1].split(u',');
@@ -652,6 +659,12 @@ void FramingWindowTest::planKeptAfterExit()
     drag(window.view, centre + QPointF(5, 5), centre + QPointF(-35, 25));
     const optics::SkyOffset moved = window.mosaicCentre();
     QVERIFY(moved.eastArcmin > 0 && moved.northArcmin < 0);
+    // An offset reads as a distance and a direction.
+    const QString centreText = window.mosaicCentreLabel->text();
+    QVERIFY2(centreText.contains(QStringLiteral("' east, ")) &&
+                 centreText.endsWith(QStringLiteral("' south of the picture's centre")) &&
+                 !centreText.contains(u'-'),
+             qPrintable(centreText));
 
     MainWindow &form = framing.app.form();
     QVERIFY(bringUp(form));

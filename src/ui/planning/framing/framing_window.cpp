@@ -60,6 +60,13 @@ QString plainNumber(double value, int decimals)
     return locale.toString(value, 'f', decimals);
 }
 
+// An offset as a distance and its direction: "4.3' south", not "-4.3' north".
+QString offsetText(double arcmin, const QString &positive, const QString &negative, const QLocale &locale)
+{
+    const QString distance = arcminText(std::abs(arcmin), locale);
+    return distance + u' ' + (arcmin < 0 && distance != arcminText(0, locale) ? negative : positive);
+}
+
 QString decimalText(const optics::Decimal &value, int decimals)
 {
     return optics::formatNumber(value.round(decimals), QLocale());
@@ -529,8 +536,10 @@ void FramingWindow::showMosaicTexts()
                                             optics::declinationText(m_placed.centreSky->decDegrees)));
     } else {
         mosaicCentreLabel->setText(
-            QStringLiteral("Mosaic centre: %1 east, %2 north of the picture's centre")
-                .arg(arcminText(m_centre.eastArcmin, locale), arcminText(m_centre.northArcmin, locale)));
+            QStringLiteral("Mosaic centre: %1, %2 of the picture's centre")
+                .arg(offsetText(m_centre.eastArcmin, QStringLiteral("east"), QStringLiteral("west"), locale),
+                     offsetText(m_centre.northArcmin, QStringLiteral("north"), QStringLiteral("south"),
+                                locale)));
     }
     const bool hasPanels = !m_placed.panels.empty();
     exportCsvButton->setEnabled(hasPanels && m_placed.centreSky.has_value());
