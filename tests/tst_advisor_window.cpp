@@ -78,6 +78,9 @@ private Q_SLOTS:
     void followsTheMainWindow();
     void noiseChartMarksTheRecommendedSub();
     void inputsSurviveARestartAndTheVersionRule();
+    void storedNumbersReadInAnyRegionalFormat_data();
+    void storedNumbersReadInAnyRegionalFormat();
+    void typingIsSavedWhenLeftOrQuiet();
 };
 
 void AdvisorWindowTest::workedExampleFromTheViewMenu()
@@ -392,6 +395,69 @@ void AdvisorWindowTest::inputsSurviveARestartAndTheVersionRule()
     QCOMPARE(advisor->noiseShareBox->text(), QStringLiteral("7.5"));
     QCOMPARE(advisor->errorLine->text(), QString());
     QCOMPARE(result(advisor, "lblPixelsPerFwhm")->text(), QStringLiteral("3.34"));
+}
+
+// Numbers are stored with "." and shown in the user's format; a number stored
+// as typed by an earlier release, in whichever format, reads all the same.
+void AdvisorWindowTest::storedNumbersReadInAnyRegionalFormat_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("point, English") << "3.1" << false << "3.1"
+                                    << "";
+    QTest::newRow("point, German") << "3.1" << true << "3,1"
+                                   << "";
+    QTest::newRow("typed in German, now English") << "3,1" << false << "3.1"
+                                                  << "";
+    QTest::newRow("typed in German, still German") << "3,1" << true << "3,1"
+                                                   << "";
+    QTest::newRow("no number stays as typed") << "abc" << false << "abc"
+                                              << "Seeing is not a number.";
+}
+
+void AdvisorWindowTest::storedNumbersReadInAnyRegionalFormat()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, german);
+    QFETCH(QString, shown);
+    QFETCH(QString, error);
+    if (german) QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AppFixture app;
+    app.setSetting(QStringLiteral("Seeing"), stored, QStringLiteral("Advisor"));
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    QCOMPARE(advisor->seeingBox->text(), shown);
+    QCOMPARE(advisor->errorLine->text(), error);
+    QCOMPARE(result(advisor, "lblPixelsPerFwhm")->text().isEmpty(), !error.isEmpty());
+}
+
+// Typing stays in memory: the settings are written when the box is left,
+// after a quiet moment, and at shut-down, never at every key, and always
+// with "." as separator.
+void AdvisorWindowTest::typingIsSavedWhenLeftOrQuiet()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    auto stored = [&app] {
+        return app.platform().readSetting(QStringLiteral("Seeing"), QStringLiteral("(none)"),
+                                          QStringLiteral("Advisor"));
+    };
+
+    AppFixture::type(advisor->seeingBox, QStringLiteral("3,1"));
+    QCOMPARE(result(advisor, "lblPixelsPerFwhm")->text(), QStringLiteral("3,34"));
+    QCOMPARE(stored(), QStringLiteral("(none)"));
+    leave(advisor->seeingBox);
+    QCOMPARE(stored(), QStringLiteral("3.1"));
+
+    AppFixture::type(advisor->seeingBox, QStringLiteral("2,8"));
+    QCOMPARE(stored(), QStringLiteral("3.1"));
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("2.8"), 3 * AdvisorSettings::quietMilliseconds);
+
+    AppFixture::type(advisor->noiseShareBox, QStringLiteral("7,5"));
+    app.form().shutDown();
+    QCOMPARE(app.setting(QStringLiteral("NoiseShare"), QStringLiteral("Advisor")), QStringLiteral("7.5"));
 }
 
 QTEST_MAIN(AdvisorWindowTest)

@@ -7,6 +7,7 @@
 #include "app/compare/compare_row.h"
 #include "optics/number_text.h"
 #include "support/app_fixture.h"
+#include "support/main_window_input.h"
 #include "ui/planning/compare/compare_colours.h"
 #include "ui/planning/compare/compare_setups_window.h"
 #include "ui/planning/compare/compare_table_model.h"
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void exportFailureNamesTheFile();
     void inputsAreTheAdvisorsInputs();
     void pictureWidthFromTheFramingSettings();
+    void exportedPictureIsNotEnlarged();
 };
 
 void CompareWindowTest::rowsShowTheMainWindowsAndTheAdvisorsFigures()
@@ -313,10 +315,10 @@ void CompareWindowTest::exportsReadBack()
     AppFixture app;
     CompareSetupsWindow *window = addThree(app);
     QStringList asked;
-    window->setSaveFileChooser([&](const QString &, const QString &suggested, const QString &) {
+    app.platform().onSaveQuestion = [&](const QString &, const QString &suggested, const QString &) {
         asked << suggested;
         return suggested;
-    });
+    };
 
     window->exportCsvButton->click();
     QCOMPARE(asked.last(), app.workPath(QStringLiteral("setups.csv")));
@@ -347,7 +349,9 @@ void CompareWindowTest::exportsReadBack()
 
     // A cancelled dialog writes nothing and says nothing.
     QFile::remove(app.workPath(QStringLiteral("setups.csv")));
-    window->setSaveFileChooser([](const QString &, const QString &, const QString &) { return QString(); });
+    app.platform().onSaveQuestion = [](const QString &, const QString &, const QString &) {
+        return QString();
+    };
     window->exportCsvButton->click();
     QVERIFY(!QFile::exists(app.workPath(QStringLiteral("setups.csv"))));
     QVERIFY(app.platform().messages.isEmpty());
@@ -358,15 +362,14 @@ void CompareWindowTest::exportFailureNamesTheFile()
     AppFixture app;
     CompareSetupsWindow *window = addThree(app);
     const QString path = app.workPath(QStringLiteral("no such folder/setups.png"));
-    window->setSaveFileChooser([&](const QString &, const QString &, const QString &) { return path; });
+    app.platform().onSaveQuestion = [&](const QString &, const QString &, const QString &) { return path; };
     for (QPushButton *button : {window->exportCsvButton, window->exportPngButton}) {
         button->click();
         const QStringList messages = app.platform().takeMessages();
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(
-            messages[0].startsWith(QStringLiteral("Could not save \"") + path + QStringLiteral("\": ")) &&
-                messages[0].size() > path.size() + 20,
-            qPrintable(messages[0]));
+        const QString start = QStringLiteral("The file %1 could not be written:\r\n").arg(path);
+        QVERIFY2(messages[0].startsWith(start) && messages[0].size() > start.size() + 5,
+                 qPrintable(messages[0]));
     }
 }
 
@@ -380,6 +383,7 @@ void CompareWindowTest::inputsAreTheAdvisorsInputs()
     // Seeing typed here is the advisor's; the sampling follows at once.
     AppFixture::type(window->seeingBox, QStringLiteral("3.5"));
     QCOMPARE(shared.text(Field::Seeing), QStringLiteral("3.5"));
+    leave(window->seeingBox); // typing is kept in memory until the box is left
     QCOMPARE(app.platform().readSetting(QStringLiteral("Seeing"), QString(), QStringLiteral("Advisor")),
              QStringLiteral("3.5"));
     QCOMPARE(cell(window, 0, CompareColumn::PixelsPerFwhm), QStringLiteral("3.78")); // 3.5 / 0.927
@@ -442,6 +446,23 @@ void CompareWindowTest::pictureWidthFromTheFramingSettings()
             right = std::max(right, x);
         }
     QVERIFY2(std::abs((right - left) - 400 * 15.82 / 30) < 4, qPrintable(QString::number(right - left)));
+}
+
+// The picture is decoded for the largest size the window draws it at, the
+// exported picture's 640 pixels, so the export shows the picture's own detail.
+void CompareWindowTest::exportedPictureIsNotEnlarged()
+{
+    AppFixture app;
+    QImage large(1600, 1600, QImage::Format_RGB32);
+    large.fill(Qt::darkBlue);
+    QVERIFY(large.save(app.workPath(QStringLiteral("large.jpg")), "JPEG"));
+    MainWindow &form = app.startWithWorkedExample();
+    CompareSetupsWindow *window = openCompare(form);
+    QCOMPARE(window->pictureList->currentText(), QStringLiteral("large.jpg"));
+    const QImage &decoded = window->picture->scene().picture;
+    QVERIFY2(decoded.width() >= 640 && decoded.width() < 1600, qPrintable(QString::number(decoded.width())));
+    const QSize asked = app.platform().pictureSizes().constLast();
+    QVERIFY(asked.width() >= 640 && asked.height() >= 640);
 }
 
 QTEST_MAIN(CompareWindowTest)

@@ -11,6 +11,7 @@ private Q_SLOTS:
     void storedFacts_data();
     void storedFacts();
     void panelsAsCsv();
+    void placeMarkersInTheNameStayAsTyped();
 };
 
 void TestFramingRecords::storedFacts_data()
@@ -56,6 +57,22 @@ void TestFramingRecords::panelsAsCsv()
     // A name a spreadsheet would take for a formula is kept as text.
     QVERIFY(
         framing::panelsCsv(QStringLiteral("=HYPERLINK(1)"), panels).contains("\"'=HYPERLINK(1) Panel 1\""));
+}
+
+void TestFramingRecords::placeMarkersInTheNameStayAsTyped()
+{
+    // A typed target or a picture's file name may hold "%1" or "%2"; every
+    // panel keeps the name as it stands and its own number.
+    std::vector<optics::PlacedPanel> panels(2);
+    for (int i = 0; i < 2; ++i) {
+        panels[std::size_t(i)].number = i + 1;
+        panels[std::size_t(i)].sky = optics::SkyPosition{10.0 * (i + 1), 20};
+    }
+    const QStringList lines = QString::fromUtf8(framing::panelsCsv(QStringLiteral("M%1 x%2 y%9"), panels))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[1].startsWith(QStringLiteral("\"M%1 x%2 y%9 Panel 1\",")), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("\"M%1 x%2 y%9 Panel 2\",")), qPrintable(lines[2]));
 }
 
 QTEST_GUILESS_MAIN(TestFramingRecords)

@@ -83,10 +83,10 @@ public:
         // As on a desktop, the window just opened is the active one.
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window)) qWarning("framing window not active");
-        window->setFileQuestion([this](const QString &, const QString &suggested, const QString &) {
+        app.platform().onSaveQuestion = [this](const QString &, const QString &suggested, const QString &) {
             suggestedPaths << suggested;
             return answerPath;
-        });
+        };
         return *window;
     }
 
@@ -176,6 +176,7 @@ private Q_SLOTS:
     void cancelStopsTheFetch();
     void planKeptAfterExit();
     void enterInTheTargetBoxFetches();
+    void unreadablePictureIsToldInTheWindow();
 };
 
 void FramingWindowTest::menuItemControlsAndNothingSent()
@@ -694,6 +695,32 @@ void FramingWindowTest::enterInTheTargetBoxFetches()
     QTRY_VERIFY_WITH_TIMEOUT(!window.isBusy(), 20000);
     QVERIFY(window.pictureFacts().has_value());
     QCOMPARE(window.pictureList->currentText(), QStringLiteral("M 51 (DSS2 colour).jpg"));
+}
+
+// A picture that cannot be read is said in the window's status line, never in
+// a message box (the window may be opening); no picture is chosen until the
+// user chooses one.
+void FramingWindowTest::unreadablePictureIsToldInTheWindow()
+{
+    FramingApp framing;
+    framing.app.writeFile(QStringLiteral("a.jpg"), "not a picture");
+    framing.app.writeFile(QStringLiteral("b.jpg"), skyJpeg());
+    FramingWindow &window = framing.open();
+    QCOMPARE(framing.app.platform().takeMessages(), QStringList());
+    QVERIFY2(
+        window.statusLine->text().startsWith(QStringLiteral("The sky picture a.jpg could not be loaded: ")),
+        qPrintable(window.statusLine->text()));
+    QCOMPARE(window.pictureList->currentIndex(), -1);
+    QVERIFY(window.picture().isNull());
+
+    window.pictureList->setCurrentIndex(1); // as the user picks b.jpg
+    QVERIFY(!window.picture().isNull());
+    QCOMPARE(window.statusLine->text(), QString());
+    window.pictureList->setCurrentIndex(0);
+    QVERIFY(window.picture().isNull());
+    QVERIFY(
+        window.statusLine->text().startsWith(QStringLiteral("The sky picture a.jpg could not be loaded: ")));
+    QCOMPARE(framing.app.platform().takeMessages(), QStringList());
 }
 
 QTEST_MAIN(FramingWindowTest)

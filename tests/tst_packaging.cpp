@@ -1,7 +1,10 @@
 // The desktop entry, the AppStream metainfo and the help page pass their
 // validators; the help page with no warning either, since an unclosed list or
-// a stray tag makes every later section render wrongly.
+// a stray tag makes every later section render wrongly. The licence file is
+// the licence the metainfo declares.
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -10,6 +13,7 @@ class PackagingTest : public QObject {
 private Q_SLOTS:
     void validates_data();
     void validates();
+    void licenceFileMatchesTheMetainfo();
 };
 
 void PackagingTest::validates_data()
@@ -38,6 +42,21 @@ void PackagingTest::validates()
     process.start(program, arguments);
     QVERIFY(process.waitForFinished(60000));
     QVERIFY2(process.exitCode() == 0, process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+void PackagingTest::licenceFileMatchesTheMetainfo()
+{
+    const QString root = qEnvironmentVariable("VISTREL_SOURCE_DIR");
+    QFile metainfo(root + QStringLiteral("/packaging/org.pellamar.Vistrel.metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch declared =
+        QRegularExpression(QStringLiteral("<project_license>([^<]+)</project_license>"))
+            .match(QString::fromUtf8(metainfo.readAll()));
+    QVERIFY(declared.hasMatch());
+    QCOMPARE(declared.captured(1), QStringLiteral("MIT"));
+    QFile licence(root + QStringLiteral("/LICENSE"));
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(licence.readLine()).trimmed(), QStringLiteral("MIT License"));
 }
 
 QTEST_GUILESS_MAIN(PackagingTest)

@@ -91,8 +91,8 @@ void PictureListTest::savedPositionLoadsItsPicture()
     MainWindow &form = app.start();
     QCOMPARE(form.skyPictureList->currentText(), QStringLiteral("B.jpg"));
     QVERIFY(near(shownColour(form), Qt::green));
-    // Decoded ahead on another thread, for the screen density taken on this one.
-    QCOMPARE(app.platform().pictureDensities(), QList<qreal>{pictures::displayDensity()});
+    // Decoded ahead on another thread, for the box it is shown in on this screen.
+    QCOMPARE(app.platform().pictureSizes(), QList<QSize>{QSize(360, 360) * pictures::displayDensity()});
 }
 
 void PictureListTest::pickingLoadsPictureWithoutPass()

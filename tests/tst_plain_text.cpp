@@ -11,15 +11,23 @@
 #include "ui/dialogs/sky_picture_dialog.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/fov/field_of_view_window.h"
+#include "ui/planning/compare/compare_setups_window.h"
+#include "ui/planning/compare/compare_table_model.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -39,6 +47,44 @@ QStringList markupReaders()
     return found;
 }
 
+// What a tool tip shows: Qt reads a text that looks like markup as rich text.
+QString shownToolTip(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip)) return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+// Every tool tip of every widget and of every cell of every table, where the
+// name in markup would not show as written.
+QStringList markupToolTips()
+{
+    QStringList found;
+    auto check = [&found](const QString &where, const QString &tip) {
+        if (tip.contains(QStringLiteral("x</b>")) && !shownToolTip(tip).contains(markup)) found << where;
+    };
+    for (QWidget *widget : QApplication::allWidgets()) {
+        const QString where = widget->window()->objectName() + u'/' + widget->objectName();
+        check(where, widget->toolTip());
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget); view && view->model()) {
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column)
+                    check(where + QStringLiteral("/%1,%2").arg(row).arg(column),
+                          model->index(row, column).data(Qt::ToolTipRole).toString());
+        }
+    }
+    return found;
+}
+
+// A telescope and a camera whose names look like markup.
+void writeMarkupCatalogue(const AppFixture &app)
+{
+    app.writeFile(QStringLiteral("camera_data.dat"), "\"t\",\"<b>x</b>\",200,10,,,,,,\r\n"
+                                                     "\"c\",\"<b>x</b>\",9,9,1024,1024,3,,,\r\n");
+}
+
 } // namespace
 
 class PlainTextTest : public QObject {
@@ -46,14 +92,14 @@ class PlainTextTest : public QObject {
 private Q_SLOTS:
     void everyWindowShowsPlainText();
     void markupInNamesShowsLiterally();
+    void viewMenuWindowsShowPlainText();
     void messageBoxesShowPlainText();
 };
 
 void PlainTextTest::everyWindowShowsPlainText()
 {
     AppFixture app;
-    app.writeFile(QStringLiteral("camera_data.dat"), "\"t\",\"<b>x</b>\",200,10,,,,,,\r\n"
-                                                     "\"c\",\"<b>x</b>\",9,9,1024,1024,3,,,\r\n");
+    writeMarkupCatalogue(app);
     MainWindow &form = app.start();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -100,6 +146,50 @@ void PlainTextTest::markupInNamesShowsLiterally()
     // A message naming the entry.
     form.removeTelescopeButton->click(); // answered No
     QCOMPARE(app.platform().takeMessages(), QStringList{QStringLiteral("OK to delete '<b>x</b>'?")});
+}
+
+// Every window of the View menu, opened as the user opens it, with the names
+// in markup chosen: labels, titles and tool tips show them as written, also
+// the tool tip that hovering a name in the comparison table brings up.
+void PlainTextTest::viewMenuWindowsShowPlainText()
+{
+    AppFixture app;
+    writeMarkupCatalogue(app);
+    MainWindow &form = app.start();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    app.platform().takeMessages();
+    QStringList opened;
+    // Every item that opens a window of its own (the sky picture dialog is
+    // modal and checked with the dialogs).
+    for (QAction *item : form.viewMenu->actions()) {
+        if (item == form.getSkyPictureAction || item->isSeparator() || item->isCheckable()) continue;
+        item->trigger();
+        opened << item->objectName();
+    }
+    for (QAction *item :
+         {form.findEquipmentAction, form.advisorAction, form.framingAction, form.compareSetupsAction})
+        QVERIFY2(opened.contains(item->objectName()), qPrintable(item->objectName()));
+    auto *compare = form.findChild<CompareSetupsWindow *>(QStringLiteral("frmCompare"));
+    QVERIFY(compare);
+    compare->addButton->click();
+    QCOMPARE(compare->model()->rowCount(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(compare));
+
+    QCOMPARE(markupReaders(), QStringList());
+    QCOMPARE(markupToolTips(), QStringList());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle().contains(QStringLiteral("x</b>")))
+            QVERIFY2(window->windowTitle().contains(markup), qPrintable(window->windowTitle()));
+
+    // Hovering the telescope's name.
+    QTableView *table = compare->table;
+    const QRect cell = table->visualRect(table->model()->index(0, 0));
+    QHelpEvent hover(QEvent::ToolTip, cell.center(), table->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(table->viewport(), &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(shownToolTip(QToolTip::text()), markup);
+    QToolTip::hideText();
 }
 
 // Message boxes of the real platform show their text as written.

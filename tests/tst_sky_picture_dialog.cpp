@@ -102,6 +102,8 @@ struct Attempt {
     QString target;
     int survey;
     int timeoutMs = 0;                                    // 0: the dialog's own
+    int deadlineMs = 0;                                   // 0: the fetch's own, else for both stages
+    SkyFetchWidget::LocalResolver resolver;               // names known without the resolver
     std::function<void(SkyPictureDialog &)> whileRunning; // e.g. press Cancel
     QString status;                                       // the status line at the end
     bool stillOpen = false;                               // the dialog after the attempt
@@ -111,18 +113,20 @@ struct Attempt {
 // presses "Get picture" and waits until the fetch has ended.
 bool attempt(MainWindow &form, Attempt &run)
 {
-    const auto outcome =
-        modal_dialog::drive<SkyPictureDialog>([&] { form.getSkyPictureAction->trigger(); },
-                                              [&](SkyPictureDialog &dialog) {
-                                                  if (run.timeoutMs > 0) dialog.setTimeout(run.timeoutMs);
-                                                  AppFixture::type(dialog.targetBox, run.target);
-                                                  dialog.surveyList->setCurrentIndex(run.survey);
-                                                  QTest::mouseClick(dialog.getButton, Qt::LeftButton);
-                                                  if (run.whileRunning) run.whileRunning(dialog);
-                                                  QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
-                                                  run.status = dialog.statusLine->text();
-                                                  run.stillOpen = dialog.isVisible();
-                                              });
+    const auto outcome = modal_dialog::drive<SkyPictureDialog>(
+        [&] { form.getSkyPictureAction->trigger(); },
+        [&](SkyPictureDialog &dialog) {
+            if (run.timeoutMs > 0) dialog.setTimeout(run.timeoutMs);
+            if (run.resolver) dialog.fetcher->setLocalResolver(run.resolver);
+            if (run.deadlineMs > 0) dialog.fetcher->fetch().setDeadlines(run.deadlineMs, run.deadlineMs);
+            AppFixture::type(dialog.targetBox, run.target);
+            dialog.surveyList->setCurrentIndex(run.survey);
+            QTest::mouseClick(dialog.getButton, Qt::LeftButton);
+            if (run.whileRunning) run.whileRunning(dialog);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
+            run.status = dialog.statusLine->text();
+            run.stillOpen = dialog.isVisible();
+        });
     return outcome.shown;
 }
 
@@ -136,9 +140,12 @@ private Q_SLOTS:
     void menuItemAndSurveyChoice();
     void namedTargetLandsInFolderListAndWindow();
     void coordinatesNeedNoNameLookup();
+    void namePlacedHereNeedsNoLookup();
     void hiddenWindowIsShownWithThePicture();
     void failuresLeaveEverythingAsItWas_data();
     void failuresLeaveEverythingAsItWas();
+    void tricklingAnswerStopsAtItsDeadline_data();
+    void tricklingAnswerStopsAtItsDeadline();
     void refusedAttemptSendsNothing_data();
     void refusedAttemptSendsNothing();
     void redirectWithinTheLoopbackHostIsFollowed();
@@ -148,6 +155,7 @@ private Q_SLOTS:
     void stoppingTheDownload();
     void existingFileReplacedOnlyOnYes_data();
     void existingFileReplacedOnlyOnYes();
+    void enterInTheTargetBoxStartsOneFetch();
 };
 
 void SkyPictureDialogTest::menuItemAndSurveyChoice()
@@ -226,6 +234,32 @@ void SkyPictureDialogTest::coordinatesNeedNoNameLookup()
     QCOMPARE(itemsOf(form.skyPictureList), (QStringList{name, "a.jpg", "z.jpg"}));
     QCOMPARE(form.skyPictureList->currentText(), name);
     QVERIFY(QFile::exists(sky.app.workPath(name)));
+}
+
+// A name the caller places itself (an offline index, say) goes straight to the
+// picture; a name it does not know is looked up as usual.
+void SkyPictureDialogTest::namePlacedHereNeedsNoLookup()
+{
+    SkyApp sky;
+    MainWindow &form = sky.start();
+    QStringList asked;
+    Attempt known{QStringLiteral("M 51")};
+    known.resolver = [&asked](const QString &name) -> std::optional<sky_survey::SkyPosition> {
+        asked << name;
+        if (name == QLatin1String("M 51")) return sky_survey::SkyPosition{202.46963542, 47.19525833};
+        return std::nullopt;
+    };
+    QVERIFY(attempt(form, known));
+    QCOMPARE(sky.server.requests, QList<QByteArray>{m51Picture});
+    QVERIFY(QFile::exists(sky.app.workPath(QStringLiteral("M 51 (DSS2 colour).jpg"))));
+
+    sky.server.requests.clear();
+    Attempt unknown{QStringLiteral("M51")};
+    unknown.resolver = known.resolver;
+    QVERIFY(attempt(form, unknown));
+    QCOMPARE(sky.server.requests, (QList<QByteArray>{"/sesame/-ox/SNV?M51", m51Picture}));
+    QCOMPARE(asked, (QStringList{"M 51", "M51"}));
+    QCOMPARE(sky.app.platform().messages, QStringList());
 }
 
 void SkyPictureDialogTest::hiddenWindowIsShownWithThePicture()
@@ -358,6 +392,46 @@ void SkyPictureDialogTest::failuresLeaveEverythingAsItWas()
     QCOMPARE(itemsOf(form.skyPictureList), (QStringList{"a.jpg", "z.jpg"}));
     QCOMPARE(form.skyPictureList->currentIndex(), 0);
     QVERIFY(near(shownColour(form), Qt::red));
+}
+
+// A server that sends a byte now and then never lets the idle time-out run
+// out; the whole answer has a deadline of its own.
+void SkyPictureDialogTest::tricklingAnswerStopsAtItsDeadline_data()
+{
+    using Reply = FakeHttpServer::Reply;
+    QTest::addColumn<Reply>("sesame");
+    QTest::addColumn<Reply>("picture");
+    QTest::addColumn<QString>("message");
+    const Reply found = FakeHttpServer::answer("text/xml", m51Answer);
+    const Reply jpeg = FakeHttpServer::answer("image/jpeg", jpegOf(Qt::green));
+    Reply slowName = found, slowPicture = jpeg;
+    slowName.mode = slowPicture.mode = Reply::Trickle;
+    slowName.trickleMs = slowPicture.trickleMs = 50;
+    QTest::newRow("name answer trickles")
+        << slowName << jpeg
+        << "The name resolver (Sesame) did not send its whole answer within 1 second; the download was "
+           "stopped.";
+    QTest::newRow("picture trickles")
+        << found << slowPicture
+        << "The sky survey service (hips2fits) did not send its whole answer within 1 second; the download "
+           "was stopped.";
+}
+
+void SkyPictureDialogTest::tricklingAnswerStopsAtItsDeadline()
+{
+    QFETCH(FakeHttpServer::Reply, sesame);
+    QFETCH(FakeHttpServer::Reply, picture);
+    QFETCH(QString, message);
+    SkyApp sky;
+    sky.serve(sesame, picture);
+    MainWindow &form = sky.start();
+    const QStringList folderBefore = sky.folder();
+    Attempt run{QStringLiteral("M 51")};
+    run.timeoutMs = 5000; // far more than the pause between two bytes
+    run.deadlineMs = 1000;
+    QVERIFY(attempt(form, run));
+    QCOMPARE(sky.app.platform().takeMessages(), QStringList{message});
+    QCOMPARE(sky.folder(), folderBefore);
 }
 
 // A target that cannot be used, or a service address that is not secure, is
@@ -566,6 +640,31 @@ void SkyPictureDialogTest::existingFileReplacedOnlyOnYes()
         QCOMPARE(form.skyPictureList->currentIndex(), 0);
         QVERIFY(near(shownColour(form), Qt::red));
     }
+}
+
+// Enter in the target box fetches as the Get button does, once: the dialog's
+// default button does not start it again (a second question would follow).
+void SkyPictureDialogTest::enterInTheTargetBoxStartsOneFetch()
+{
+    SkyApp sky;
+    const QString name = QStringLiteral("M 51 (DSS2 colour).jpg");
+    sky.writePicture(name, Qt::yellow);
+    MainWindow &form = sky.start();
+    sky.app.platform().answers.enqueue(Platform::Yes);
+    bool stillOpen = true;
+    const auto outcome =
+        modal_dialog::drive<SkyPictureDialog>([&] { form.getSkyPictureAction->trigger(); },
+                                              [&](SkyPictureDialog &dialog) {
+                                                  AppFixture::type(dialog.targetBox, QStringLiteral("M 51"));
+                                                  QTest::keyClick(dialog.targetBox, Qt::Key_Return);
+                                                  QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
+                                                  stillOpen = dialog.isVisible();
+                                              });
+    QVERIFY(outcome.shown);
+    QCOMPARE(sky.app.platform().takeMessages().size(), 1); // the one question about replacing
+    QVERIFY(!stillOpen);
+    QCOMPARE(sky.server.requests.size(), 2);
+    QCOMPARE(sky.app.readFile(name), jpegOf(Qt::green));
 }
 
 QTEST_MAIN(SkyPictureDialogTest)

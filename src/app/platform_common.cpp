@@ -26,11 +26,10 @@ QStringList listFiles(const QString &folder, const QStringList &nameFilters)
     return names;
 }
 
-QImage loadPicture(const QString &path, qreal density, QString *error)
+QImage loadPicture(const QString &path, QSize wanted, QString *error)
 {
     QImageReader reader(path);
-    // Sky pictures are shown in a 5400-twip square: 360 logical pixels.
-    QImage image = pictures::read(reader, QSize(360, 360), density);
+    QImage image = pictures::read(reader, wanted, 1.0);
     if (image.isNull() && error) *error = reader.errorString();
     return image;
 }

@@ -10,7 +10,7 @@ QString currentDirectory();
 // Files of a folder whose names match any of the filters, in any letter case,
 // sorted by name without regard to case.
 QStringList listFiles(const QString &folder, const QStringList &nameFilters);
-// A sky picture decoded for a screen of `density` (see pictures::read).
-QImage loadPicture(const QString &path, qreal density, QString *error);
+// A picture decoded to cover `wanted` device pixels, whole when it is empty.
+QImage loadPicture(const QString &path, QSize wanted, QString *error);
 
 } // namespace platform_common

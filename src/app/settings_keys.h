@@ -1,13 +1,16 @@
 #pragma once
-// Every key of the settings section "Resume" with its default, in one place,
-// so that a mistyped key does not compile.
+// Every key of the settings with its default and its section, in one place,
+// so that a mistyped key does not compile. Numbers are stored with "." as
+// decimal separator whatever the user's regional format.
 #include <QString>
 
 struct SettingKey {
     const char *name;
     const char *defaultValue;
+    const char *section = "Resume";
     QString key() const { return QString::fromLatin1(name); }
     QString fallback() const { return QString::fromLatin1(defaultValue); }
+    QString sectionName() const { return QString::fromLatin1(section); }
 };
 
 namespace keys {
@@ -41,3 +44,52 @@ inline constexpr SettingKey LargestPixel{"largestPixel", "40"};
 // (but an absent one) wipes the section at start.
 inline constexpr char currentVersion[] = "1.33";
 } // namespace keys
+
+// The sampling and exposure inputs the advisor and the comparison share. Kept
+// outside "Resume", so the version rule leaves them alone.
+namespace keys::advisor {
+inline constexpr char section[] = "Advisor";
+inline constexpr SettingKey Seeing{"Seeing", "2.5", section};
+inline constexpr SettingKey Sky{"Sky", "20.5", section};
+inline constexpr SettingKey Bandwidth{"Bandwidth", "300", section};
+inline constexpr SettingKey QuantumEfficiency{"QuantumEfficiency", "80", section};
+inline constexpr SettingKey Obstruction{"Obstruction", "0", section};
+inline constexpr SettingKey NoiseShare{"NoiseShare", "5", section};
+inline constexpr SettingKey Bortle{"Bortle", "0", section};
+inline constexpr SettingKey Filter{"Filter", "0", section};
+} // namespace keys::advisor
+
+// The compared setups: "Rows" counts them, and row n (1, 2 ...) keeps each
+// figure under "Row<n><Figure>" (see app/compare/compare_store.h).
+namespace keys::compare {
+inline constexpr char section[] = "Compare";
+inline constexpr SettingKey Rows{"Rows", "0", section};
+inline constexpr SettingKey Picture{"Picture", "", section};
+inline QString rowKey(int row, const char *figure)
+{
+    return QStringLiteral("Row%1%2").arg(QString::number(row), QLatin1String(figure));
+}
+} // namespace keys::compare
+
+// Fetched framing pictures, each remembered under its file name as
+// "<ra> <dec> <width>" (see app/framing/framing_pictures.h).
+namespace keys::framing {
+inline constexpr char section[] = "Framing";
+inline QString pictureKey(const QString &fileName) { return fileName; }
+} // namespace keys::framing
+
+// The framing window's plan, kept from one run to the next (see
+// app/framing/framing_plan.h). Kept outside "Resume", so the version rule
+// leaves it alone.
+namespace keys::framing_plan {
+inline constexpr char section[] = "FramingPlan";
+inline constexpr SettingKey Target{"Target", "", section};
+inline constexpr SettingKey Picture{"Picture", "", section};
+inline constexpr SettingKey Width{"Width", "", section};
+inline constexpr SettingKey Angle{"Angle", "", section};
+inline constexpr SettingKey PanelsAcross{"PanelsAcross", "", section};
+inline constexpr SettingKey PanelsDown{"PanelsDown", "", section};
+inline constexpr SettingKey Overlap{"Overlap", "", section};
+inline constexpr SettingKey CentreEast{"CentreEast", "", section};
+inline constexpr SettingKey CentreNorth{"CentreNorth", "", section};
+} // namespace keys::framing_plan

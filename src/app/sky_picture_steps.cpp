@@ -1,24 +1,14 @@
 #include "app/sky_picture_steps.h"
 
+#include "app/file_saving.h"
 #include "app/platform.h"
 #include "app/survey_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 namespace sky_picture {
-
-namespace {
-
-QString surveySetting(Platform &platform, const SettingKey &key)
-{
-    return platform.readSetting(key.key(), key.fallback(),
-                                QString::fromLatin1(sky_survey::settings::section));
-}
-
-} // namespace
 
 std::optional<Target> readTarget(Platform &platform, const QString &typed)
 {
@@ -41,13 +31,12 @@ std::optional<Target> readTarget(Platform &platform, const QString &typed)
 
 sky_survey::Survey lastSurvey(Platform &platform)
 {
-    return sky_survey::surveyById(surveySetting(platform, sky_survey::settings::LastSurvey));
+    return sky_survey::surveyById(platform.readSetting(sky_survey::settings::LastSurvey));
 }
 
 void rememberSurvey(Platform &platform, const sky_survey::Survey &survey)
 {
-    platform.saveSetting(sky_survey::settings::LastSurvey.key(), survey.hipsId,
-                         QString::fromLatin1(sky_survey::settings::section));
+    platform.saveSetting(sky_survey::settings::LastSurvey, survey.hipsId);
 }
 
 sky_survey::PictureOrder pictureOrder(Platform &platform, const Target &target,
@@ -58,8 +47,8 @@ sky_survey::PictureOrder pictureOrder(Platform &platform, const Target &target,
     order.position = target.position;
     order.survey = survey;
     order.frame = frame;
-    order.sesameBase = QUrl(surveySetting(platform, sky_survey::settings::SesameUrl).trimmed());
-    order.hips2fitsBase = QUrl(surveySetting(platform, sky_survey::settings::Hips2FitsUrl).trimmed());
+    order.sesameBase = QUrl(platform.readSetting(sky_survey::settings::SesameUrl).trimmed());
+    order.hips2fitsBase = QUrl(platform.readSetting(sky_survey::settings::Hips2FitsUrl).trimmed());
     return order;
 }
 
@@ -86,10 +75,10 @@ bool keepPicture(Platform &platform, const QByteArray &bytes, const QString &pat
     }
     // Written beside the target and renamed over it at the end: a full or
     // read-only folder leaves no half picture behind, nor a lost old one.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    const QString reason = file_saving::writeWhole(path, file_saving::bytesWriter(bytes));
+    if (reason.isEmpty()) return true;
     platform.messageBox(QStringLiteral("The picture could not be saved as %1:\r\n%2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+                            .arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 

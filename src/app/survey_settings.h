@@ -8,10 +8,10 @@
 namespace sky_survey::settings {
 
 inline constexpr char section[] = "Survey";
-inline constexpr SettingKey SesameUrl{"SesameUrl", "https://cds.unistra.fr/cgi-bin/nph-sesame"};
-inline constexpr SettingKey Hips2FitsUrl{"Hips2FitsUrl",
-                                         "https://alasky.cds.unistra.fr/hips-image-services/hips2fits"};
+inline constexpr SettingKey SesameUrl{"SesameUrl", "https://cds.unistra.fr/cgi-bin/nph-sesame", section};
+inline constexpr SettingKey Hips2FitsUrl{
+    "Hips2FitsUrl", "https://alasky.cds.unistra.fr/hips-image-services/hips2fits", section};
 // The identifier of the survey chosen last.
-inline constexpr SettingKey LastSurvey{"LastSurvey", "CDS/P/DSS2/color"};
+inline constexpr SettingKey LastSurvey{"LastSurvey", "CDS/P/DSS2/color", section};
 
 } // namespace sky_survey::settings

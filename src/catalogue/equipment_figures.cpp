@@ -1,6 +1,7 @@
 #include "catalogue/equipment_figures.h"
 
 #include "optics/failure.h"
+#include "optics/formulas.h"
 
 namespace catalogue {
 
@@ -8,16 +9,25 @@ using optics::Decimal;
 
 namespace {
 
-// a x b / divisor, or nothing when a figure is missing or the result overflows.
-std::optional<Decimal> product(const std::optional<Decimal> &a, const std::optional<Decimal> &b,
-                               int divisor = 1)
+// The formula of two figures, or nothing when a figure is missing or the
+// result overflows.
+template <typename Formula>
+std::optional<Decimal> figureOf(const std::optional<Decimal> &a, const std::optional<Decimal> &b,
+                                Formula formula)
 {
     if (!a || !b) return std::nullopt;
     try {
-        return *a * *b / Decimal(divisor);
+        return formula(*a, *b);
     } catch (const optics::Failure &) {
         return std::nullopt;
     }
+}
+
+// The telescope's own focal length: no Barlow, the aperture in millimetres.
+Decimal ownFocalLength(const Decimal &aperture, const Decimal &focalRatio)
+{
+    return optics::focalLengthMillimetres(aperture, focalRatio, optics::apertureUnitMillimetres(false),
+                                          Decimal(1));
 }
 
 } // namespace
@@ -29,7 +39,7 @@ ScopeFigures scopeFigures(const ScopeRecord &scope)
     ScopeFigures figures;
     figures.aperture = cellFigure(scope.aperture);
     figures.focalRatio = cellFigure(scope.focalRatio);
-    figures.focalLength = product(figures.aperture, figures.focalRatio);
+    figures.focalLength = figureOf(figures.aperture, figures.focalRatio, ownFocalLength);
     return figures;
 }
 
@@ -40,8 +50,8 @@ CameraFigures cameraFigures(const CameraRecord &camera)
     figures.pixelHeight = cellFigure(camera.pixelHeight);
     figures.pixelsAcross = cellFigure(camera.arrayWidth);
     figures.pixelsDown = cellFigure(camera.arrayHeight);
-    figures.chipWidth = product(figures.pixelsAcross, figures.pixelWidth, 1000);
-    figures.chipHeight = product(figures.pixelsDown, figures.pixelHeight, 1000);
+    figures.chipWidth = figureOf(figures.pixelsAcross, figures.pixelWidth, optics::chipSideMillimetres);
+    figures.chipHeight = figureOf(figures.pixelsDown, figures.pixelHeight, optics::chipSideMillimetres);
     return figures;
 }
 

@@ -21,7 +21,8 @@ Decimal distance(const Decimal &a, const Decimal &b) { return a < b ? b - a : a 
 // The bin mode whose shown pixels per FWHM lies nearest the aimed-at figure; of two
 // equally near, the smaller. Comparing the shown figures keeps a tie a tie, where the
 // unrounded quotients could differ in their last digit.
-Decimal bestBin(const AdvisorQuestion &q, const Decimal &focalLength)
+Decimal bestBin(const AdvisorQuestion &q, const Decimal &focalLength,
+                std::vector<std::pair<Decimal, Decimal>> &compared)
 {
     std::vector<Decimal> candidates = q.setup.binFactors;
     if (candidates.empty()) candidates.push_back(q.setup.binFactor);
@@ -29,7 +30,9 @@ Decimal bestBin(const AdvisorQuestion &q, const Decimal &focalLength)
     Decimal bestDistance;
     for (const Decimal &factor : candidates) {
         if (factor <= Decimal()) continue;
-        const Decimal away = distance(shownPixelsPerFwhm(q, factor, focalLength), targetPixelsPerFwhm());
+        const Decimal shown = shownPixelsPerFwhm(q, factor, focalLength);
+        compared.emplace_back(factor, shown);
+        const Decimal away = distance(shown, targetPixelsPerFwhm());
         if (!best || away < bestDistance || (away == bestDistance && factor < *best)) {
             best = factor;
             bestDistance = away;
@@ -60,7 +63,7 @@ AdvisorResults compute(const AdvisorQuestion &q)
 
     r.pixelsPerFwhm = pixelsPerFwhm(in.seeingArcsec, r.scaleArcsecPerPixel).round(2);
     r.verdict = samplingVerdict(r.pixelsPerFwhm);
-    r.bestBinFactor = bestBin(q, r.focalLengthMillimetres);
+    r.bestBinFactor = bestBin(q, r.focalLengthMillimetres, r.binModesCompared);
     r.bestBarlow = matchingBarlowFactor(r.scaleArcsecPerPixel, setup.barlow, in.seeingArcsec).round(2);
 
     r.dawesArcsec = dawesLimitArcsec(setup.apertureMillimetres).round(2);

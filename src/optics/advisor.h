@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace optics {
@@ -44,8 +45,10 @@ struct AdvisorResults {
     Decimal pixelsPerFwhm;             // 2 decimals
     Sampling verdict = Sampling::Well; // on the shown pixels per FWHM
     Decimal bestBinFactor;             // the camera's bin mode closest to 2.5 pixels per FWHM
-    Decimal bestBarlow;                // 2 decimals
-    Decimal dawesArcsec;               // 2 decimals
+    // Each bin mode the choice compared, with its shown pixels per FWHM.
+    std::vector<std::pair<Decimal, Decimal>> binModesCompared;
+    Decimal bestBarlow;  // 2 decimals
+    Decimal dawesArcsec; // 2 decimals
     Decimal rayleighArcsec;
     Decimal airyMicrons;             // 1 decimal
     Decimal airyPixels;              // 2 decimals

@@ -48,16 +48,9 @@ AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const A
                                  QStringLiteral("P = %1").arg(s(r.pixelsPerFwhm))});
 
     // Each of the camera's modes with its pixels per FWHM, as the choice compared them.
-    std::vector<Decimal> modes = setup.binFactors;
-    if (modes.empty()) modes.push_back(setup.binFactor);
-    const Decimal unbinnedScale = r.scaleArcsecPerPixel / setup.binFactor;
     QStringList perMode;
-    for (const Decimal &mode : modes) {
-        if (!(mode > Decimal())) continue;
-        perMode << QStringLiteral("%1: P = %2")
-                       .arg(binModeText(mode),
-                            s(pixelsPerFwhm(in.seeingArcsec, unbinnedScale * mode).round(2)));
-    }
+    for (const auto &[mode, shownPixels] : r.binModesCompared)
+        perMode << QStringLiteral("%1: P = %2").arg(binModeText(mode), s(shownPixels));
     out.bestBin.text = binModeText(r.bestBinFactor);
     out.bestBin.toolTip = lines({QStringLiteral("The camera's bin mode whose P = seeing / s lies nearest 2.5 "
                                                 "(of two as near, the smaller)"),

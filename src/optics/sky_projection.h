@@ -4,15 +4,11 @@
 //
 // Double precision throughout: these are drawing and coordinates, accurate to far
 // below an arc-second, not shown optics results, which stay exact decimal.
+#include "optics/sky_position.h"
+
 #include <optional>
 
 namespace optics {
-
-// Right ascension and declination in degrees; right ascension in [0, 360).
-struct SkyPosition {
-    double raDegrees = 0;
-    double decDegrees = 0;
-};
 
 // A place on the tangent plane about a centre: standard coordinates in arc-minutes,
 // east and north of the centre.

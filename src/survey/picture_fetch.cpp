@@ -29,6 +29,8 @@ PictureFetch::PictureFetch(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] { stopReply(Stop::TimedOut); });
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { stopReply(Stop::PastDeadline); });
 }
 
 PictureFetch::~PictureFetch()
@@ -104,6 +106,7 @@ void PictureFetch::enter(Stage stage, const QUrl &url)
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
     m_timer.start(m_timeoutMs);
+    m_deadline.start(stage == Stage::Resolving ? m_nameDeadlineMs : m_pictureDeadlineMs);
     Q_EMIT progress(0, -1);
 }
 
@@ -142,6 +145,7 @@ void PictureFetch::onReplyFinished(QNetworkReply *reply)
     if (reply != m_reply) return;
     m_reply = nullptr;
     m_timer.stop();
+    m_deadline.stop();
     reply->deleteLater();
 
     switch (std::exchange(m_stop, Stop::None)) {
@@ -150,6 +154,11 @@ void PictureFetch::onReplyFinished(QNetworkReply *reply)
         return;
     case Stop::TimedOut:
         fail(QStringLiteral("The %1 did not answer within %2.").arg(serviceName(), secondsText(m_timeoutMs)));
+        return;
+    case Stop::PastDeadline:
+        fail(QStringLiteral("The %1 did not send its whole answer within %2; the download was stopped.")
+                 .arg(serviceName(),
+                      secondsText(m_stage == Stage::Resolving ? m_nameDeadlineMs : m_pictureDeadlineMs)));
         return;
     case Stop::TooLarge:
         failTooLarge();

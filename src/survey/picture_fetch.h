@@ -3,8 +3,9 @@
 // windows: the target's name is looked up first (unless its position is
 // known), then the picture is cut from the survey. One request runs at a
 // time, asynchronously on the user-interface thread; each stops when no
-// answer comes for a while, when its answer grows beyond a limit, or when
-// the user cancels.
+// answer comes for a while, when its whole answer has not come by a deadline
+// (a server trickling a few bytes now and then), when its answer grows beyond
+// a limit, or when the user cancels.
 #include "survey/sky_position.h"
 #include "survey/survey_requests.h"
 
@@ -36,6 +37,8 @@ public:
     enum class Outcome { Succeeded, Failed, Cancelled };
 
     static constexpr int defaultTimeoutMs = 30000;
+    static constexpr int nameDeadlineMs = 20000;    // the whole resolver answer
+    static constexpr int pictureDeadlineMs = 60000; // the whole picture
     static constexpr qint64 pictureLimit = 20 * 1024 * 1024;
     static constexpr qint64 answerLimit = 1024 * 1024; // the name resolver's answer
 
@@ -45,6 +48,12 @@ public:
     // How long to wait for the next part of an answer before giving up.
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
     int timeout() const { return m_timeoutMs; }
+    // How long the name lookup and the picture download may take in all.
+    void setDeadlines(int nameMilliseconds, int pictureMilliseconds)
+    {
+        m_nameDeadlineMs = nameMilliseconds;
+        m_pictureDeadlineMs = pictureMilliseconds;
+    }
 
     // Starts the fetch; finished() reports the outcome, at once when the
     // order cannot even be sent.
@@ -65,7 +74,7 @@ Q_SIGNALS:
     void finished(sky_survey::PictureFetch::Outcome outcome);
 
 private:
-    enum class Stop { None, Cancelled, TimedOut, TooLarge, RefusedRedirect };
+    enum class Stop { None, Cancelled, TimedOut, PastDeadline, TooLarge, RefusedRedirect };
 
     void enter(Stage stage, const QUrl &url);
     void onProgress(qint64 received, qint64 total);
@@ -81,12 +90,15 @@ private:
 
     QNetworkAccessManager *m_manager = nullptr; // made at the first request
     QPointer<QNetworkReply> m_reply;
-    QTimer m_timer;
+    QTimer m_timer;    // no part of the answer for a while
+    QTimer m_deadline; // the whole answer not there in time
     PictureOrder m_order;
     Stage m_stage = Stage::Resolving;
     Stop m_stop = Stop::None;
     QUrl m_refusedRedirect;
     int m_timeoutMs = defaultTimeoutMs;
+    int m_nameDeadlineMs = nameDeadlineMs;
+    int m_pictureDeadlineMs = pictureDeadlineMs;
     bool m_running = false;
     QByteArray m_picture;
     SkyPosition m_position;

@@ -2,15 +2,13 @@
 // A place on the sky typed by the user: right ascension and declination,
 // in sexagesimal ("13 29 52.7 +47 11 43", "13:29:52.7 +47:11:43",
 // "13h29m52.7s +47d11m43s") or in decimal degrees ("202.4696 47.1952").
+#include "optics/sky_position.h"
+
 #include <QString>
 
 namespace sky_survey {
 
-// J2000 (ICRS) position in degrees: RA from 0 up to 360, Dec from -90 to +90.
-struct SkyPosition {
-    double raDegrees = 0;
-    double decDegrees = 0;
-};
+using optics::SkyPosition;
 
 struct CoordinateReading {
     enum Kind {

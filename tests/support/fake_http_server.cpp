@@ -1,6 +1,8 @@
 #include "support/fake_http_server.h"
 
 #include <QTcpSocket>
+#include <QTimer>
+#include <memory>
 
 FakeHttpServer::FakeHttpServer()
 {
@@ -84,8 +86,27 @@ void FakeHttpServer::serve(QTcpSocket *socket)
                 "Content-Length: " +
                 QByteArray::number(reply.mode == Reply::ClaimedSize ? reply.claimedSize : reply.body.size()) +
                 "\r\n";
+        if (reply.mode == Reply::Trickle) {
+            socket->write(out + "\r\n");
+            trickle(socket, reply.body, reply.trickleMs);
+            continue;
+        }
         socket->write(out + "\r\n" + reply.body);
         if (reply.mode == Reply::UntilClose) socket->disconnectFromHost();
     }
     socket->setProperty("pending", pending);
+}
+
+void FakeHttpServer::trickle(QTcpSocket *socket, const QByteArray &body, int intervalMs)
+{
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (*sent >= body.size()) {
+            timer->stop();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(intervalMs);
 }

@@ -2,7 +2,8 @@
 // A tiny HTTP/1.1 server on the loopback address, standing in for web
 // services in tests: it records every request line's target and answers
 // through a handler the test sets -- normally, not at all, with a body
-// larger than it claims, or streaming a body of unannounced length.
+// larger than it claims, streaming a body of unannounced length, or
+// trickling a body a byte at a time.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -21,7 +22,8 @@ public:
             Complete,    // Content-Length and the body; the connection stays usable
             Silent,      // no answer at all
             ClaimedSize, // Content-Length says claimedSize, the body is sent, then nothing
-            UntilClose   // no Content-Length; the body, then the connection closes
+            UntilClose,  // no Content-Length; the body, then the connection closes
+            Trickle      // Content-Length and the body, one byte every trickleMs
         };
         int status = 200;
         QByteArray reason = "OK";
@@ -30,6 +32,7 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         Mode mode = Complete;
         qint64 claimedSize = 0;
+        int trickleMs = 100;
     };
     using Handler = std::function<Reply(const QByteArray &target)>;
 
@@ -52,6 +55,7 @@ public:
 private:
     void accept();
     void serve(QTcpSocket *socket);
+    void trickle(QTcpSocket *socket, const QByteArray &body, int intervalMs);
 
     QTcpServer m_server;
     Handler m_handler;

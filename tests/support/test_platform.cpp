@@ -51,6 +51,13 @@ Platform::Answer TestPlatform::askYesNo(const QString &text)
     return answers.isEmpty() ? No : answers.dequeue();
 }
 
+QString TestPlatform::askSaveFileName(const QString &title, const QString &suggestedPath,
+                                      const QString &filter)
+{
+    saveQuestions << suggestedPath;
+    return onSaveQuestion ? onSaveQuestion(title, suggestedPath, filter) : QString();
+}
+
 bool TestPlatform::openUrl(const QUrl &url)
 {
     openedUrls << url;
@@ -68,21 +75,21 @@ catalogue::FileSystem &TestPlatform::fileSystem() { return *m_files; }
 
 void TestPlatform::setFileSystem(std::unique_ptr<catalogue::FileSystem> files) { m_files = std::move(files); }
 
-QImage TestPlatform::loadPicture(const QString &path, qreal density, QString *error)
+QImage TestPlatform::loadPicture(const QString &path, QSize wanted, QString *error)
 {
     {
         const QMutexLocker lock(&m_pictureLoadsLock);
-        m_pictureDensities.append(density);
+        m_pictureSizes.append(wanted);
     }
-    return platform_common::loadPicture(path, density, error);
+    return platform_common::loadPicture(path, wanted, error);
 }
 
 void TestPlatform::processEvents() { QCoreApplication::processEvents(); }
 
-QList<qreal> TestPlatform::pictureDensities() const
+QList<QSize> TestPlatform::pictureSizes() const
 {
     const QMutexLocker lock(&m_pictureLoadsLock);
-    return m_pictureDensities;
+    return m_pictureSizes;
 }
 
 QStringList TestPlatform::takeMessages()

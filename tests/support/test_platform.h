@@ -15,6 +15,8 @@ public:
     TestPlatform(const QString &settingsFile, const QString &workingFolder);
     ~TestPlatform() override;
 
+    using Platform::readSetting;
+    using Platform::saveSetting;
     QString readSetting(const QString &key, const QString &defaultValue, const QString &section) override;
     void saveSetting(const QString &key, const QString &value, const QString &section) override;
     void deleteSection(const QString &section) override;
@@ -23,12 +25,14 @@ public:
 
     void messageBox(const QString &text) override;
     Answer askYesNo(const QString &text) override;
+    QString askSaveFileName(const QString &title, const QString &suggestedPath,
+                            const QString &filter) override;
     bool openUrl(const QUrl &url) override;
 
     QString currentDirectory() const override;
     QStringList listFiles(const QString &folder, const QStringList &nameFilters) const override;
     catalogue::FileSystem &fileSystem() override;
-    QImage loadPicture(const QString &path, qreal density, QString *error) override;
+    QImage loadPicture(const QString &path, QSize wanted, QString *error) override;
     void processEvents() override;
 
     // Every message shown, in order (OK boxes and questions alike).
@@ -37,6 +41,12 @@ public:
     QQueue<Answer> answers;
     // Called while a message box would be open, e.g. to act as the user.
     std::function<void(const QString &)> onMessage;
+    // Save questions asked, by their suggested paths, and who answers them:
+    // the path to write, or an empty text to cancel. Unanswered questions
+    // are cancelled.
+    QStringList saveQuestions;
+    std::function<QString(const QString &title, const QString &suggestedPath, const QString &filter)>
+        onSaveQuestion;
     // Addresses asked to open, and whether opening them succeeds.
     QList<QUrl> openedUrls;
     bool openUrlSucceeds = true;
@@ -47,14 +57,14 @@ public:
     void setFileSystem(std::unique_ptr<catalogue::FileSystem> files);
     // Clears recorded messages and returns them.
     QStringList takeMessages();
-    // The screen density each picture load was given, in order (loads may
-    // run on another thread).
-    QList<qreal> pictureDensities() const;
+    // The size in device pixels each picture load asked for, in order (loads
+    // may run on another thread).
+    QList<QSize> pictureSizes() const;
 
 private:
     SettingsStore m_settings;
     QString m_folder;
     std::unique_ptr<catalogue::FileSystem> m_files;
     mutable QMutex m_pictureLoadsLock;
-    QList<qreal> m_pictureDensities;
+    QList<QSize> m_pictureSizes;
 };

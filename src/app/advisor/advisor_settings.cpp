@@ -1,22 +1,19 @@
 #include "app/advisor/advisor_settings.h"
 
-#include "app/decimal_separator.h"
 #include "app/platform.h"
+#include "app/settings_keys.h"
 #include "app/stored_number.h"
+#include "optics/failure.h"
+#include "optics/number_text.h"
 
 #include <QLocale>
 
 namespace {
 
-const QString section = QStringLiteral("Advisor");
-
-struct FieldKey {
-    const char *key;
-    const char *fallback; // "." separator; shown in the user's format
-};
-const FieldKey fieldKeys[] = {
-    {"Seeing", "2.5"},           {"Sky", "20.5"},      {"Bandwidth", "300"},
-    {"QuantumEfficiency", "80"}, {"Obstruction", "0"}, {"NoiseShare", "5"},
+const SettingKey fieldKeys[] = {
+    keys::advisor::Seeing,      keys::advisor::Sky,
+    keys::advisor::Bandwidth,   keys::advisor::QuantumEfficiency,
+    keys::advisor::Obstruction, keys::advisor::NoiseShare,
 };
 
 int index(AdvisorSettings::Field field) { return int(field); }
@@ -28,20 +25,40 @@ int storedChoice(const QString &text, int count)
     return value && *value >= 0 && *value < count ? *value : 0;
 }
 
-QString separator() { return detectDecimalSeparator(QLocale()); }
-
 } // namespace
 
 AdvisorSettings::AdvisorSettings(Platform &platform, QObject *parent) : QObject(parent), m_platform(platform)
 {
-    for (int i = 0; i < 6; ++i) {
-        const QString fallback = localizedNumber(QString::fromLatin1(fieldKeys[i].fallback), separator());
-        m_texts[i] = m_platform.readSetting(QString::fromLatin1(fieldKeys[i].key), fallback, section);
+    const QLocale locale;
+    for (int i = 0; i < 6; ++i)
+        m_texts[i] = shownText(m_platform.readSetting(fieldKeys[i]), locale);
+    m_bortle = storedChoice(m_platform.readSetting(keys::advisor::Bortle), 10);
+    m_filter =
+        storedChoice(m_platform.readSetting(keys::advisor::Filter), int(optics::filterChoices().size()));
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(quietMilliseconds);
+    connect(&m_quiet, &QTimer::timeout, this, &AdvisorSettings::save);
+}
+
+QString AdvisorSettings::storedText(const QString &typed, const QLocale &locale)
+{
+    const std::optional<optics::Decimal> value = optics::readNumber(typed, locale);
+    return value ? value->toString() : typed;
+}
+
+QString AdvisorSettings::shownText(const QString &stored, const QLocale &locale)
+{
+    const QString trimmed = stored.trimmed();
+    std::optional<optics::Decimal> value = optics::Decimal::parse(trimmed);
+    // Written as typed by an earlier release: a decimal comma.
+    if (!value && trimmed.count(u',') == 1 && !trimmed.contains(u'.'))
+        value = optics::Decimal::parse(QString(trimmed).replace(u',', u'.'));
+    if (!value) return stored;
+    try {
+        return optics::formatNumber(*value, locale);
+    } catch (const optics::Failure &) {
+        return stored; // too large to show: the box names the problem when it is read
     }
-    m_bortle =
-        storedChoice(m_platform.readSetting(QStringLiteral("Bortle"), QStringLiteral("0"), section), 10);
-    m_filter = storedChoice(m_platform.readSetting(QStringLiteral("Filter"), QStringLiteral("0"), section),
-                            int(optics::filterChoices().size()));
 }
 
 QString AdvisorSettings::text(Field field) const { return m_texts[index(field)]; }
@@ -50,18 +67,10 @@ void AdvisorSettings::setText(Field field, const QString &text)
 {
     if (m_texts[index(field)] == text) return;
     m_texts[index(field)] = text;
-    save(fieldKeys[index(field)].key, text);
     // The list would otherwise name a class or a filter the figure no longer is.
-    if (field == Field::Sky && m_bortle != 0) {
-        m_bortle = 0;
-        save("Bortle", QString::number(m_bortle));
-    }
-    const int customFilter = int(optics::filterChoices().size()) - 1;
-    if (field == Field::Bandwidth && m_filter != customFilter) {
-        m_filter = customFilter;
-        save("Filter", QString::number(m_filter));
-    }
-    Q_EMIT changed();
+    if (field == Field::Sky) m_bortle = 0;
+    if (field == Field::Bandwidth) m_filter = int(optics::filterChoices().size()) - 1;
+    noteChange();
 }
 
 optics::AdvisorTexts AdvisorSettings::texts() const
@@ -72,34 +81,46 @@ optics::AdvisorTexts AdvisorSettings::texts() const
 void AdvisorSettings::setBortleChoice(int choice)
 {
     if (choice < 0 || choice > 9) return;
-    setChoice(m_bortle, choice, "Bortle", Field::Sky, optics::bortleSkyBrightness(choice));
+    setChoice(m_bortle, choice, Field::Sky, optics::bortleSkyBrightness(choice));
 }
 
 void AdvisorSettings::setFilterChoice(int choice)
 {
     const auto &filters = optics::filterChoices();
     if (choice < 0 || choice >= int(filters.size())) return;
-    setChoice(m_filter, choice, "Filter", Field::Bandwidth, filters[std::size_t(choice)].bandwidthNanometres);
+    setChoice(m_filter, choice, Field::Bandwidth, filters[std::size_t(choice)].bandwidthNanometres);
 }
 
-void AdvisorSettings::setChoice(int &held, int choice, const char *key, Field field,
+void AdvisorSettings::setChoice(int &held, int choice, Field field,
                                 const std::optional<optics::Decimal> &figure)
 {
     bool differs = choice != held;
     held = choice;
-    save(key, QString::number(choice));
     if (figure) {
-        const QString text = localizedNumber(figure->toString(), separator());
+        const QString text = optics::formatNumber(*figure, QLocale());
         if (m_texts[index(field)] != text) {
             m_texts[index(field)] = text;
-            save(fieldKeys[index(field)].key, text);
             differs = true;
         }
     }
-    if (differs) Q_EMIT changed();
+    if (differs) noteChange();
 }
 
-void AdvisorSettings::save(const char *key, const QString &value)
+void AdvisorSettings::noteChange()
 {
-    m_platform.saveSetting(QString::fromLatin1(key), value, section);
+    m_unsaved = true;
+    m_quiet.start();
+    Q_EMIT changed();
+}
+
+void AdvisorSettings::save()
+{
+    m_quiet.stop();
+    if (!m_unsaved) return;
+    m_unsaved = false;
+    const QLocale locale;
+    for (int i = 0; i < 6; ++i)
+        m_platform.saveSetting(fieldKeys[i], storedText(m_texts[i], locale));
+    m_platform.saveSetting(keys::advisor::Bortle, QString::number(m_bortle));
+    m_platform.saveSetting(keys::advisor::Filter, QString::number(m_filter));
 }

@@ -1,13 +1,17 @@
 #pragma once
 // The sampling and exposure inputs that the advisor and the comparison window
-// share, as the user typed them (regional number format) and chose them.
-// Every change is saved at once in the settings section "Advisor", outside
-// "Resume", so the version rule leaves it alone; every window showing them
-// follows the changed() signal.
+// share, shown in the user's regional number format. They are kept in memory
+// while the user types and written to the settings section "Advisor" (outside
+// "Resume", so the version rule leaves it alone) when a box is left, after a
+// short quiet moment, and at shut-down. Numbers are stored with "." as decimal
+// separator, so a change of the regional format reads them all the same;
+// numbers stored in the regional format as typed are read too. Every window
+// showing the inputs follows the changed() signal.
 #include "optics/advisor_inputs.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class Platform;
 
@@ -15,12 +19,14 @@ class AdvisorSettings : public QObject {
     Q_OBJECT
 public:
     enum class Field { Seeing, Sky, Bandwidth, QuantumEfficiency, Obstruction, NoiseShare };
+    // How long the inputs may rest unsaved after the last change.
+    static constexpr int quietMilliseconds = 1500;
 
     // Reads the stored inputs; missing ones get their defaults.
     explicit AdvisorSettings(Platform &platform, QObject *parent = nullptr);
 
     QString text(Field field) const;
-    // Stores and announces a text that differs from the one held. A sky
+    // Holds and announces a text that differs from the one held. A sky
     // brightness of the user's own turns the Bortle choice to "(custom)", a
     // bandwidth of the user's own turns the filter choice to "Custom".
     void setText(Field field, const QString &text);
@@ -35,17 +41,27 @@ public:
     int filterChoice() const { return m_filter; }
     void setFilterChoice(int choice);
 
+    // Writes the inputs to the settings when any changed since the last write.
+    void save();
+    bool hasUnsavedChanges() const { return m_unsaved; }
+
+    // The text stored for a typed one ("." separator), and the text shown for
+    // a stored one (the regional separator).
+    static QString storedText(const QString &typed, const QLocale &locale);
+    static QString shownText(const QString &stored, const QLocale &locale);
+
 Q_SIGNALS:
     void changed();
 
 private:
     // A list choice, and the figure it sets in `field` when it has one.
-    void setChoice(int &held, int choice, const char *key, Field field,
-                   const std::optional<optics::Decimal> &figure);
-    void save(const char *key, const QString &value);
+    void setChoice(int &held, int choice, Field field, const std::optional<optics::Decimal> &figure);
+    void noteChange();
 
     Platform &m_platform;
     QString m_texts[6];
     int m_bortle = 0;
     int m_filter = 0;
+    bool m_unsaved = false;
+    QTimer m_quiet;
 };

@@ -12,5 +12,4 @@
 #include <QString>
 #include <vector>
 
-QChar csvFieldSeparator(QChar decimalSeparator);
 QString compareCsv(const std::vector<CompareRow> &rows, QChar decimalSeparator);

@@ -6,12 +6,8 @@
 
 namespace {
 
-const QString section = QStringLiteral("Compare");
-
-QString rowKey(int row, const char *figure)
-{
-    return QStringLiteral("Row%1%2").arg(row).arg(QLatin1String(figure));
-}
+const QString section = QString::fromLatin1(keys::compare::section);
+using keys::compare::rowKey;
 
 // The figures of a setup with their key names, so reading and writing cannot drift apart.
 template <typename Setup, typename Visit> void forEachFigure(Setup &s, Visit visit)
@@ -70,9 +66,9 @@ std::optional<ComparedSetup> readRow(Platform &platform, int row)
 CompareState readCompareState(Platform &platform)
 {
     CompareState state;
-    state.picture = platform.readSetting(QStringLiteral("Picture"), QString(), section);
+    state.picture = platform.readSetting(keys::compare::Picture);
     bool ok = false;
-    const int count = platform.readSetting(QStringLiteral("Rows"), QStringLiteral("0"), section).toInt(&ok);
+    const int count = platform.readSetting(keys::compare::Rows).toInt(&ok);
     for (int row = 1; ok && row <= count && row <= 100; ++row)
         if (const auto stored = readRow(platform, row)) state.rows.append(*stored);
     return state;
@@ -81,8 +77,8 @@ CompareState readCompareState(Platform &platform)
 void saveCompareState(Platform &platform, const CompareState &state)
 {
     platform.deleteSection(section);
-    platform.saveSetting(QStringLiteral("Picture"), state.picture, section);
-    platform.saveSetting(QStringLiteral("Rows"), QString::number(state.rows.size()), section);
+    platform.saveSetting(keys::compare::Picture, state.picture);
+    platform.saveSetting(keys::compare::Rows, QString::number(state.rows.size()));
     for (int i = 0; i < state.rows.size(); ++i) {
         const int row = i + 1;
         auto save = [&](const char *figure, const QString &text) {

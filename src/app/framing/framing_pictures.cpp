@@ -9,7 +9,7 @@ namespace framing {
 
 namespace {
 
-QString section() { return QString::fromLatin1(settingsSection); }
+QString section() { return QString::fromLatin1(keys::framing::section); }
 
 // "." always, never an exponent: the same text on every machine.
 QString plain(double value, int decimals)
@@ -44,12 +44,12 @@ std::optional<PictureFacts> readFacts(const QString &text)
 
 std::optional<PictureFacts> rememberedPicture(Platform &platform, const QString &fileName)
 {
-    return readFacts(platform.readSetting(fileName, QString(), section()));
+    return readFacts(platform.readSetting(keys::framing::pictureKey(fileName), QString(), section()));
 }
 
 void rememberPicture(Platform &platform, const QString &fileName, const PictureFacts &facts)
 {
-    platform.saveSetting(fileName, factsText(facts), section());
+    platform.saveSetting(keys::framing::pictureKey(fileName), factsText(facts), section());
 }
 
 } // namespace framing

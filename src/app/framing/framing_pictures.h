@@ -11,8 +11,6 @@ class Platform;
 
 namespace framing {
 
-inline constexpr char settingsSection[] = "Framing";
-
 // The width a picture without remembered coordinates is taken to show.
 inline constexpr double defaultPictureWidthArcmin = 60;
 // Widths a typed or remembered picture width may have: wider pictures bend too

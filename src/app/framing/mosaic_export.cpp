@@ -1,5 +1,6 @@
 #include "app/framing/mosaic_export.h"
 
+#include "app/csv_field.h"
 #include "optics/number_text.h"
 
 #include <cmath>
@@ -18,15 +19,6 @@ QString angleField(double degrees)
     return fixed(rounded == 0 ? 0.0 : rounded, 2);
 }
 
-// A quoted field; a leading character that makes a spreadsheet read the cell as
-// a formula is defused with an apostrophe.
-QString quotedField(QString text)
-{
-    if (!text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text.front())) text.prepend(u'\'');
-    text.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + text + u'"';
-}
-
 QString rounded(const optics::Decimal &value, int decimals, const QLocale &locale)
 {
     return optics::formatNumber(value.round(decimals), locale);
@@ -39,8 +31,9 @@ QByteArray panelsCsv(const QString &mosaicName, const std::vector<optics::Placed
     QString text = QStringLiteral("Name,RA (deg),Dec (deg),Angle (deg)\r\n");
     for (const optics::PlacedPanel &panel : panels) {
         if (!panel.sky) continue;
-        text += quotedField(QStringLiteral("%1 Panel %2").arg(mosaicName).arg(panel.number)) + u',' +
-                fixed(panel.sky->raDegrees, 6) + u',' + fixed(panel.sky->decDegrees, 6) + u',' +
+        text += csv::field(QStringLiteral("%1 Panel %2").arg(mosaicName, QString::number(panel.number)), u',',
+                           csv::Content::Text, csv::Quoting::Always) +
+                u',' + fixed(panel.sky->raDegrees, 6) + u',' + fixed(panel.sky->decDegrees, 6) + u',' +
                 angleField(panel.angleDegrees) + QStringLiteral("\r\n");
     }
     return text.toUtf8();

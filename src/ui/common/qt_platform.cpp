@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -55,6 +56,11 @@ Platform::Answer QtPlatform::askYesNo(const QString &text)
     return box->exec() == QMessageBox::Yes ? Yes : No;
 }
 
+QString QtPlatform::askSaveFileName(const QString &title, const QString &suggestedPath, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
+}
+
 bool QtPlatform::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 QString QtPlatform::currentDirectory() const { return platform_common::currentDirectory(); }
 
@@ -65,9 +71,9 @@ QStringList QtPlatform::listFiles(const QString &folder, const QStringList &name
 
 catalogue::FileSystem &QtPlatform::fileSystem() { return *m_files; }
 
-QImage QtPlatform::loadPicture(const QString &path, qreal density, QString *error)
+QImage QtPlatform::loadPicture(const QString &path, QSize wanted, QString *error)
 {
-    return platform_common::loadPicture(path, density, error);
+    return platform_common::loadPicture(path, wanted, error);
 }
 
 void QtPlatform::processEvents() { QCoreApplication::processEvents(); }

@@ -13,6 +13,8 @@ public:
     QtPlatform();
     ~QtPlatform() override;
 
+    using Platform::readSetting;
+    using Platform::saveSetting;
     QString readSetting(const QString &key, const QString &defaultValue, const QString &section) override;
     void saveSetting(const QString &key, const QString &value, const QString &section) override;
     void deleteSection(const QString &section) override;
@@ -21,12 +23,14 @@ public:
 
     void messageBox(const QString &text) override;
     Answer askYesNo(const QString &text) override;
+    QString askSaveFileName(const QString &title, const QString &suggestedPath,
+                            const QString &filter) override;
     bool openUrl(const QUrl &url) override;
 
     QString currentDirectory() const override;
     QStringList listFiles(const QString &folder, const QStringList &nameFilters) const override;
     catalogue::FileSystem &fileSystem() override;
-    QImage loadPicture(const QString &path, qreal density, QString *error) override;
+    QImage loadPicture(const QString &path, QSize wanted, QString *error) override;
     void processEvents() override;
 
 private:

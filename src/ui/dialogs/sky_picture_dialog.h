@@ -4,16 +4,11 @@
 // blocking the windows, checked, and saved in the working folder as
 // "<target> (<survey>).jpg". Shown modally, and accepted once a picture has
 // been saved; every failure is reported and leaves the folder as it was.
-#include "survey/picture_fetch.h"
+#include "ui/common/sky_fetch_widget.h"
 
 #include <QDialog>
 
 class Platform;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 class SkyPictureDialog : public QDialog {
     Q_OBJECT
@@ -21,6 +16,8 @@ public:
     explicit SkyPictureDialog(Platform &platform, QWidget *parent = nullptr);
     ~SkyPictureDialog() override;
 
+    SkyFetchWidget *fetcher = nullptr;
+    // The fetcher's controls.
     QLineEdit *targetBox = nullptr;
     QComboBox *surveyList = nullptr;
     QProgressBar *progressBar = nullptr;
@@ -30,24 +27,13 @@ public:
 
     // The name of the file saved in the working folder, once accepted.
     QString savedFileName() const { return m_savedFileName; }
-    bool isBusy() const { return m_fetch.isRunning(); }
+    bool isBusy() const { return fetcher->isBusy(); }
     // How long to wait for the next part of an answer; 30 seconds unless set.
-    void setTimeout(int milliseconds) { m_fetch.setTimeout(milliseconds); }
+    void setTimeout(int milliseconds) { fetcher->setTimeout(milliseconds); }
 
     // Closing the dialog stops a running download.
     void reject() override;
 
 private:
-    void getPicture();
-    void showStage(sky_survey::PictureFetch::Stage stage);
-    void showProgress(qint64 received, qint64 total);
-    void fetchFinished(sky_survey::PictureFetch::Outcome outcome);
-    void setBusy(bool busy);
-    QString folderPath(const QString &fileName) const;
-
-    Platform &m_platform;
-    sky_survey::PictureFetch m_fetch;
-    QString m_target;   // as typed, blanks simplified
-    QString m_fileName; // of the picture being fetched
     QString m_savedFileName;
 };

@@ -2,10 +2,12 @@
 // field-of-view window and the film diagram. A failure ends the pass where it
 // occurs; results of earlier steps keep their new values, later ones their
 // old values, and the failure goes to the caller. A pass that runs to its
-// end publishes the current setup.
+// end publishes the current setup; a pass that fails withdraws it, so that no
+// window goes on with figures the main window no longer shows.
 #include "optics/calculation_pass.h"
 #include "app/platform.h"
 #include "optics/number_text.h"
+#include "ui/common/plain_tool_tip.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -16,6 +18,16 @@ void MainWindow::runCalculation()
 {
     errorLink->setText(QString());
     if (m_state.calculationSuppressed || m_state.loading) return;
+    try {
+        runPass();
+    } catch (...) {
+        withdrawSetup();
+        throw;
+    }
+}
+
+void MainWindow::runPass()
+{
 
     // Without a selection the first camera and telescope are taken.
     if (cameraList->currentIndex() < 0) {
@@ -46,6 +58,7 @@ void MainWindow::runCalculation()
     if (out.blankAperture) {
         m_platform.messageBox(QStringLiteral("Invalid aperture (blank) - probably due to corrupted telescope "
                                              "information in camera_data.dat.\r\nEdit file and try again."));
+        withdrawSetup();
         return;
     }
     if (out.focalLengthText) focalLengthResult->setText(*out.focalLengthText);
@@ -53,7 +66,7 @@ void MainWindow::runCalculation()
     if (out.imageScale) imageScaleResult->setText(*out.imageScale);
     if (out.fieldOfView) fieldOfViewResult->setText(*out.fieldOfView);
     if (out.expTarget) exposureTargetResult->setText(*out.expTarget);
-    if (out.expTooltip) exposureTargetCaption->setToolTip(*out.expTooltip);
+    if (out.expTooltip) exposureTargetCaption->setToolTip(plainToolTip(*out.expTooltip));
     if (out.layoutDue && out.fovWidth && out.fovHeight) {
         layoutFieldOfView(*out.fovWidth, *out.fovHeight);
         drawChipDiagram();
@@ -66,7 +79,7 @@ void MainWindow::runCalculation()
 
 void MainWindow::publishSetup(const optics::PassResult &out, const catalogue::CameraRecord &camera)
 {
-    if (!out.imageScaleValue) return;
+    if (!out.imageScaleValue) return withdrawSetup();
     const QLocale locale;
     CurrentSetup setup;
     setup.telescopeName = telescopeList->currentText();
@@ -97,4 +110,11 @@ void MainWindow::publishSetup(const optics::PassResult &out, const catalogue::Ca
     setup.readNoise = figure(camera.readNoise);
     m_currentSetup = setup;
     Q_EMIT setupChanged(setup);
+}
+
+void MainWindow::withdrawSetup()
+{
+    if (!m_currentSetup) return;
+    m_currentSetup.reset();
+    Q_EMIT setupWithdrawn();
 }

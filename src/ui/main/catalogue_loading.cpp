@@ -26,6 +26,7 @@ void MainWindow::loadCatalogue()
                             QStringLiteral(" could not be read from the folder ") +
                             QDir::toNativeSeparators(folder) + QStringLiteral(":\r\n") + error.reason +
                             QStringLiteral("\r\n\r\nThe telescope and camera lists stay empty."));
+        announceCatalogue();
         return;
     }
 
@@ -38,6 +39,7 @@ void MainWindow::loadCatalogue()
         addEntry(telescopeList, scope.name);
     for (const catalogue::CameraRecord &camera : loaded.cameras)
         addEntry(cameraList, camera.name);
+    announceCatalogue();
 
     // Replay what the reading showed: one box per bad record, progress after each record.
     for (const catalogue::LoadEvent &event : loaded.events) {

@@ -38,6 +38,7 @@ void MainWindow::onAddTelescopeClicked()
         [this](const catalogue::ScopeRecord &scope) {
             addEntry(telescopeList, scope.name);
             m_state.telescopes.append(scope);
+            announceCatalogue();
             // Selecting it applies the new telescope to the window and recalculates.
             selectIndex(telescopeList, telescopeList->count() - 1);
         },
@@ -56,6 +57,7 @@ void MainWindow::onAddCameraClicked()
         [this](const catalogue::CameraRecord &camera) {
             addEntry(cameraList, camera.name);
             m_state.cameras.append(camera);
+            announceCatalogue();
             // Selecting it applies the new camera to the window and recalculates.
             selectIndex(cameraList, cameraList->count() - 1);
         },

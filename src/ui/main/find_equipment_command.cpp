@@ -1,34 +1,28 @@
 // "Find equipment...": the find window, made at first use and kept. What it
 // chooses is selected through selectIndex, as a click in the list would be,
-// so the boxes, results and recent list follow as usual.
+// so the boxes, results and recent list follow as usual. The window searches
+// its own copy of the tables, which every complete change replaces.
+#include "ui/common/bring_forward.h"
 #include "ui/common/window_keys.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/find/find_equipment_window.h"
 
-#include <QAbstractItemModel>
 #include <QComboBox>
 
 void MainWindow::onFindEquipmentChosen()
 {
     if (m_findEquipment.isNull()) {
-        auto choose = [this](catalogue::Kind kind, int row) {
+        auto choose = [this](catalogue::Kind kind, int row, const QString &name) {
             QComboBox *list = kind == catalogue::Kind::Telescope ? telescopeList : cameraList;
-            if (row < 0 || row >= list->count()) return;
+            if (row < 0 || row >= list->count() || list->itemText(row) != name) return;
             runUntrapped([this, list, row] { selectIndex(list, row); });
         };
         m_findEquipment = new FindEquipmentWindow(m_state.telescopes, m_state.cameras, choose, this);
         window_keys::applyPlanningKeys(m_findEquipment);
-        // A table and its list change together (Add, Remove), so a change of
-        // either list tells the window to read the tables again.
-        for (QComboBox *list : {telescopeList, cameraList}) {
-            const QAbstractItemModel *entries = list->model();
-            connect(entries, &QAbstractItemModel::rowsInserted, m_findEquipment,
-                    &FindEquipmentWindow::catalogueChanged);
-            connect(entries, &QAbstractItemModel::rowsRemoved, m_findEquipment,
-                    &FindEquipmentWindow::catalogueChanged);
-            connect(entries, &QAbstractItemModel::modelReset, m_findEquipment,
-                    &FindEquipmentWindow::catalogueChanged);
-        }
+        connect(this, &MainWindow::catalogueChanged, m_findEquipment, &FindEquipmentWindow::setCatalogue);
     }
-    m_findEquipment->showAndFocus();
+    bringForward(m_findEquipment);
+    m_findEquipment->focusFindBox();
 }
+
+void MainWindow::announceCatalogue() { Q_EMIT catalogueChanged(m_state.telescopes, m_state.cameras); }

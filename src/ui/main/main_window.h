@@ -5,21 +5,31 @@
 // the current setup for the other windows.
 //
 // Where the behaviour lives (ui/main/):
-//   main_window_layout.cpp   controls, menus, fonts and places, panel by panel
-//   startup.cpp              the start-up sequence as named steps
-//   shutdown.cpp             settings written at exit
-//   catalogue_loading.cpp    the catalogue into the tables and lists
-//   wiring.cpp               signals -> handlers, key and focus events
-//   calculation_pass.cpp     runCalculation, the one calculation pass
-//   telescope_inputs.cpp     aperture, focal ratio, Barlow and focal length rules, Recalc
-//   camera_inputs.cpp        pixel and array size rules, bin mode
-//   selection.cpp            telescope and camera selection and keys
-//   recent_lists.cpp         the recent lists and their buttons
-//   units.cpp                "Use inches for all"
-//   commands.cpp             Save, Add, links, Barlow reset option
-//   removal.cpp              the two Remove buttons
-//   fov_commands.cpp         field-of-view menu items, resize, focus
-//   picture_list.cpp         the sky picture list
+//   main_window.cpp            construction, list helpers, failure reports, window events
+//   main_window_layout.cpp     controls, menus, fonts and places, panel by panel
+//   control_factory.cpp        making a control with its design name, font and place
+//   startup.cpp                the start-up sequence as named steps
+//   shutdown.cpp               settings written at exit
+//   catalogue_loading.cpp      the catalogue into the tables and lists
+//   wiring.cpp                 signals -> handlers, key and focus events
+//   calculation_pass.cpp       runCalculation, the one calculation pass; the published setup
+//   field_of_view_steps.cpp    the pass's steps on the field-of-view window and the film diagram
+//   telescope_inputs.cpp       aperture, focal ratio, Barlow and focal length rules, Recalc
+//   camera_inputs.cpp          pixel and array size rules, bin mode
+//   typed_boxes.cpp            texts held while the user types, Enter, the unused-text note
+//   selection.cpp              telescope and camera selection and keys
+//   recent_lists.cpp           the recent lists and their buttons
+//   units.cpp                  "Use inches for all"
+//   commands.cpp               Save, Add, links, Barlow reset option
+//   removal.cpp                the two Remove buttons
+//   fov_commands.cpp           field-of-view menu items, resize, focus
+//   picture_list.cpp           the sky picture list
+//   sky_picture_command.cpp    "Get sky picture..."
+//   separator_command.cpp      the decimal separator dialog
+//   help_link.cpp, about.cpp   the help page and the about window
+//   advisor_command.cpp, compare_command.cpp, find_equipment_command.cpp,
+//   framing_command.cpp        the planning windows: made at first use, kept
+//                              informed, brought forward
 //
 // Setting a box's text or a list's selection from code runs that control's
 // handler at once, nested, as a user's change would. Programmatic selections
@@ -76,6 +86,7 @@ class Platform;
 struct SettingKey;
 class FieldOfViewWindow;
 class FramingWindow;
+class CompareSetupsWindow;
 class SplashWindow;
 class DecimalSeparatorDialog;
 class SamplingAdvisorWindow;
@@ -243,20 +254,14 @@ public:
     QAction *helpPageAction = nullptr; // help_contents, F1
     void onHelpPageChosen();           // the local help page in the browser
 
-    // --- Setup comparison window (ui/main/compare_command.cpp) -------------
-    QAction *compareSetupsAction = nullptr; // view_compare
-    void onCompareSetupsChosen();           // shows frmCompare, made at first use
-
-    // --- Find equipment window (ui/main/find_equipment_command.cpp) -------
-    QAction *findEquipmentAction = nullptr; // view_findEquipment, Ctrl+F
-    void onFindEquipmentChosen();           // opens frmFind, made at first use and kept
-
     // --- Sky pictures -----------------------------------------------------
     void fillSkyPictureList(const QString &folder);
     // Start-up only: begins decoding, on another thread, the picture at
     // `position` of the folder's list, which start-up is about to show, and
     // lets go of a decoding nobody took.
     void prefetchPicture(const QString &folder, int position);
+    // Device pixels of the field-of-view window's picture box; this thread only.
+    static QSize skyPictureSize();
     void dropPicturePrefetch();
     void onSkyPictureChosen();
 
@@ -269,6 +274,9 @@ public:
     void insertEntry(QComboBox *list, int index, const QString &text);
     void removeEntry(QComboBox *list, int index);
     void clearEntries(QComboBox *list);
+    // Tells the other windows of the tables after a change is complete (a
+    // table and its list both changed).
+    void announceCatalogue();
     // The click handler of a list, for selectIndex and the signal wiring.
     std::function<void()> clickHandlerOf(QComboBox *list);
 
@@ -302,23 +310,34 @@ public:
     // Set once shutDown has run, so that it runs only once.
     bool isShutDown() const { return m_shutDown; }
 
-    // --- Sampling and exposure advisor (ui/main/advisor_command.cpp) ------
-    QAction *advisorAction = nullptr; // view_advisor
+    // --- Planning windows (View menu; *_command.cpp) ----------------------
+    // Each window is made hidden at first use, follows the published setup
+    // (or hears of the catalogue) from then on, and is brought forward by its
+    // menu item.
+    QAction *findEquipmentAction = nullptr; // view_findEquipment, Ctrl+F
+    QAction *advisorAction = nullptr;       // view_advisor
+    QAction *framingAction = nullptr;       // view_framing
+    QAction *compareSetupsAction = nullptr; // view_compare
+    void onFindEquipmentChosen();
     void onAdvisorChosen();
-    // The advisor window, created hidden at first use, following every
-    // published setup.
-    SamplingAdvisorWindow *advisorWindow();
-    // --- Framing and mosaic window (ui/main/framing_command.cpp) ---------
-    QAction *framingAction = nullptr; // view_framing
     void onFramingChosen();
-    // The window, created hidden at first use and following the setup.
+    void onCompareSetupsChosen();
+    SamplingAdvisorWindow *advisorWindow();
     FramingWindow *framingWindow();
+    CompareSetupsWindow *compareWindow();
 
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
     void endProgram();
     // Emitted after every calculation pass that ran to its end.
     void setupChanged(const CurrentSetup &setup);
+    // Emitted when a pass failed after a complete one: the main window has no
+    // complete setup until a pass runs to its end again.
+    void setupWithdrawn();
+    // The telescope and camera tables after a change (Add, Remove, loading),
+    // once the table and its list agree again.
+    void catalogueChanged(const QVector<catalogue::ScopeRecord> &scopes,
+                          const QVector<catalogue::CameraRecord> &cameras);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -346,7 +365,14 @@ private:
     void finishLoading();
     void placeWindows();
 
+    // The pass itself, and the setup it publishes or withdraws (calculation_pass.cpp).
+    void runPass();
     void publishSetup(const optics::PassResult &out, const catalogue::CameraRecord &camera);
+    void withdrawSetup();
+    FramingWindow *makeFramingWindow();
+    void onFocusMoved(QWidget *now);
+    void leaveBox(QLineEdit *box); // the box's held text, then its leave rule
+
     void buildLayout(); // main_window_layout.cpp, panel by panel
     void buildRules(const ControlFactory &make);
     void buildTitle(const ControlFactory &make);
@@ -358,29 +384,35 @@ private:
     void buildMenus();
     void connectHandlers();
 
+    // --- Data ---------------------------------------------------------------
     Platform &m_platform;
     AppState &m_state;
-    QPointer<FieldOfViewWindow> m_fieldOfView;
-    QPointer<SplashWindow> m_splash;
-    QPointer<DecimalSeparatorDialog> m_separatorDialog; // hidden, not closed, between showings
-    QPointer<FindEquipmentWindow> m_findEquipment;      // hidden, not closed, between showings
+
+    // Inputs and the pass.
     int m_programmaticSelection = 0;
     bool m_shutDown = false;
-    QPoint m_lastFieldOfViewPosition{-1, -1}; // twips, kept when the user closes it
-    std::optional<CurrentSetup> m_currentSetup;
-    AdvisorSettings *m_advisorSettings = nullptr;    // a child of the window
-    QPointer<SamplingAdvisorWindow> m_advisorWindow; // the sampling and exposure advisor
     using LeaveRule = void (MainWindow::*)();
     QHash<const QObject *, LeaveRule> m_leaveRules; // each input box's rule on losing the focus
-    QPointer<FramingWindow> m_framing;              // framing and mosaic window
     // A box whose window lost the focus (to a message box or another
     // application) while the focus was in it: left only once the focus moves
     // on to another control.
     QPointer<QWidget> m_boxLeftOpen;
     QHash<const QLineEdit *, QString> m_heldTexts; // rules' texts for boxes being typed in
     bool m_committingHeldText = false;
-    void onFocusMoved(QWidget *now);
-    void leaveBox(QLineEdit *box); // the box's held text, then its leave rule
+    std::optional<CurrentSetup> m_currentSetup;
+
+    // The field-of-view window, the splash and the separator dialog.
+    QPointer<FieldOfViewWindow> m_fieldOfView;
+    QPointer<SplashWindow> m_splash;
+    QPointer<DecimalSeparatorDialog> m_separatorDialog; // hidden, not closed, between showings
+    QPoint m_lastFieldOfViewPosition{-1, -1};           // twips, kept when the user closes it
     QString m_prefetchPath;
     std::future<std::pair<QImage, QString>> m_prefetchedPicture; // the picture and why it failed
+
+    // The planning windows and the inputs they share.
+    AdvisorSettings *m_advisorSettings = nullptr;  // a child of the window
+    QPointer<FindEquipmentWindow> m_findEquipment; // hidden, not closed, between showings
+    QPointer<SamplingAdvisorWindow> m_advisorWindow;
+    QPointer<FramingWindow> m_framing;
+    QPointer<CompareSetupsWindow> m_compareWindow;
 };

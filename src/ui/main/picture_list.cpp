@@ -18,19 +18,26 @@ void MainWindow::fillSkyPictureList(const QString &folder)
         addEntry(skyPictureList, name);
 }
 
+QSize MainWindow::skyPictureSize()
+{
+    // The field-of-view window shows sky pictures in a 5400-twip square: 360
+    // logical pixels.
+    return QSize(360, 360) * pictures::displayDensity();
+}
+
 void MainWindow::prefetchPicture(const QString &folder, int position)
 {
     const QStringList names = skyPictureNames(m_platform, folder);
     if (position < 0 || position >= names.size()) return;
     m_prefetchPath = QDir(folder).filePath(names.at(position));
     // Decoding touches no shared state; the platform's picture loading is
-    // safe to call from another thread when given the screen density, which
-    // only this thread may ask the application for.
+    // safe to call from another thread when given the size in device pixels,
+    // which only this thread may ask the application for.
     Platform *platform = &m_platform;
-    const qreal density = pictures::displayDensity();
-    m_prefetchedPicture = std::async(std::launch::async, [platform, density, path = m_prefetchPath] {
+    const QSize wanted = skyPictureSize();
+    m_prefetchedPicture = std::async(std::launch::async, [platform, wanted, path = m_prefetchPath] {
         QString reason;
-        QImage picture = platform->loadPicture(path, density, &reason);
+        QImage picture = platform->loadPicture(path, wanted, &reason);
         return std::make_pair(std::move(picture), std::move(reason));
     });
 }
@@ -53,7 +60,7 @@ void MainWindow::onSkyPictureChosen()
     if (m_prefetchedPicture.valid() && path == m_prefetchPath)
         std::tie(picture, reason) = m_prefetchedPicture.get();
     else
-        picture = m_platform.loadPicture(path, pictures::displayDensity(), &reason);
+        picture = m_platform.loadPicture(path, skyPictureSize(), &reason);
     if (picture.isNull()) {
         // At start-up the built-in picture simply stays; later the user
         // learns why the choice did not take, and the previous picture stays.

@@ -60,6 +60,7 @@ void removeSelected(MainWindow &form, QComboBox *list, QComboBox *recent, catalo
 
     if (position < table.size()) table.removeAt(position);
     form.removeEntry(list, position);
+    form.announceCatalogue();
     form.removeEntry(recent, firstExactMatch(recent, name));
     if (list->count() > 0) form.selectIndex(list, position > 0 ? position - 1 : 0);
 }

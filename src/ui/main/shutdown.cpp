@@ -1,5 +1,6 @@
 // The main window's unload: every setting written in its order and form,
 // then the program ends at once.
+#include "app/advisor/advisor_settings.h"
 #include "app/platform.h"
 #include "app/settings_keys.h"
 #include "ui/common/twips.h"
@@ -55,6 +56,8 @@ void MainWindow::shutDown()
     save(keys::OptRatio, trueFalse(ratioAdjustOption->isChecked()));
     // The framing plan in its own section, whether or not its window is open.
     if (!m_framing.isNull()) m_framing->savePlan();
+
+    if (m_advisorSettings) m_advisorSettings->save();
 
     QString reason;
     if (!m_platform.flushSettings(&reason))

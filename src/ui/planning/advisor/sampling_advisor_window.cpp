@@ -3,9 +3,11 @@
 #include "app/advisor/advisor_settings.h"
 #include "app/advisor/advisor_setup.h"
 #include "optics/advisor_text.h"
-#include "ui/common/colours.h"
-#include "ui/common/fonts.h"
+#include "ui/common/error_line.h"
+#include "ui/common/plain_label.h"
+#include "ui/common/plain_tool_tip.h"
 #include "ui/common/text_box.h"
+#include "ui/common/window_font.h"
 #include "ui/planning/advisor/noise_chart.h"
 #include "ui/planning/advisor/sampling_bar.h"
 
@@ -23,14 +25,6 @@ namespace {
 
 using Field = AdvisorSettings::Field;
 
-QLabel *plainLabel(const QString &text, QWidget *parent, const char *name = nullptr)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (name) label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 QLineEdit *inputBox(QWidget *parent, const char *name)
 {
     auto *box = new TextBox(QString(), parent);
@@ -43,7 +37,7 @@ QLabel *resultLabel(QWidget *parent, const char *name)
 {
     QLabel *label = plainLabel(QString(), parent, name);
     label->setMinimumWidth(70);
-    label->setFont(fonts::sansSerif(9, true));
+    label->setFont(fonts::sansSerif(windowPointSize, true));
     return label;
 }
 
@@ -70,7 +64,7 @@ SamplingAdvisorWindow::SamplingAdvisorWindow(AdvisorSettings &settings, QWidget 
 {
     setObjectName(QStringLiteral("frmAdvisor"));
     setWindowTitle(QStringLiteral("Sampling and exposure"));
-    setFont(fonts::sansSerif(9));
+    applyWindowFont(this);
     buildLayout();
     showInputs();
     connectInputs();
@@ -154,9 +148,7 @@ void SamplingAdvisorWindow::buildLayout()
     resultGrid->setColumnStretch(2, 1);
 
     setupLine = plainLabel(QString(), this, "lblAdvisorSetup");
-    errorLine = plainLabel(QString(), this, "lblAdvisorError");
-    errorLine->setWordWrap(true);
-    setColours(errorLine, Qt::red);
+    errorLine = makeErrorLine(this, "lblAdvisorError");
     samplingBar = new SamplingBar(this);
     samplingBar->setObjectName(QStringLiteral("picSampling"));
     samplingBar->setToolTip(
@@ -189,6 +181,8 @@ void SamplingAdvisorWindow::connectInputs()
         const Field field = entry.field;
         connect(entry.box, &QLineEdit::textEdited, this,
                 [this, field](const QString &text) { m_settings.setText(field, text); });
+        // Typing stays in memory; a box left writes the inputs.
+        connect(entry.box, &QLineEdit::editingFinished, &m_settings, &AdvisorSettings::save);
     }
     connect(bortleList, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_settings.setBortleChoice(index); });
@@ -214,8 +208,16 @@ void SamplingAdvisorWindow::showInputs()
     filterList->setCurrentIndex(m_settings.filterChoice());
 }
 
+void SamplingAdvisorWindow::showNoCompleteSetup()
+{
+    showSetup(std::nullopt);
+    m_setupFailed = true;
+    recompute();
+}
+
 void SamplingAdvisorWindow::showSetup(const std::optional<CurrentSetup> &setup)
 {
+    m_setupFailed = false;
     if (setup) {
         m_setup = advisorSetupOf(*setup);
         const QString telescope =
@@ -236,6 +238,9 @@ void SamplingAdvisorWindow::recompute()
     const QLocale locale;
     const optics::AdvisorInputReading reading = optics::readAdvisorInputs(m_settings.texts(), locale);
     if (!reading.inputs) return showReason(reading.reason);
+    if (!m_setup && m_setupFailed)
+        return showReason(QStringLiteral("The main window has no complete setup: correct the entry its "
+                                         "calculation reported."));
     if (!m_setup) return showReason(QStringLiteral("Choose a telescope and a camera in the main window."));
     const optics::AdvisorQuestion question{*m_setup, *reading.inputs};
     const optics::AdvisorOutcome outcome = optics::computeAdvisor(question);
@@ -259,7 +264,7 @@ void SamplingAdvisorWindow::recompute()
     };
     for (const auto &[label, result] : labels) {
         label->setText(result->text);
-        label->setToolTip(result->toolTip);
+        label->setToolTip(plainToolTip(result->toolTip));
     }
     errorLine->setText(QString());
 

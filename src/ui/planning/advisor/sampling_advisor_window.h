@@ -49,6 +49,8 @@ public:
 
     // The main window's setup after a calculation pass; nothing before the first.
     void showSetup(const std::optional<CurrentSetup> &setup);
+    // The main window's last pass failed: no figures until one succeeds.
+    void showNoCompleteSetup();
     // Reads the inputs and writes every result, the bar and the chart.
     void recompute();
 
@@ -61,4 +63,5 @@ private:
 
     AdvisorSettings &m_settings;
     std::optional<optics::AdvisorSetup> m_setup;
+    bool m_setupFailed = false;
 };

@@ -1,16 +1,17 @@
 // The comparison's exports: the table as CSV, and the picture with its legend
-// and the table beneath it as PNG. Both go through a QSaveFile, so a failed
-// write leaves any earlier file whole, and a failure names the file and why.
+// and the table beneath it as PNG, each saved where the user chooses.
 #include "app/compare/compare_csv.h"
+#include "app/file_saving.h"
+#include "app/picture_decoding.h"
 #include "app/platform.h"
 #include "ui/planning/compare/compare_colours.h"
 #include "ui/planning/compare/compare_setups_window.h"
 #include "ui/planning/compare/compare_table_model.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 
@@ -85,39 +86,28 @@ QImage CompareSetupsWindow::exportImage() const
     return image;
 }
 
-bool CompareSetupsWindow::writeFile(const QString &path, const std::function<bool(QIODevice &)> &write)
+QSize CompareSetupsWindow::pictureSizeWanted() const
 {
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly))
-        reason = file.errorString();
-    else if (!write(file))
-        reason = file.errorString().isEmpty() ? QStringLiteral("the data could not be written")
-                                              : file.errorString();
-    else if (!file.commit())
-        reason = file.errorString();
-    if (reason.isEmpty()) return true;
-    file.cancelWriting();
-    m_platform.messageBox(QStringLiteral("Could not save \"%1\": %2").arg(path, reason));
-    return false;
+    return QSize(pictureSide, pictureSide).expandedTo(picture->size() * pictures::displayDensity());
+}
+
+QString CompareSetupsWindow::folderPath(const QString &fileName) const
+{
+    return QDir(m_platform.currentDirectory()).filePath(fileName);
 }
 
 void CompareSetupsWindow::onExportCsv()
 {
-    const QString path = chooseFile(QStringLiteral("Export the comparison table"),
-                                    QStringLiteral("setups.csv"), QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty()) return;
     const QString point = QLocale().decimalPoint();
     const QChar separator = point.isEmpty() ? QChar(u'.') : point.front();
-    const QByteArray bytes = compareCsv(m_model->rowsTexts(), separator).toUtf8();
-    writeFile(path, [&](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+    file_saving::saveAs(m_platform, QStringLiteral("Export the comparison table"),
+                        folderPath(QStringLiteral("setups.csv")), QStringLiteral("CSV files (*.csv)"),
+                        file_saving::bytesWriter(compareCsv(m_model->rowsTexts(), separator).toUtf8()));
 }
 
 void CompareSetupsWindow::onExportPng()
 {
-    const QString path = chooseFile(QStringLiteral("Export the comparison picture"),
-                                    QStringLiteral("setups.png"), QStringLiteral("PNG pictures (*.png)"));
-    if (path.isEmpty()) return;
-    const QImage image = exportImage();
-    writeFile(path, [&](QIODevice &file) { return image.save(&file, "PNG"); });
+    file_saving::saveAs(m_platform, QStringLiteral("Export the comparison picture"),
+                        folderPath(QStringLiteral("setups.png")), QStringLiteral("PNG pictures (*.png)"),
+                        [this](QIODevice &file) { return exportImage().save(&file, "PNG"); });
 }

@@ -1,6 +1,5 @@
 #include "ui/planning/compare/compare_setups_window.h"
 
-#include "app/picture_decoding.h"
 #include "app/picture_order.h"
 
 #include "app/advisor/advisor_settings.h"
@@ -9,12 +8,15 @@
 #include "app/platform.h"
 #include "optics/advisor_inputs.h"
 #include "optics/number_text.h"
+#include "ui/common/error_line.h"
+#include "ui/common/plain_label.h"
+#include "ui/common/sortable_figures_model.h"
+#include "ui/common/window_font.h"
 #include "ui/planning/compare/compare_colours.h"
 #include "ui/planning/compare/compare_table_model.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -40,13 +42,6 @@ bool sameSetup(const CurrentSetup &a, const CurrentSetup &b)
            a.readNoise == b.readNoise;
 }
 
-QLabel *caption(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 CompareSetupsWindow::CompareSetupsWindow(Platform &platform, AdvisorSettings &inputs,
@@ -56,6 +51,7 @@ CompareSetupsWindow::CompareSetupsWindow(Platform &platform, AdvisorSettings &in
 {
     setObjectName(QStringLiteral("frmCompare"));
     setWindowTitle(QStringLiteral("Compare setups"));
+    applyWindowFont(this);
     m_model = new CompareTableModel(this);
     buildLayout();
     const CompareState stored = readCompareState(m_platform);
@@ -82,27 +78,25 @@ void CompareSetupsWindow::buildLayout()
     filterList->setObjectName(QStringLiteral("cboCompareFilter"));
     for (const optics::FilterChoice &filter : optics::filterChoices())
         filterList->addItem(filter.caption);
-    inputsRow->addWidget(caption(QStringLiteral("Seeing (FWHM)"), this));
+    inputsRow->addWidget(plainLabel(QStringLiteral("Seeing (FWHM)"), this));
     inputsRow->addWidget(seeingBox);
-    inputsRow->addWidget(caption(QStringLiteral("arcsec"), this));
+    inputsRow->addWidget(plainLabel(QStringLiteral("arcsec"), this));
     inputsRow->addSpacing(16);
-    inputsRow->addWidget(caption(QStringLiteral("Sky"), this));
+    inputsRow->addWidget(plainLabel(QStringLiteral("Sky"), this));
     inputsRow->addWidget(skyBox);
-    inputsRow->addWidget(caption(QStringLiteral("mag/arcsec\u00b2"), this));
+    inputsRow->addWidget(plainLabel(QStringLiteral("mag/arcsec\u00b2"), this));
     inputsRow->addSpacing(16);
-    inputsRow->addWidget(caption(QStringLiteral("Filter"), this));
+    inputsRow->addWidget(plainLabel(QStringLiteral("Filter"), this));
     inputsRow->addWidget(filterList);
     inputsRow->addStretch();
 
-    errorLabel = caption(QString(), this);
-    errorLabel->setObjectName(QStringLiteral("lblCompareError"));
-    QPalette red = errorLabel->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    errorLabel->setPalette(red);
+    errorLabel = makeErrorLine(this, "lblCompareError");
 
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("tblSetups"));
-    table->setModel(m_model);
+    m_sorted = new SortableFiguresModel(this);
+    m_sorted->setSourceModel(m_model);
+    table->setModel(m_sorted);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -133,7 +127,7 @@ void CompareSetupsWindow::buildLayout()
     pictureList = new QComboBox(this);
     pictureList->setObjectName(QStringLiteral("cboComparePicture"));
     pictureList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    pictureRow->addWidget(caption(QStringLiteral("Sky picture"), this));
+    pictureRow->addWidget(plainLabel(QStringLiteral("Sky picture"), this));
     pictureRow->addWidget(pictureList);
     pictureRow->addStretch();
     picture = new ComparePicture(this);
@@ -158,6 +152,9 @@ void CompareSetupsWindow::connectHandlers()
     connect(&m_inputs, &AdvisorSettings::changed, this, &CompareSetupsWindow::followInputs);
     connect(seeingBox, &QLineEdit::textEdited, this, &CompareSetupsWindow::onSeeingTyped);
     connect(skyBox, &QLineEdit::textEdited, this, &CompareSetupsWindow::onSkyTyped);
+    // Typing stays in memory; a box left writes the inputs.
+    for (QLineEdit *box : {seeingBox, skyBox})
+        connect(box, &QLineEdit::editingFinished, &m_inputs, &AdvisorSettings::save);
     connect(filterList, &QComboBox::activated, this, &CompareSetupsWindow::onFilterChosen);
     connect(pictureList, &QComboBox::activated, this, &CompareSetupsWindow::onPictureChosen);
     connect(addButton, &QPushButton::clicked, this, &CompareSetupsWindow::onAddCurrent);
@@ -165,8 +162,9 @@ void CompareSetupsWindow::connectHandlers()
     connect(clearButton, &QPushButton::clicked, this, &CompareSetupsWindow::onClearSetups);
     connect(exportCsvButton, &QPushButton::clicked, this, &CompareSetupsWindow::onExportCsv);
     connect(exportPngButton, &QPushButton::clicked, this, &CompareSetupsWindow::onExportPng);
-    // A sort changes the stored order.
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, &CompareSetupsWindow::save);
+    // The rows take the order the table shows, which is the stored order.
+    connect(m_sorted, &QAbstractItemModel::layoutChanged, this, &CompareSetupsWindow::followShownOrder);
+    connect(m_sorted, &QAbstractItemModel::modelReset, this, &CompareSetupsWindow::followShownOrder);
 }
 
 void CompareSetupsWindow::followInputs()
@@ -223,7 +221,7 @@ void CompareSetupsWindow::refreshPicture()
         if (!name.isEmpty()) {
             QString reason;
             m_picture = m_platform.loadPicture(QDir(m_platform.currentDirectory()).filePath(name),
-                                               pictures::displayDensity(), &reason);
+                                               pictureSizeWanted(), &reason);
             if (m_picture.isNull())
                 m_pictureProblem = QStringLiteral("The picture \"%1\" cannot be shown: %2").arg(name, reason);
         }
@@ -277,6 +275,15 @@ void CompareSetupsWindow::save()
     refreshPicture();
 }
 
+void CompareSetupsWindow::setSetupAvailable(bool available)
+{
+    addButton->setEnabled(available);
+    addButton->setToolTip(available ? QString()
+                                    : QStringLiteral("The main window has no complete setup: choose a "
+                                                     "telescope and a camera, or correct the entry its "
+                                                     "calculation reported."));
+}
+
 void CompareSetupsWindow::onAddCurrent()
 {
     const std::optional<CurrentSetup> setup = m_currentSetup ? m_currentSetup() : std::nullopt;
@@ -301,11 +308,16 @@ void CompareSetupsWindow::onAddCurrent()
     save();
 }
 
+void CompareSetupsWindow::followShownOrder()
+{
+    if (m_model->arrange(m_sorted->sourceRowsShown())) save();
+}
+
 void CompareSetupsWindow::onRemoveSetup()
 {
     const QModelIndexList selected = table->selectionModel()->selectedRows();
     if (selected.isEmpty()) return;
-    m_model->removeAt(selected.first().row());
+    m_model->removeAt(m_sorted->mapToSource(selected.first()).row());
     save();
 }
 
@@ -316,11 +328,4 @@ void CompareSetupsWindow::onClearSetups()
         return;
     m_model->clear();
     save();
-}
-
-QString CompareSetupsWindow::chooseFile(const QString &title, const QString &name, const QString &filter)
-{
-    const QString suggested = QDir(m_platform.currentDirectory()).filePath(name);
-    if (m_chooseSaveFile) return m_chooseSaveFile(title, suggested, filter);
-    return QFileDialog::getSaveFileName(this, title, suggested, filter);
 }

@@ -23,6 +23,7 @@ class AdvisorSettings;
 class CompareTableModel;
 class Platform;
 class QComboBox;
+class SortableFiguresModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,15 +36,9 @@ public:
 
     // The main window's last complete setup, absent before its first pass.
     using SetupSource = std::function<std::optional<CurrentSetup>()>;
-    // Asks where to save: the title, the suggested path and the file filter in;
-    // the chosen path out, or an empty text when the user cancelled.
-    using SaveFileChooser = std::function<QString(const QString &, const QString &, const QString &)>;
 
     CompareSetupsWindow(Platform &platform, AdvisorSettings &inputs, SetupSource currentSetup,
                         QWidget *parent = nullptr);
-
-    // Replaces the file dialog, for tests and scripts.
-    void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
 
     CompareTableModel *model() const { return m_model; }
     // The picture, legend and table as the PNG export writes them.
@@ -56,6 +51,9 @@ public:
     ComparePicture *picture = nullptr;
     QPushButton *addButton = nullptr, *removeButton = nullptr, *clearButton = nullptr;
     QPushButton *exportCsvButton = nullptr, *exportPngButton = nullptr;
+
+    // Whether the main window has a complete setup to add.
+    void setSetupAvailable(bool available);
 
     void onAddCurrent();
     void onRemoveSetup();
@@ -71,6 +69,7 @@ private:
     void connectHandlers();
     // The shared inputs into the boxes and the rows' figures.
     void followInputs();
+    void followShownOrder();
     void onSeeingTyped(const QString &text);
     void onSkyTyped(const QString &text);
     void onFilterChosen(int index);
@@ -79,15 +78,16 @@ private:
     void refreshPicture();
     void save();
     int freeColour() const;
-    // Writes the bytes through a QSaveFile; a failure is reported naming the file.
-    bool writeFile(const QString &path, const std::function<bool(QIODevice &)> &write);
-    QString chooseFile(const QString &title, const QString &name, const QString &filter);
+    QString folderPath(const QString &fileName) const;
+    // Device pixels the picture is drawn at: the exported picture's side, or
+    // the picture box on this screen when that is larger.
+    QSize pictureSizeWanted() const;
 
     Platform &m_platform;
     AdvisorSettings &m_inputs;
     SetupSource m_currentSetup;
-    SaveFileChooser m_chooseSaveFile;
     CompareTableModel *m_model = nullptr;
+    SortableFiguresModel *m_sorted = nullptr; // what the table shows
     QImage m_picture;
     QString m_pictureName;
     QString m_pictureProblem;

@@ -1,5 +1,7 @@
 #include "ui/planning/compare/compare_table_model.h"
 
+#include "ui/common/plain_tool_tip.h"
+#include "ui/common/sortable_figures_model.h"
 #include "ui/planning/compare/compare_colours.h"
 
 #include <QFont>
@@ -41,6 +43,13 @@ QVariant CompareTableModel::data(const QModelIndex &index, int role) const
                                  : int(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         return compare_colours::rowTint(row.stored.colour);
+    case SortableFiguresModel::figureRole: {
+        // Names by their text; figures by value; "N/A" and empty cells have none.
+        const CompareCell &cell = row.texts[std::size_t(column)];
+        if (cell.value) return cell.value->toDouble();
+        if (column == int(CompareColumn::Telescope) || column == int(CompareColumn::Camera)) return cell.text;
+        return {};
+    }
     case Qt::ForegroundRole:
         return QColor(Qt::black);
     case Qt::DecorationRole:
@@ -56,7 +65,7 @@ QVariant CompareTableModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (isBest(index.row(), column))
             return QStringLiteral("Best of the table: ") + bestRuleText(CompareColumn(column));
-        return row.texts[std::size_t(column)].text;
+        return plainToolTip(row.texts[std::size_t(column)].text);
     default:
         return {};
     }
@@ -75,49 +84,30 @@ QVariant CompareTableModel::headerData(int section, Qt::Orientation orientation,
     return {};
 }
 
-void CompareTableModel::sort(int column, Qt::SortOrder order)
+bool CompareTableModel::arrange(const QList<int> &order)
 {
-    if (column >= compareColumnCount) return;
-    m_sortColumn = column;
-    m_sortOrder = order;
-    if (column < 0) return;
+    if (order.size() != m_rows.size()) return false;
+    bool moved = false;
+    for (int i = 0; i < order.size(); ++i)
+        moved = moved || order[i] != i;
+    if (!moved) return false;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QVector<int> origin = applyOrder();
-    QVector<int> newPlace(origin.size());
-    for (int i = 0; i < origin.size(); ++i)
-        newPlace[origin[i]] = i;
+    QVector<Row> arranged;
+    QVector<int> newPlace(order.size());
+    for (int i = 0; i < order.size(); ++i) {
+        arranged.append(m_rows.at(order[i]));
+        newPlace[order[i]] = i;
+    }
+    m_rows = arranged;
     // The persistent indexes, the selection among them, follow their rows.
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     for (const QModelIndex &index : before)
         after.append(this->index(newPlace.value(index.row(), index.row()), index.column()));
     changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-QVector<int> CompareTableModel::applyOrder()
-{
-    QVector<int> origin(m_rows.size());
-    for (int i = 0; i < origin.size(); ++i)
-        origin[i] = i;
-    if (m_sortColumn >= 0) {
-        const auto c = std::size_t(m_sortColumn);
-        const bool ascending = m_sortOrder == Qt::AscendingOrder;
-        // Cells without a figure stay last in either order.
-        std::stable_sort(origin.begin(), origin.end(), [&](int a, int b) {
-            const CompareCell &x = m_rows[a].texts[c];
-            const CompareCell &y = m_rows[b].texts[c];
-            if (x.value.has_value() != y.value.has_value()) return x.value.has_value();
-            const int order = compareCells(x, y);
-            return ascending ? order < 0 : order > 0;
-        });
-        QVector<Row> sorted;
-        for (int i : origin)
-            sorted.append(m_rows[i]);
-        m_rows = sorted;
-    }
     markBest();
-    return origin;
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return true;
 }
 
 void CompareTableModel::markBest() { m_best = bestCells(rowsTexts()); }
@@ -150,7 +140,7 @@ void CompareTableModel::setInputs(const std::optional<optics::AdvisorInputs> &in
     beginResetModel();
     for (Row &row : m_rows)
         row.texts = compareRow(row.stored.setup, m_inputs, QLocale());
-    applyOrder();
+    markBest();
     endResetModel();
 }
 
@@ -160,7 +150,7 @@ void CompareTableModel::setSetups(const QVector<ComparedSetup> &setups)
     m_rows.clear();
     for (const ComparedSetup &setup : setups)
         m_rows.append({setup, compareRow(setup.setup, m_inputs, QLocale())});
-    applyOrder();
+    markBest();
     endResetModel();
 }
 
@@ -168,7 +158,7 @@ void CompareTableModel::append(const ComparedSetup &setup)
 {
     beginResetModel();
     m_rows.append({setup, compareRow(setup.setup, m_inputs, QLocale())});
-    applyOrder();
+    markBest();
     endResetModel();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The compared setups as a table model: each row's stored figures, its texts
 // for the advisor's present inputs, its colour, and which of its cells hold
-// their column's best value. Sorting reorders the rows themselves, so the row
-// order is what the table shows, what the exports write and what is stored.
+// their column's best value, and each cell's sort key for SortableFiguresModel.
+// The window keeps the rows in the order the table shows, so that the row
+// order is what the exports write and what is stored.
 #include "app/compare/compare_row.h"
 #include "app/compare/compare_store.h"
 
@@ -18,8 +19,9 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // A column below zero keeps the order as it is.
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Puts the rows in this order (for each new position, the old row); false
+    // when that is the order they have.
+    bool arrange(const QList<int> &order);
 
     // The advisor's inputs; none when the typed ones cannot be used.
     void setInputs(const std::optional<optics::AdvisorInputs> &inputs);
@@ -39,14 +41,9 @@ private:
         ComparedSetup stored;
         CompareRow texts;
     };
-    // Puts the rows in the sort order and marks the best cells; returns for each
-    // new position the old one.
-    QVector<int> applyOrder();
     void markBest();
 
     QVector<Row> m_rows;
     std::vector<std::array<bool, compareColumnCount>> m_best;
     std::optional<optics::AdvisorInputs> m_inputs;
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

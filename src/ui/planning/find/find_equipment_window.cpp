@@ -1,6 +1,6 @@
 #include "ui/planning/find/find_equipment_window.h"
 
-#include "ui/common/fonts.h"
+#include "ui/common/window_font.h"
 #include "ui/planning/find/found_equipment_model.h"
 
 #include <QComboBox>
@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -35,14 +34,14 @@ bool isTableMoveKey(int key)
 
 } // namespace
 
-FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &scopes,
-                                         const QVector<catalogue::CameraRecord> &cameras, Chooser choose,
+FindEquipmentWindow::FindEquipmentWindow(QVector<catalogue::ScopeRecord> scopes,
+                                         QVector<catalogue::CameraRecord> cameras, Chooser choose,
                                          QWidget *owner)
-    : QDialog(owner), m_scopes(scopes), m_cameras(cameras), m_choose(std::move(choose))
+    : QDialog(owner), m_scopes(std::move(scopes)), m_cameras(std::move(cameras)), m_choose(std::move(choose))
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find equipment"));
-    setFont(fonts::sansSerif(9));
+    applyWindowFont(this);
     setModal(false);
 
     auto *findCaption = new QLabel(QStringLiteral("Name holds:"), this);
@@ -61,9 +60,11 @@ FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &
     kindList->addItem(QStringLiteral("Cameras"), int(KindFilter::Cameras));
 
     m_model = new FoundEquipmentModel(this);
+    m_sorted = new SortableFiguresModel(this);
+    m_sorted->setSourceModel(m_model);
     foundTable = new QTableView(this);
     foundTable->setObjectName(QStringLiteral("tblFound"));
-    foundTable->setModel(m_model);
+    foundTable->setModel(m_sorted);
     foundTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     foundTable->setSelectionMode(QAbstractItemView::SingleSelection);
     foundTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -125,7 +126,7 @@ FindEquipmentWindow::FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &
     refresh();
 }
 
-void FindEquipmentWindow::showAndFocus()
+void FindEquipmentWindow::showEvent(QShowEvent *event)
 {
     if (!m_placed && parentWidget()) {
         // First showing: below the owner, so that neither hides the other,
@@ -139,29 +140,31 @@ void FindEquipmentWindow::showAndFocus()
         move(at);
     }
     m_placed = true;
-    show();
-    raise();
-    activateWindow();
+    QDialog::showEvent(event);
+}
+
+void FindEquipmentWindow::focusFindBox()
+{
     findBox->setFocus(Qt::ShortcutFocusReason);
     findBox->selectAll();
 }
 
-void FindEquipmentWindow::catalogueChanged()
+void FindEquipmentWindow::setCatalogue(const QVector<catalogue::ScopeRecord> &scopes,
+                                       const QVector<catalogue::CameraRecord> &cameras)
 {
+    m_scopes = scopes;
+    m_cameras = cameras;
     m_indexStale = true;
-    if (m_refreshQueued) return;
-    m_refreshQueued = true;
-    QTimer::singleShot(0, this, &FindEquipmentWindow::refresh);
+    refresh();
 }
 
 void FindEquipmentWindow::chooseCurrent()
 {
-    // Rows shown before a change of the catalogue may name other entries now.
-    if (m_indexStale) {
-        refresh();
-        return;
-    }
-    if (const std::optional<EquipmentMatch> match = currentMatch()) m_choose(match->kind, match->row);
+    const std::optional<EquipmentMatch> match = currentMatch();
+    if (!match) return;
+    const QString name =
+        match->kind == Kind::Telescope ? m_scopes.value(match->row).name : m_cameras.value(match->row).name;
+    m_choose(match->kind, match->row, name);
 }
 
 bool FindEquipmentWindow::eventFilter(QObject *watched, QEvent *event)
@@ -178,7 +181,6 @@ bool FindEquipmentWindow::eventFilter(QObject *watched, QEvent *event)
 
 void FindEquipmentWindow::refresh()
 {
-    m_refreshQueued = false;
     std::optional<EquipmentMatch> kept = currentMatch();
     // Rows have moved when a table changed; a table whose size differs from
     // the index's is taken as changed even when nobody said so.
@@ -196,10 +198,11 @@ void FindEquipmentWindow::refresh()
                                                      : m_cameraEntries.at(match.row));
     m_model->setEntries(std::move(entries));
 
-    int row = kept ? m_model->rowOf(*kept) : -1;
-    if (row < 0 && m_model->rowCount() > 0) row = 0;
+    const int keptRow = kept ? m_model->rowOf(*kept) : -1;
+    int row = keptRow >= 0 ? m_sorted->mapFromSource(m_model->index(keptRow, 0)).row() : -1;
+    if (row < 0 && m_sorted->rowCount() > 0) row = 0;
     if (row >= 0) {
-        const QModelIndex current = m_model->index(row, FoundEquipmentModel::NameColumn);
+        const QModelIndex current = m_sorted->index(row, FoundEquipmentModel::NameColumn);
         foundTable->setCurrentIndex(current);
         foundTable->scrollTo(current);
     }
@@ -241,6 +244,8 @@ void FindEquipmentWindow::showKindColumns()
 std::optional<EquipmentMatch> FindEquipmentWindow::currentMatch() const
 {
     const QModelIndex current = foundTable->currentIndex();
-    if (!current.isValid() || current.row() >= m_model->rowCount()) return std::nullopt;
-    return m_model->entryAt(current.row()).match;
+    if (!current.isValid()) return std::nullopt;
+    const QModelIndex entry = m_sorted->mapToSource(current);
+    if (!entry.isValid() || entry.row() >= m_model->rowCount()) return std::nullopt;
+    return m_model->entryAt(entry.row()).match;
 }

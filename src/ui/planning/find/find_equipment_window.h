@@ -9,6 +9,7 @@
 // foundTable tblFound, selectButton cmdFindSelect, closeButton cmdFindClose.
 #include "catalogue/equipment_search.h"
 #include "catalogue/records.h"
+#include "ui/common/sortable_figures_model.h"
 #include "ui/planning/find/found_equipment_model.h"
 
 #include <QDialog>
@@ -24,31 +25,33 @@ class QTableView;
 class FindEquipmentWindow : public QDialog {
     Q_OBJECT
 public:
-    // Selects an entry in the owner's lists: its kind and its row in that
-    // kind's table.
-    using Chooser = std::function<void(catalogue::Kind kind, int row)>;
-    // The tables are the owner's and outlive the window; they are read again
-    // after catalogueChanged().
-    FindEquipmentWindow(const QVector<catalogue::ScopeRecord> &scopes,
-                        const QVector<catalogue::CameraRecord> &cameras, Chooser choose, QWidget *owner);
+    // Selects an entry in the owner's lists: its kind, its row in that kind's
+    // table and its name. A row whose entry bears another name by now (the
+    // catalogue changed and the window has not heard yet) is not selected.
+    using Chooser = std::function<void(catalogue::Kind kind, int row, const QString &name)>;
+    // The window searches its own copy of the owner's tables, which the owner
+    // replaces through setCatalogue() whenever they change.
+    FindEquipmentWindow(QVector<catalogue::ScopeRecord> scopes, QVector<catalogue::CameraRecord> cameras,
+                        Chooser choose, QWidget *owner);
 
     QLineEdit *findBox = nullptr;
     QComboBox *kindList = nullptr; // "Telescopes and cameras", "Telescopes", "Cameras"
     QTableView *foundTable = nullptr;
     QPushButton *selectButton = nullptr, *closeButton = nullptr;
-    FoundEquipmentModel *foundModel() const { return m_model; }
+    // The entries as the table shows them, in its order.
+    QAbstractItemModel *foundModel() const { return m_sorted; }
 
-    // Shows the window, below the owner the first time, or brings it
-    // forward, ready for typing.
-    void showAndFocus();
-    // A table has changed, or is changing: the index and the list are
-    // rebuilt when control returns to the event loop, once the change (a row
-    // and its list entry) is complete.
-    void catalogueChanged();
+    // The search box ready for typing: focused, its text selected.
+    void focusFindBox();
+    // The owner's tables after a change: the index and the list are rebuilt.
+    void setCatalogue(const QVector<catalogue::ScopeRecord> &scopes,
+                      const QVector<catalogue::CameraRecord> &cameras);
     // Selects the entry of the table's current row in the owner's lists.
     void chooseCurrent();
 
 protected:
+    // The first showing places the window below the owner.
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -57,13 +60,13 @@ private:
     void showKindColumns(); // a kind's figure columns only while it is listed
     std::optional<catalogue::EquipmentMatch> currentMatch() const;
 
-    const QVector<catalogue::ScopeRecord> &m_scopes;
-    const QVector<catalogue::CameraRecord> &m_cameras;
+    QVector<catalogue::ScopeRecord> m_scopes;
+    QVector<catalogue::CameraRecord> m_cameras;
     Chooser m_choose;
     catalogue::EquipmentIndex m_index;
     QVector<FoundEquipmentModel::Entry> m_scopeEntries, m_cameraEntries; // by table row
     FoundEquipmentModel *m_model = nullptr;
+    SortableFiguresModel *m_sorted = nullptr; // what the table shows
     bool m_indexStale = false;
-    bool m_refreshQueued = false;
     bool m_placed = false; // placed below the owner at the first showing
 };

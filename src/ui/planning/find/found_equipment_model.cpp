@@ -1,10 +1,9 @@
 #include "ui/planning/find/found_equipment_model.h"
 
 #include "optics/number_text.h"
+#include "ui/common/sortable_figures_model.h"
 
 #include <QLocale>
-#include <algorithm>
-#include <numeric>
 #include <optional>
 
 using catalogue::EquipmentMatch;
@@ -35,36 +34,40 @@ Figure rounded(const Figure &figure, int decimals)
     return figure ? Figure(figure->round(decimals)) : std::nullopt;
 }
 
-// What a figure column sorts by: its first figure, then its second.
-struct SortKey {
-    Figure first, second;
-};
+// The figure as a sort key: nothing when missing.
+QVariant figureKey(const Figure &figure) { return figure ? QVariant(figure->toDouble()) : QVariant(); }
 
-SortKey figureKey(int column, const FoundEquipmentModel::Entry &entry)
+// A size sorts by its first figure, then its second; without the first it
+// has no figure.
+QVariant pairKey(const Figure &first, const Figure &second)
 {
-    switch (column) {
-    case FoundEquipmentModel::ApertureColumn:
-        return {entry.scope.aperture, {}};
-    case FoundEquipmentModel::FocalRatioColumn:
-        return {entry.scope.focalRatio, {}};
-    case FoundEquipmentModel::FocalLengthColumn:
-        return {entry.scope.focalLength, {}};
-    case FoundEquipmentModel::PixelSizeColumn:
-        return {entry.camera.pixelWidth, entry.camera.pixelHeight};
-    case FoundEquipmentModel::ArraySizeColumn:
-        return {entry.camera.pixelsAcross, entry.camera.pixelsDown};
-    case FoundEquipmentModel::ChipSizeColumn:
-        return {entry.camera.chipWidth, entry.camera.chipHeight};
-    default:
-        return {};
-    }
+    if (!first) return QVariant();
+    return QVariantList{figureKey(first), figureKey(second)};
 }
 
-// Below, equal or above as -1, 0, 1; a missing figure after any present one.
-int compareFigures(const Figure &a, const Figure &b)
+// What a column sorts by: the kind, the name, or its figures.
+QVariant sortKey(int column, const FoundEquipmentModel::Entry &entry)
 {
-    if (a && b) return *a < *b ? -1 : (*b < *a ? 1 : 0);
-    return int(!a) - int(!b);
+    switch (column) {
+    case FoundEquipmentModel::KindColumn:
+        return int(entry.match.kind == Kind::Camera);
+    case FoundEquipmentModel::NameColumn:
+        return entry.name;
+    case FoundEquipmentModel::ApertureColumn:
+        return figureKey(entry.scope.aperture);
+    case FoundEquipmentModel::FocalRatioColumn:
+        return figureKey(entry.scope.focalRatio);
+    case FoundEquipmentModel::FocalLengthColumn:
+        return figureKey(entry.scope.focalLength);
+    case FoundEquipmentModel::PixelSizeColumn:
+        return pairKey(entry.camera.pixelWidth, entry.camera.pixelHeight);
+    case FoundEquipmentModel::ArraySizeColumn:
+        return pairKey(entry.camera.pixelsAcross, entry.camera.pixelsDown);
+    case FoundEquipmentModel::ChipSizeColumn:
+        return pairKey(entry.camera.chipWidth, entry.camera.chipHeight);
+    default:
+        return QVariant();
+    }
 }
 
 bool isFigureColumn(int column) { return column >= FoundEquipmentModel::ApertureColumn; }
@@ -97,25 +100,21 @@ void FoundEquipmentModel::setEntries(QVector<Entry> entries)
 {
     beginResetModel();
     m_found = std::move(entries);
-    arrange();
     endResetModel();
 }
 
-const FoundEquipmentModel::Entry &FoundEquipmentModel::entryAt(int row) const
-{
-    return m_found.at(m_shown.at(row));
-}
+const FoundEquipmentModel::Entry &FoundEquipmentModel::entryAt(int row) const { return m_found.at(row); }
 
 int FoundEquipmentModel::rowOf(const EquipmentMatch &match) const
 {
-    for (int row = 0; row < m_shown.size(); ++row)
-        if (m_found.at(m_shown.at(row)).match == match) return row;
+    for (int row = 0; row < m_found.size(); ++row)
+        if (m_found.at(row).match == match) return row;
     return -1;
 }
 
 int FoundEquipmentModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_shown.size());
+    return parent.isValid() ? 0 : int(m_found.size());
 }
 
 int FoundEquipmentModel::columnCount(const QModelIndex &parent) const
@@ -125,12 +124,13 @@ int FoundEquipmentModel::columnCount(const QModelIndex &parent) const
 
 QVariant FoundEquipmentModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_shown.size()) return QVariant();
+    if (!index.isValid() || index.row() >= m_found.size()) return QVariant();
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(isFigureColumn(index.column()) ? Qt::AlignRight | Qt::AlignVCenter
                                                                   : Qt::AlignLeft | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole) return QVariant();
     const Entry &entry = entryAt(index.row());
+    if (role == SortableFiguresModel::figureRole) return sortKey(index.column(), entry);
+    if (role != Qt::DisplayRole) return QVariant();
     const catalogue::ScopeFigures &scope = entry.scope;
     const catalogue::CameraFigures &camera = entry.camera;
     switch (index.column()) {
@@ -182,54 +182,4 @@ QVariant FoundEquipmentModel::headerData(int section, Qt::Orientation orientatio
     default:
         return QVariant();
     }
-}
-
-void FoundEquipmentModel::sort(int column, Qt::SortOrder order)
-{
-    m_sortColumn = column;
-    m_sortOrder = order;
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // The view's current row and selection follow their entries.
-    const QModelIndexList before = persistentIndexList();
-    QVector<int> entryOfIndex;
-    for (const QModelIndex &index : before)
-        entryOfIndex.append(m_shown.at(index.row()));
-    arrange();
-    QVector<int> rowOfEntry(m_found.size());
-    for (int row = 0; row < m_shown.size(); ++row)
-        rowOfEntry[m_shown[row]] = row;
-    QModelIndexList after;
-    for (int i = 0; i < before.size(); ++i)
-        after.append(index(rowOfEntry.at(entryOfIndex.at(i)), before.at(i).column()));
-    changePersistentIndexList(before, after);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-void FoundEquipmentModel::arrange()
-{
-    m_shown.resize(m_found.size());
-    std::iota(m_shown.begin(), m_shown.end(), 0);
-    const int column = m_sortColumn;
-    if (column < 0 || column >= ColumnCount) return;
-    const bool ascending = m_sortOrder == Qt::AscendingOrder;
-    // Below, equal or above in the ascending order.
-    auto compare = [column](const Entry &a, const Entry &b) {
-        if (column == KindColumn)
-            return int(a.match.kind == Kind::Camera) - int(b.match.kind == Kind::Camera);
-        if (column == NameColumn) return QString::compare(a.name, b.name, Qt::CaseInsensitive);
-        const SortKey keyA = figureKey(column, a), keyB = figureKey(column, b);
-        const int first = compareFigures(keyA.first, keyB.first);
-        return first != 0 ? first : compareFigures(keyA.second, keyB.second);
-    };
-    std::stable_sort(m_shown.begin(), m_shown.end(), [&](int i, int j) {
-        const Entry &a = m_found.at(i), &b = m_found.at(j);
-        if (isFigureColumn(column)) {
-            // Entries without the figure stay at the end in either order.
-            const bool hasA = figureKey(column, a).first.has_value();
-            const bool hasB = figureKey(column, b).first.has_value();
-            if (hasA != hasB) return hasA;
-        }
-        const int c = compare(a, b);
-        return ascending ? c < 0 : c > 0;
-    });
 }

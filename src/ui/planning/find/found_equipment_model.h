@@ -1,9 +1,8 @@
 #pragma once
 // The entries the find window lists: kind, name and key figures, one row each,
-// sortable by any column. Figures sort by value (exact decimals); an entry
-// without the figure goes last in either order, and equal keys keep the order
-// of the search. The model holds its own copy of names and figures, so a table
-// that changes under it can never make it read a row that is gone.
+// in search order. Each cell also gives its sort key (SortableFiguresModel),
+// so the table sorts figures by value with missing ones last. The model holds its own copy of names and
+// figures, so a table that changes under it can never make it read a row that is gone.
 #include "catalogue/equipment_figures.h"
 #include "catalogue/equipment_search.h"
 
@@ -38,8 +37,7 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Replaces the entries, given in search order, and sorts them as the last
-    // sort asked (search order when none was asked).
+    // Replaces the entries, given in search order.
     void setEntries(QVector<Entry> entries);
     const Entry &entryAt(int row) const;
     // The row that shows an entry, or -1.
@@ -49,14 +47,7 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // A column below 0 restores the search order.
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    void arrange(); // fills m_shown from m_found by the current sort
-
     QVector<Entry> m_found; // in search order
-    QVector<int> m_shown;   // row -> position in m_found
-    int m_sortColumn = -1;
-    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -1,6 +1,7 @@
 // The panels as a CSV table for sequencing and planetarium programs, and the
 // picture with the outlines and a caption as PNG; both written whole or not at
 // all, wherever the user chooses.
+#include "app/file_saving.h"
 #include "app/framing/mosaic_export.h"
 #include "app/platform.h"
 #include "survey/picture_file_name.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <algorithm>
 
@@ -62,43 +62,25 @@ QImage framedPicture(const QImage &picture, const optics::PlacedMosaic &mosaic, 
     return out;
 }
 
-QString FramingWindow::askFileName(const QString &title, const QString &suffix, const QString &filter)
+QString FramingWindow::suggestedExportPath(const QString &suffix) const
 {
     // "<name> (mosaic).<suffix>": the picture's safe file name with another ending.
     QString suggested = sky_survey::pictureFileName(mosaicName(), QStringLiteral("mosaic"));
     suggested.chop(3);
-    return m_fileQuestion(title, folderPath(suggested + suffix), filter);
-}
-
-bool FramingWindow::writeFile(const QString &path, const std::function<bool(QIODevice &)> &write)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && write(file) && file.commit()) return true;
-    QString reason = file.errorString();
-    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
-        reason = QStringLiteral("The data could not be written.");
-    file.cancelWriting();
-    m_platform.messageBox(QStringLiteral("The file %1 could not be written:\r\n%2")
-                              .arg(QDir::toNativeSeparators(path), reason));
-    return false;
+    return folderPath(suggested + suffix);
 }
 
 void FramingWindow::exportCsv()
 {
     if (!m_placed.centreSky) return;
-    const QString path = askFileName(QStringLiteral("Export the panels"), QStringLiteral("csv"),
-                                     QStringLiteral("CSV files (*.csv)"));
-    if (path.isEmpty()) return;
-    const QByteArray text = framing::panelsCsv(mosaicName(), m_placed.panels);
-    writeFile(path, [&](QIODevice &file) { return file.write(text) == text.size(); });
+    file_saving::saveAs(m_platform, QStringLiteral("Export the panels"),
+                        suggestedExportPath(QStringLiteral("csv")), QStringLiteral("CSV files (*.csv)"),
+                        file_saving::bytesWriter(framing::panelsCsv(mosaicName(), m_placed.panels)));
 }
 
 void FramingWindow::exportPng()
 {
     if (m_picture.isNull() || m_placed.panels.empty()) return;
-    const QString path = askFileName(QStringLiteral("Export the picture"), QStringLiteral("png"),
-                                     QStringLiteral("PNG pictures (*.png)"));
-    if (path.isEmpty()) return;
     framing::CaptionFacts facts;
     facts.target = mosaicName();
     facts.setup = m_setup;
@@ -106,6 +88,10 @@ void FramingWindow::exportPng()
     facts.across = panelsAcrossBox->value();
     facts.down = panelsDownBox->value();
     facts.overlapPercent = m_overlap;
-    const QImage out = framedPicture(m_picture, m_placed, framing::captionLines(facts, QLocale()));
-    writeFile(path, [&](QIODevice &file) { return out.save(&file, "PNG"); });
+    file_saving::saveAs(m_platform, QStringLiteral("Export the picture"),
+                        suggestedExportPath(QStringLiteral("png")), QStringLiteral("PNG pictures (*.png)"),
+                        [&](QIODevice &file) {
+                            return framedPicture(m_picture, m_placed, framing::captionLines(facts, QLocale()))
+                                .save(&file, "PNG");
+                        });
 }

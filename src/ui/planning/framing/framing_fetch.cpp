@@ -1,17 +1,11 @@
 // "Get sky": a square picture of the target, wide enough for the mosaic at any
-// angle, fetched through the same client, checks and limits as every sky
-// picture, saved in the working folder and remembered with its centre and width.
+// angle, fetched by the shared sky fetch controls, saved in the working folder
+// and remembered with its centre and width.
 #include "app/framing/framing_pictures.h"
-#include "app/platform.h"
-#include "app/sky_picture_steps.h"
 #include "survey/picture_file_name.h"
 #include "ui/planning/framing/framing_window.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -35,60 +29,25 @@ QString framingFileName(const QString &target, const QString &surveyLabel, doubl
 
 } // namespace
 
-void FramingWindow::fetchPicture()
+SkyFetchWidget::Request FramingWindow::fetchRequest(const QString &target, const sky_survey::Survey &survey)
 {
-    if (isBusy()) return;
-    const std::optional<sky_picture::Target> target = sky_picture::readTarget(m_platform, targetBox->text());
-    if (!target) return;
-    const sky_survey::Survey survey = sky_survey::surveyById(surveyList->currentData().toString());
-    sky_picture::rememberSurvey(m_platform, survey);
-
     // Whole arc-minutes: the file name then says the width exactly.
     m_fetchWidthArcmin = std::round(optics::framingPictureWidthArcmin(layout()));
-    m_fetchTarget = target->text;
-    m_fetchFileName = framingFileName(m_fetchTarget, survey.label, m_fetchWidthArcmin);
-    if (!sky_picture::mayReplace(m_platform, folderPath(m_fetchFileName))) return;
-    setBusy(true);
-    m_fetch.start(sky_picture::pictureOrder(m_platform, *target, survey,
-                                            {framingPicturePixels, m_fetchWidthArcmin / 60}));
+    return {{framingPicturePixels, m_fetchWidthArcmin / 60},
+            framingFileName(target, survey.label, m_fetchWidthArcmin)};
 }
 
-void FramingWindow::fetchFinished(sky_survey::PictureFetch::Outcome outcome)
+void FramingWindow::onPictureFetched(const QString &fileName, const sky_survey::SkyPosition &centre)
 {
-    setBusy(false);
-    statusLine->clear();
-    switch (outcome) {
-    case sky_survey::PictureFetch::Outcome::Cancelled:
-        statusLine->setText(QStringLiteral("The download was cancelled."));
-        return;
-    case sky_survey::PictureFetch::Outcome::Failed:
-        m_platform.messageBox(m_fetch.failure());
-        return;
-    case sky_survey::PictureFetch::Outcome::Succeeded:
-        break;
-    }
-    if (!sky_picture::keepPicture(m_platform, m_fetch.picture(), folderPath(m_fetchFileName))) return;
-    const sky_survey::SkyPosition centre = m_fetch.position();
-    framing::rememberPicture(m_platform, m_fetchFileName,
-                             {{centre.raDegrees, centre.decDegrees}, m_fetchWidthArcmin});
+    framing::rememberPicture(m_platform, fileName, {centre, m_fetchWidthArcmin});
     // Listed and chosen without loading; then loaded once, also when the list
     // already held the name, since the file's picture is new.
-    m_pictureName = m_fetchFileName;
+    m_pictureName = fileName;
     refreshPictureList();
     {
         const QSignalBlocker blocker(pictureList);
-        pictureList->setCurrentIndex(pictureList->findText(m_fetchFileName));
+        pictureList->setCurrentIndex(pictureList->findText(fileName));
     }
-    showPicture(m_fetchFileName);
-    Q_EMIT pictureSaved(m_fetchFileName);
-}
-
-void FramingWindow::setBusy(bool busy)
-{
-    targetBox->setEnabled(!busy);
-    surveyList->setEnabled(!busy);
-    fetchButton->setEnabled(!busy);
-    progressBar->setVisible(busy);
-    cancelButton->setVisible(busy);
-    if (busy) progressBar->setRange(0, 0);
+    showPicture(fileName);
+    Q_EMIT pictureSaved(fileName);
 }

@@ -4,17 +4,17 @@
 
 #include "app/picture_order.h"
 #include "app/platform.h"
-#include "app/sky_picture_steps.h"
 #include "optics/number_text.h"
 #include "optics/sky_coordinate_text.h"
-#include "ui/common/fonts.h"
-#include "ui/common/survey_controls.h"
+#include "ui/common/error_line.h"
+#include "ui/common/plain_label.h"
+#include "ui/common/sky_fetch_widget.h"
+#include "ui/common/window_font.h"
 #include "ui/planning/framing/framing_view.h"
 #include "ui/planning/framing/panel_table_model.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -22,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -31,13 +30,6 @@
 #include <cmath>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 template <typename Control> Control *named(Control *control, const char *name)
 {
@@ -79,14 +71,10 @@ FramingWindow::FramingWindow(Platform &platform, QWidget *owner)
 {
     setObjectName(QStringLiteral("frmFraming"));
     setWindowTitle(QStringLiteral("Framing and mosaic"));
-    setFont(fonts::sansSerif(9));
-    m_fileQuestion = [this](const QString &title, const QString &suggested, const QString &filter) {
-        return QFileDialog::getSaveFileName(this, title, suggested, filter);
-    };
+    applyWindowFont(this);
     buildControls();
     buildLayout();
     connectControls();
-    setBusy(false);
     refreshPictureList();
     updateMosaic();
     restorePlan();
@@ -103,16 +91,17 @@ FramingWindow::~FramingWindow()
 
 void FramingWindow::buildControls()
 {
-    targetBox = named(new QLineEdit(this), "txtFramingTarget");
-    targetBox->setPlaceholderText(QStringLiteral("M 51, NGC 7000, or RA and Dec"));
-    surveyList = named(new QComboBox(this), "cboFramingSurvey");
-    survey_controls::fillSurveyList(surveyList, sky_picture::lastSurvey(m_platform));
-    fetchButton = named(new QPushButton(QStringLiteral("Get sky"), this), "cmdFramingFetch");
-    progressBar = named(new QProgressBar(this), "prgFramingFetch");
-    progressBar->setTextVisible(false);
-    cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdFramingCancel");
-    statusLine = named(plainLabel(QString(), this), "lblFramingStatus");
-    statusLine->setWordWrap(true);
+    fetcher = new SkyFetchWidget(
+        m_platform,
+        {"txtFramingTarget", "cboFramingSurvey", "cmdFramingFetch", "prgFramingFetch", "cmdFramingCancel",
+         "lblFramingStatus"},
+        {QStringLiteral("Get sky"), QStringLiteral("M 51, NGC 7000, or RA and Dec"), {}}, this);
+    targetBox = fetcher->targetBox;
+    surveyList = fetcher->surveyList;
+    fetchButton = fetcher->getButton;
+    progressBar = fetcher->progressBar;
+    cancelButton = fetcher->cancelButton;
+    statusLine = fetcher->statusLine;
 
     pictureList = named(new QComboBox(this), "cboFramingPicture");
     pictureList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -131,9 +120,7 @@ void FramingWindow::buildControls()
     overlapBox = named(new QLineEdit(plainNumber(m_overlap, 0), this), "txtOverlap");
     for (QLineEdit *box : {pictureWidthBox, angleBox, overlapBox})
         box->setMaximumWidth(70);
-    inputHint = named(plainLabel(QString(), this), "lblFramingHint");
-    inputHint->setStyleSheet(QStringLiteral("color: #a00000"));
-    inputHint->setWordWrap(true);
+    inputHint = makeErrorLine(this, "lblFramingHint");
     mosaicSizeLabel = named(plainLabel(QString(), this), "lblMosaicSize");
     mosaicCentreLabel = named(plainLabel(QString(), this), "lblMosaicCentre");
     mosaicCentreLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -180,13 +167,7 @@ void FramingWindow::buildLayout()
         wide(frame);
     };
 
-    line(QStringLiteral("Target:"), targetBox);
-    line(QStringLiteral("Survey:"), surveyList, fetchButton);
-    auto *progressRow = new QHBoxLayout;
-    progressRow->addWidget(progressBar, 1);
-    progressRow->addWidget(cancelButton);
-    controls->addLayout(progressRow, row++, 0, 1, 2);
-    wide(statusLine);
+    wide(fetcher);
     line(QStringLiteral("Picture:"), pictureList);
     line(QStringLiteral("Picture width:"), pictureWidthBox, plainLabel(QStringLiteral("arc-minutes"), this));
     rule();
@@ -237,20 +218,10 @@ void FramingWindow::buildLayout()
 
 void FramingWindow::connectControls()
 {
-    connect(fetchButton, &QPushButton::clicked, this, &FramingWindow::fetchPicture);
-    // Enter in the target box fetches, as "Get sky" does, unless a fetch is running.
-    connect(targetBox, &QLineEdit::returnPressed, this, [this] {
-        if (fetchButton->isEnabled()) fetchButton->click();
+    fetcher->setRequestFor([this](const QString &target, const sky_survey::Survey &survey) {
+        return fetchRequest(target, survey);
     });
-    connect(cancelButton, &QPushButton::clicked, &m_fetch, &sky_survey::PictureFetch::cancel);
-    connect(&m_fetch, &sky_survey::PictureFetch::stageChanged, this,
-            [this](sky_survey::PictureFetch::Stage stage) {
-                statusLine->setText(sky_picture::stageText(stage, m_fetchTarget, surveyList->currentText()));
-            });
-    connect(&m_fetch, &sky_survey::PictureFetch::progress, this, [this](qint64 received, qint64 total) {
-        survey_controls::showProgress(progressBar, received, total);
-    });
-    connect(&m_fetch, &sky_survey::PictureFetch::finished, this, &FramingWindow::fetchFinished);
+    connect(fetcher, &SkyFetchWidget::pictureSaved, this, &FramingWindow::onPictureFetched);
 
     connect(pictureList, &QComboBox::currentIndexChanged, this, &FramingWindow::choosePicture);
     connect(angleBox, &QLineEdit::textEdited, this, &FramingWindow::onAngleTyped);
@@ -281,7 +252,7 @@ void FramingWindow::showEvent(QShowEvent *event)
 
 void FramingWindow::closeEvent(QCloseEvent *event)
 {
-    m_fetch.cancel();
+    fetcher->cancel();
     QWidget::closeEvent(event);
 }
 
@@ -347,6 +318,14 @@ QString FramingWindow::folderPath(const QString &fileName) const
 void FramingWindow::setSetup(const CurrentSetup &setup)
 {
     m_setup = setup;
+    m_setupFailed = false;
+    updateMosaic();
+}
+
+void FramingWindow::clearSetup()
+{
+    m_setup.reset();
+    m_setupFailed = true;
     updateMosaic();
 }
 
@@ -448,16 +427,20 @@ void FramingWindow::showPicture(const QString &fileName)
     m_facts.reset();
     if (!fileName.isEmpty()) {
         QString reason;
-        // Kept at the size it was fetched (1600 pixels across, about five
-        // times the 360-pixel box the platform decodes for), so that zooming
-        // and the picture export have every pixel.
-        constexpr qreal fullSize = 5;
-        m_picture = m_platform.loadPicture(folderPath(fileName), fullSize, &reason);
+        // Whole, at the size it was fetched, so that zooming and the picture
+        // export have every pixel.
+        m_picture = m_platform.loadPicture(folderPath(fileName), QSize(), &reason);
         if (m_picture.isNull()) {
+            // Said in the window, which may be opening: no box to dismiss, and
+            // no picture chosen until the user chooses one.
             if (reason.isEmpty()) reason = QStringLiteral("The file is not a picture that can be read.");
-            m_platform.messageBox(QStringLiteral("The sky picture %1 could not be loaded:\r\n%2")
-                                      .arg(QDir::toNativeSeparators(folderPath(fileName)), reason));
+            statusLine->setText(
+                QStringLiteral("The sky picture %1 could not be loaded: %2").arg(fileName, reason));
+            m_pictureName.clear();
+            const QSignalBlocker blocker(pictureList);
+            pictureList->setCurrentIndex(-1);
         } else {
+            statusLine->clear();
             m_facts = framing::rememberedPicture(m_platform, fileName);
         }
     }
@@ -512,7 +495,10 @@ void FramingWindow::updateMosaic()
 void FramingWindow::showMosaicTexts()
 {
     const QLocale locale;
-    if (!m_setup) {
+    if (!m_setup && m_setupFailed) {
+        fieldLabel->setText(QStringLiteral("One panel: no field. The main window has no complete setup: "
+                                           "correct the entry its calculation reported."));
+    } else if (!m_setup) {
         fieldLabel->setText(
             QStringLiteral("One panel: no field yet. Choose a telescope and a camera in the main "
                            "window."));

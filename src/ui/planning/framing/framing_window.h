@@ -13,7 +13,7 @@
 #include "app/current_setup.h"
 #include "app/framing/framing_pictures.h"
 #include "optics/mosaic_on_picture.h"
-#include "survey/picture_fetch.h"
+#include "ui/common/sky_fetch_widget.h"
 
 #include <QImage>
 #include <QWidget>
@@ -34,20 +34,17 @@ class QTableView;
 class FramingWindow : public QWidget {
     Q_OBJECT
 public:
-    // Asks where to save a file: the dialog's title, the suggested path and the
-    // name filter; an empty answer cancels.
-    using FileQuestion =
-        std::function<QString(const QString &title, const QString &suggestedPath, const QString &filter)>;
-
     // A window of its own, kept by `owner` and closed with it.
     FramingWindow(Platform &platform, QWidget *owner = nullptr);
     ~FramingWindow() override;
 
-    // Controls. Object names: targetBox txtFramingTarget, surveyList cboFramingSurvey,
-    // fetchButton cmdFramingFetch, pictureList cboFramingPicture, pictureWidthBox
+    // Controls. The fetcher's: targetBox txtFramingTarget, surveyList cboFramingSurvey,
+    // fetchButton cmdFramingFetch, progressBar prgFramingFetch, cancelButton cmdFramingCancel,
+    // statusLine lblFramingStatus; the window's own: pictureList cboFramingPicture, pictureWidthBox
     // txtFramingWidth, angleBox txtAngle, panelsAcrossBox spnPanelsAcross, panelsDownBox
     // spnPanelsDown, overlapBox txtOverlap, view viewFraming, fitButton cmdFramingFit,
     // panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton cmdExportPng.
+    SkyFetchWidget *fetcher = nullptr;
     QLineEdit *targetBox = nullptr, *pictureWidthBox = nullptr, *angleBox = nullptr, *overlapBox = nullptr;
     QComboBox *surveyList = nullptr, *pictureList = nullptr;
     QPushButton *fetchButton = nullptr, *cancelButton = nullptr, *fitButton = nullptr;
@@ -61,14 +58,15 @@ public:
 
     // The main window's setup after each complete calculation pass.
     void setSetup(const CurrentSetup &setup);
+    // The main window's last pass failed: no field until one succeeds.
+    void clearSetup();
 
     // Rereads the working folder's pictures, keeping the chosen one when it is still there.
     void refreshPictureList();
 
-    void setFileQuestion(FileQuestion question) { m_fileQuestion = std::move(question); }
     // How long a download waits for the next part of an answer; 30 seconds unless set.
-    void setTimeout(int milliseconds) { m_fetch.setTimeout(milliseconds); }
-    bool isBusy() const { return m_fetch.isRunning(); }
+    void setTimeout(int milliseconds) { fetcher->setTimeout(milliseconds); }
+    bool isBusy() const { return fetcher->isBusy(); }
 
     // The mosaic as drawn: its layout, its centre about the picture's centre and
     // the placed panels.
@@ -114,23 +112,19 @@ private:
     QString mosaicName() const;
 
     // framing_fetch.cpp
-    void fetchPicture();
-    void fetchFinished(sky_survey::PictureFetch::Outcome outcome);
-    void setBusy(bool busy);
+    SkyFetchWidget::Request fetchRequest(const QString &target, const sky_survey::Survey &survey);
+    void onPictureFetched(const QString &fileName, const sky_survey::SkyPosition &centre);
 
     // framing_export.cpp
     void exportCsv();
     void exportPng();
-    QString askFileName(const QString &title, const QString &suffix, const QString &filter);
-    bool writeFile(const QString &path, const std::function<bool(QIODevice &)> &write);
+    QString suggestedExportPath(const QString &suffix) const;
 
     Platform &m_platform;
-    FileQuestion m_fileQuestion;
-    sky_survey::PictureFetch m_fetch;
-    QString m_fetchTarget, m_fetchFileName; // of the picture being fetched
-    double m_fetchWidthArcmin = 0;
+    double m_fetchWidthArcmin = 0; // of the picture being fetched
 
     std::optional<CurrentSetup> m_setup;
+    bool m_setupFailed = false;
     QImage m_picture;
     QString m_pictureName;
     std::optional<framing::PictureFacts> m_facts;
