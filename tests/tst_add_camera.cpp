@@ -119,9 +119,9 @@ void AddCameraTest::failedChecksSaveNothing_data()
 
     const QString blank = heading + QStringLiteral("One or more entries are blank.");
     const QString xRange = QStringLiteral(
-        "Invalid X pixel size - must be greater than 2 microns and less than 40 microns. Cannot save.");
+        "Invalid X pixel size - must be greater than 1 microns and less than 40 microns. Cannot save.");
     const QString yRange = QStringLiteral(
-        "Invalid Y pixel size - must be greater than 2 microns and less than 40 microns. Cannot save.");
+        "Invalid Y pixel size - must be greater than 1 microns and less than 40 microns. Cannot save.");
     const QString countRange = QStringLiteral(
         "Invalid pixel count (chip size) - must be greater than 127 and less than 10000. Cannot save.");
     const QString wholeCount = QStringLiteral("Pixel count (chip size) must be a whole number of pixels.");
@@ -158,11 +158,11 @@ void AddCameraTest::failedChecksSaveNothing_data()
     }) << none << none << heading + "The 'height' chip size is non-numeric.";
     // Pixel sizes against the bounds, both excluded, compared as typed.
     QTest::newRow("pixel width at the lower bound")
-        << with([](Entries &e) { e.pixelWidth = "2"; }) << none << none << xRange;
+        << with([](Entries &e) { e.pixelWidth = "1"; }) << none << none << xRange;
     QTest::newRow("pixel width at the upper bound")
         << with([](Entries &e) { e.pixelWidth = "40"; }) << none << none << xRange;
     QTest::newRow("pixel width just below the lower bound")
-        << with([](Entries &e) { e.pixelWidth = "1,99"; }) << none << none << xRange;
+        << with([](Entries &e) { e.pixelWidth = "0,99"; }) << none << none << xRange;
     QTest::newRow("pixel height at the upper bound, width fine")
         << with([](Entries &e) { e.pixelHeight = "40"; }) << none << none << yRange;
     QTest::newRow("negative pixel height")
@@ -253,6 +253,11 @@ void AddCameraTest::saveAppendsAndSelects_data()
         << Entries{" Cam, wide ", " 9 ", "9 ", " 3072", "2048 ", " 12 "} << none
         << QByteArray("\"c\",\" Cam, wide \",9,9,3072,2048,12,,,\r\n")
         << catalogue::CameraRecord{" Cam, wide ", "9", "9", "3072", "2048", "12", {}, {}, {}};
+    // The shipped catalogue's smallest pixels (1.45 and 2 microns) are taken.
+    QTest::newRow("1.45 micron pixels")
+        << Entries{"Tiny", "1.45", "1.45", "4056", "3040", "2"} << none
+        << QByteArray("\"c\",\"Tiny\",1.45,1.45,4056,3040,2,,,\r\n")
+        << catalogue::CameraRecord{"Tiny", "1.45", "1.45", "4056", "3040", "2", {}, {}, {}};
     QTest::newRow("stored lower bound with a decimal")
         << Entries{"Small", "2.51", "2.6", "640", "480", "4"} << "2.5"
         << QByteArray("\"c\",\"Small\",2.51,2.6,640,480,4,,,\r\n")

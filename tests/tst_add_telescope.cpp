@@ -57,6 +57,8 @@ private Q_SLOTS:
     void opensWithScreenFigures();
     void failedChecksSaveNothing_data();
     void failedChecksSaveNothing();
+    void typedSizesMustBeAboveZero_data();
+    void typedSizesMustBeAboveZero();
     void saveAppendsAndSelects_data();
     void saveAppendsAndSelects();
     void enterSaves();
@@ -178,6 +180,64 @@ void AddTelescopeTest::failedChecksSaveNothing()
     QCOMPARE(entriesOf(form.telescopeList), entries);
     QCOMPARE(form.telescopeList->currentIndex(), selected);
     QCOMPARE(scopeNames(app.state()), entries);
+}
+
+void AddTelescopeTest::typedSizesMustBeAboveZero_data()
+{
+    QTest::addColumn<QString>("aperture");
+    QTest::addColumn<QString>("focalRatio");
+    QTest::addColumn<QString>("message"); // empty: saved
+
+    QTest::newRow("negative focal ratio") << "200"
+                                          << "-10"
+                                          << "The focal ratio must be greater than 0.";
+    QTest::newRow("zero aperture") << "0"
+                                   << "10"
+                                   << "The aperture must be greater than 0.";
+    QTest::newRow("negative aperture, zero ratio") << "-200"
+                                                   << "0,0"
+                                                   << "The focal ratio must be greater than 0.";
+    QTest::newRow("small but above zero") << "0.5"
+                                          << "0.01" << QString();
+}
+
+// Typed key by key, moving on with Tab and saving with Enter.
+void AddTelescopeTest::typedSizesMustBeAboveZero()
+{
+    QFETCH(QString, aperture);
+    QFETCH(QString, focalRatio);
+    QFETCH(QString, message);
+    AppFixture app;
+    app.writeStandardCatalogue();
+    MainWindow &form = app.start();
+    const QByteArray catalogue = app.readFile(catalogueName);
+    app.platform().takeMessages();
+
+    bool stayedOpen = false;
+    const auto outcome = modal_dialog::drive<AddTelescopeDialog>(
+        [&] { form.addTelescopeButton->click(); },
+        [&](AddTelescopeDialog &dialog) {
+            for (const QString &text : {QStringLiteral("Tiny"), aperture, focalRatio}) {
+                auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                QVERIFY(box);
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                for (const QChar ch : text)
+                    QTest::keyClick(box, ch.toLatin1());
+                QTest::keyClick(box, Qt::Key_Tab);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+        });
+    QVERIFY(outcome.shown);
+    if (message.isEmpty()) {
+        QVERIFY(!stayedOpen);
+        QCOMPARE(app.platform().takeMessages(), QStringList());
+        QVERIFY(app.readFile(catalogueName).contains("\"Tiny\",0.5,0.01,"));
+    } else {
+        QVERIFY(stayedOpen);
+        QCOMPARE(app.platform().takeMessages(), QStringList{heading + message});
+        QCOMPARE(app.readFile(catalogueName), catalogue);
+    }
 }
 
 void AddTelescopeTest::saveAppendsAndSelects_data()

@@ -1,13 +1,15 @@
 // The main window's remaining commands: "Save" stores the image scale for
-// Tracelyn, the title line and the error line open the program's address, and
-// the Barlow reset option toggles its tick.
+// Tracelyn, the title line and the error line open the program's address, F1
+// opens the help page, and the Barlow reset option toggles its tick.
 #include "support/app_fixture.h"
+#include "support/main_window_input.h"
 #include "ui/main/help_link.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void linkFailuresAreReported();
     void linkAddressChoice();
     void bothLabelsOpenTheProgramAddress();
+    void f1OpensTheLocalHelpPage();
     void resetBarlowToggles();
 };
 
@@ -191,6 +194,26 @@ void CommandsTest::bothLabelsOpenTheProgramAddress()
             QVERIFY(app.platform().messages.first().contains(expected.toString()));
         }
     }
+}
+
+// Help > "Vistrel help", or F1 anywhere in the window, opens the help page that
+// came with the program, also when the links are set to a web address.
+void CommandsTest::f1OpensTheLocalHelpPage()
+{
+    AppFixture app;
+    app.writeStandardCatalogue();
+    MainWindow &form = app.start();
+    QVERIFY(bringUp(form));
+    QCOMPARE(form.helpMenu->actions().first(), form.helpPageAction);
+    QCOMPARE(form.helpPageAction->text(), QStringLiteral("Vistrel help"));
+    QCOMPARE(form.helpPageAction->objectName(), QStringLiteral("help_contents"));
+    const QUrl page = help_link::address(QString(), help_link::bundledPageCandidates());
+    QVERIFY2(page.isLocalFile() && QFileInfo::exists(page.toLocalFile()), qPrintable(page.toString()));
+    app.platform().takeMessages();
+
+    QTest::keyClick(form.apertureBox, Qt::Key_F1);
+    QCOMPARE(app.platform().openedUrls, QList<QUrl>{page});
+    QVERIFY(app.platform().messages.isEmpty());
 }
 
 void CommandsTest::resetBarlowToggles()

@@ -5,6 +5,7 @@
 #include "app/picture_decoding.h"
 #include "support/app_fixture.h"
 #include "support/equipment_inputs.h"
+#include "ui/common/screen_keeper.h"
 #include "ui/common/twips.h"
 #include "ui/common/widgets.h"
 #include "ui/fov/field_of_view_window.h"
@@ -34,6 +35,15 @@ constexpr double scaleBarStartX = 240;
 QPoint besideMainWindow(const MainWindow &form)
 {
     return twips::point(twips::fromPixels(form.x()) + form.widthTwips() + 50, twips::fromPixels(form.y()));
+}
+
+// Beside the main window as far as the screen lets it be: a window shown past
+// the screen's edge is moved back inside.
+QPoint besideOnScreen(const MainWindow &form, const QWidget *fov)
+{
+    return screen_keeper::frameWithin(QGuiApplication::primaryScreen()->availableGeometry(),
+                                      QRect(besideMainWindow(form), fov->frameGeometry().size()))
+        .topLeft();
 }
 
 // A started program whose main window is on screen, with its field-of-view window beside it.
@@ -431,7 +441,7 @@ void FovWindowTest::showItemHidesAndShowsBesideMainWindow()
     QVERIFY(fov->isVisible());
     QVERIFY(form.showFieldOfViewAction->isChecked());
     QVERIFY(form.skyPictureList->isEnabled());
-    QCOMPARE(fov->pos(), besideMainWindow(form));
+    QCOMPARE(fov->pos(), besideOnScreen(form, fov));
     QCOMPARE(form.errorLink->text(), QString());
 }
 
@@ -490,7 +500,7 @@ void FovWindowTest::closedWindowComesBackFresh()
                  .toImage());
     QVERIFY(form.showFieldOfViewAction->isChecked());
     QVERIFY(form.skyPictureList->isEnabled());
-    QCOMPARE(fresh->pos(), besideMainWindow(form));
+    QCOMPARE(fresh->pos(), besideOnScreen(form, fresh));
 }
 
 void FovWindowTest::minimisingMainWindowHidesIt()

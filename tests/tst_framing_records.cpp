@@ -51,7 +51,7 @@ void TestFramingRecords::panelsAsCsv()
     panels[2].sky = optics::SkyPosition{202.4696354, 47.1952583};
     panels[2].angleDegrees = 12.346;
     QCOMPARE(framing::panelsCsv(QStringLiteral("NGC \"7000\""), panels),
-             QByteArray("Name,RA,Dec,Angle\r\n"
+             QByteArray("Name,RA (deg),Dec (deg),Angle (deg)\r\n"
                         "\"NGC \"\"7000\"\" Panel 1\",0.000000,-0.500000,0.00\r\n"
                         "\"NGC \"\"7000\"\" Panel 3\",202.469635,47.195258,12.35\r\n"));
     // A name a spreadsheet would take for a formula is kept as text.

@@ -7,6 +7,7 @@
 #include "optics/sky_coordinate_text.h"
 #include "support/app_fixture.h"
 #include "support/fake_http_server.h"
+#include "support/main_window_input.h"
 #include "ui/planning/framing/framing_view.h"
 #include "ui/planning/framing/framing_window.h"
 
@@ -138,7 +139,11 @@ void drag(FramingView *view, QPointF from, QPointF to, Qt::KeyboardModifiers mod
     sendMouse(viewport, QEvent::MouseButtonRelease, to, Qt::NoButton, modifiers);
 }
 
-QPointF onScreen(FramingView *view, QPointF picturePoint) { return view->mapFromScene(picturePoint); }
+// Exactly, not rounded to whole pixels as mapFromScene does.
+QPointF onScreen(FramingView *view, QPointF picturePoint)
+{
+    return view->viewportTransform().map(picturePoint);
+}
 
 // Degrees anticlockwise on the screen of the panel's top edge, left to right.
 double topEdgeTurn(const optics::PlacedPanel &panel)
@@ -169,6 +174,8 @@ private Q_SLOTS:
     void failingFetchLeavesTheFolder_data();
     void failingFetchLeavesTheFolder();
     void cancelStopsTheFetch();
+    void planKeptAfterExit();
+    void enterInTheTargetBoxFetches();
     void unreadablePictureIsToldInTheWindow();
 };
 
@@ -240,6 +247,13 @@ void FramingWindowTest::fetchedPictureGivesCoordinatesAndIsRemembered()
 
     QCOMPARE(framing.header(1), QStringLiteral("RA"));
     QCOMPARE(framing.header(2), QStringLiteral("Dec"));
+    // The angle column says why the panels' angles differ a little.
+    const QAbstractItemModel *panels = window.panelTable->model();
+    QVERIFY(
+        panels->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString().contains(QStringLiteral("North")));
+    QVERIFY(panels->data(panels->index(0, 3), Qt::ToolTipRole)
+                .toString()
+                .startsWith(QStringLiteral("The camera angle")));
     QCOMPARE(window.panelTable->model()->rowCount(), 1);
     const QStringList m51Row{"1", "13h 29m 52.7s", "+47\u00b0 11' 43\"", "0.0\u00b0"};
     for (int column = 0; column < 4; ++column)
@@ -483,7 +497,7 @@ void FramingWindowTest::exportsReadBack()
     const QStringList lines = QString::fromUtf8(framing.app.readFile(QStringLiteral("panels.csv")))
                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 7);
-    QCOMPARE(lines[0], QStringLiteral("Name,RA,Dec,Angle"));
+    QCOMPARE(lines[0], QStringLiteral("Name,RA (deg),Dec (deg),Angle (deg)"));
     double raSum = 0, decSum = 0;
     for (int row = 0; row < 6; ++row) {
         const QStringList fields = lines[row + 1].split(u',');
@@ -618,6 +632,69 @@ void FramingWindowTest::cancelStopsTheFetch()
     QCOMPARE(window.statusLine->text(), QStringLiteral("The download was cancelled."));
     QCOMPARE(framing.app.platform().messages, QStringList());
     QCOMPARE(framing.folder(), before);
+}
+
+// Esc presses "Exit" in the main window; the plan made in the framing window
+// -- target, picture, centre, angle, panels, overlap -- is there at the next run.
+void FramingWindowTest::planKeptAfterExit()
+{
+    FramingApp framing;
+    framing.app.writeFile(QStringLiteral("a.jpg"), skyJpeg());
+    framing.app.writeFile(QStringLiteral("b.jpg"), skyJpeg());
+    FramingWindow &window = framing.open();
+    auto typeKeys = [](QWidget *box, const QString &text) {
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar ch : text)
+            QTest::keyClick(box, ch.toLatin1());
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    typeKeys(window.targetBox, QStringLiteral("NGC 7000"));
+    window.pictureList->setCurrentIndex(window.pictureList->findText(QStringLiteral("b.jpg")));
+    typeKeys(window.pictureWidthBox, QStringLiteral("90"));
+    typeKeys(window.angleBox, QStringLiteral("32.5"));
+    typeKeys(window.panelsAcrossBox, QStringLiteral("3"));
+    typeKeys(window.panelsDownBox, QStringLiteral("2"));
+    typeKeys(window.overlapBox, QStringLiteral("15"));
+    const QPointF centre = onScreen(window.view, window.placedMosaic().centre);
+    drag(window.view, centre + QPointF(5, 5), centre + QPointF(-35, 25));
+    const optics::SkyOffset moved = window.mosaicCentre();
+    QVERIFY(moved.eastArcmin > 0 && moved.northArcmin < 0);
+    // An offset reads as a distance and a direction.
+    const QString centreText = window.mosaicCentreLabel->text();
+    QVERIFY2(centreText.contains(QStringLiteral("' east, ")) &&
+                 centreText.endsWith(QStringLiteral("' south of the picture's centre")) &&
+                 !centreText.contains(u'-'),
+             qPrintable(centreText));
+
+    MainWindow &form = framing.app.form();
+    QVERIFY(bringUp(form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(form.isShutDown());
+
+    FramingWindow next(framing.app.platform());
+    QCOMPARE(next.targetBox->text(), QStringLiteral("NGC 7000"));
+    QCOMPARE(next.pictureList->currentText(), QStringLiteral("b.jpg"));
+    QCOMPARE(next.pictureWidthBox->text(), QStringLiteral("90"));
+    QCOMPARE(next.angleBox->text(), QStringLiteral("32.5"));
+    QCOMPARE(next.panelsAcrossBox->value(), 3);
+    QCOMPARE(next.panelsDownBox->value(), 2);
+    QCOMPARE(next.overlapBox->text(), QStringLiteral("15"));
+    QCOMPARE(next.mosaicCentre().eastArcmin, moved.eastArcmin);
+    QCOMPARE(next.mosaicCentre().northArcmin, moved.northArcmin);
+    QCOMPARE(next.layout().across, 3);
+}
+
+void FramingWindowTest::enterInTheTargetBoxFetches()
+{
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    window.targetBox->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(window.targetBox, QStringLiteral("M 51"));
+    QTest::keyClick(window.targetBox, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isBusy(), 20000);
+    QVERIFY(window.pictureFacts().has_value());
+    QCOMPARE(window.pictureList->currentText(), QStringLiteral("M 51 (DSS2 colour).jpg"));
 }
 
 // A picture that cannot be read is said in the window's status line, never in

@@ -1,5 +1,7 @@
-// The desktop entry and the AppStream metainfo pass their validators, and the
-// licence file is the licence the metainfo declares.
+// The desktop entry, the AppStream metainfo and the help page pass their
+// validators; the help page with no warning either, since an unclosed list or
+// a stray tag makes every later section render wrongly. The licence file is
+// the licence the metainfo declares.
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,13 +26,18 @@ void PackagingTest::validates_data()
     QTest::newRow("metainfo") << "appstreamcli"
                               << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
                                              dir + QStringLiteral("org.pellamar.Vistrel.metainfo.xml")};
+    QTest::newRow("help page") << "tidy"
+                               << QStringList{QStringLiteral("-q"), QStringLiteral("-e"),
+                                              qEnvironmentVariable("VISTREL_SOURCE_DIR") +
+                                                  QStringLiteral("/docs/index.html")};
 }
 
 void PackagingTest::validates()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
-    if (QStandardPaths::findExecutable(program).isEmpty()) QSKIP("validator not installed");
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        QSKIP(qPrintable(program + QStringLiteral(" not installed")));
     QProcess process;
     process.start(program, arguments);
     QVERIFY(process.waitForFinished(60000));

@@ -155,6 +155,7 @@ private Q_SLOTS:
     void stoppingTheDownload();
     void existingFileReplacedOnlyOnYes_data();
     void existingFileReplacedOnlyOnYes();
+    void enterInTheTargetBoxStartsOneFetch();
 };
 
 void SkyPictureDialogTest::menuItemAndSurveyChoice()
@@ -639,6 +640,31 @@ void SkyPictureDialogTest::existingFileReplacedOnlyOnYes()
         QCOMPARE(form.skyPictureList->currentIndex(), 0);
         QVERIFY(near(shownColour(form), Qt::red));
     }
+}
+
+// Enter in the target box fetches as the Get button does, once: the dialog's
+// default button does not start it again (a second question would follow).
+void SkyPictureDialogTest::enterInTheTargetBoxStartsOneFetch()
+{
+    SkyApp sky;
+    const QString name = QStringLiteral("M 51 (DSS2 colour).jpg");
+    sky.writePicture(name, Qt::yellow);
+    MainWindow &form = sky.start();
+    sky.app.platform().answers.enqueue(Platform::Yes);
+    bool stillOpen = true;
+    const auto outcome =
+        modal_dialog::drive<SkyPictureDialog>([&] { form.getSkyPictureAction->trigger(); },
+                                              [&](SkyPictureDialog &dialog) {
+                                                  AppFixture::type(dialog.targetBox, QStringLiteral("M 51"));
+                                                  QTest::keyClick(dialog.targetBox, Qt::Key_Return);
+                                                  QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
+                                                  stillOpen = dialog.isVisible();
+                                              });
+    QVERIFY(outcome.shown);
+    QCOMPARE(sky.app.platform().takeMessages().size(), 1); // the one question about replacing
+    QVERIFY(!stillOpen);
+    QCOMPARE(sky.server.requests.size(), 2);
+    QCOMPARE(sky.app.readFile(name), jpegOf(Qt::green));
 }
 
 QTEST_MAIN(SkyPictureDialogTest)

@@ -37,7 +37,7 @@ inline constexpr SettingKey Top2{"Top2", "1"};
 inline constexpr SettingKey Left2{"Left2", "1"};
 inline constexpr SettingKey Sep{"Sep", "-"};
 inline constexpr SettingKey Scale{"scale", ""};
-inline constexpr SettingKey SmallestPixel{"smallestPixel", "2"};
+inline constexpr SettingKey SmallestPixel{"smallestPixel", "1"};
 inline constexpr SettingKey LargestPixel{"largestPixel", "40"};
 
 // The settings version this program writes; any other stored version
@@ -102,3 +102,18 @@ inline constexpr SettingKey Cameras{"Cameras", "", section};
 // The Barlow and reducer factors owned, "." separator, blanks between them.
 inline constexpr SettingKey Factors{"Factors", "1", section};
 } // namespace keys::mine
+// The framing window's plan, kept from one run to the next (see
+// app/framing/framing_plan.h). Kept outside "Resume", so the version rule
+// leaves it alone.
+namespace keys::framing_plan {
+inline constexpr char section[] = "FramingPlan";
+inline constexpr SettingKey Target{"Target", "", section};
+inline constexpr SettingKey Picture{"Picture", "", section};
+inline constexpr SettingKey Width{"Width", "", section};
+inline constexpr SettingKey Angle{"Angle", "", section};
+inline constexpr SettingKey PanelsAcross{"PanelsAcross", "", section};
+inline constexpr SettingKey PanelsDown{"PanelsDown", "", section};
+inline constexpr SettingKey Overlap{"Overlap", "", section};
+inline constexpr SettingKey CentreEast{"CentreEast", "", section};
+inline constexpr SettingKey CentreNorth{"CentreNorth", "", section};
+} // namespace keys::framing_plan

@@ -33,6 +33,10 @@ void runSteps(const PassInputs &in, const QLocale &locale, PassResult &out)
     const Decimal aperture = toNumber(in.aperture, locale);
     const Decimal barlow = toNumber(in.barlow, locale);
     const Decimal focalLength = focalLengthMillimetres(aperture, focalRatio, unit, barlow);
+    // A negative focal length (a negative focal ratio or aperture) has no
+    // optics behind it: it fails as a focal length of 0 does, before any
+    // figure derived from it is shown.
+    if (focalLength < 0) throw Failure::divisionByZero();
     out.focalLength = focalLength;
 
     if (barlow != 1) {

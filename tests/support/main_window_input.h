@@ -7,8 +7,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QTest>
 #include <QWidget>
 
+#include "ui/dialogs/splash_window.h"
 #include "ui/main/main_window.h"
 
 // One of the main window's input boxes, for tables of cases.
@@ -57,3 +59,34 @@ protected:
 private:
     int m_passes = 0;
 };
+
+// Types into a box key by key, as a person does: the box takes the focus, its
+// text is selected, and each character arrives as its own key press. A
+// callback, when given, sees the box after every key.
+template <typename AfterKey> void typeKeyByKey(QLineEdit *box, const QString &text, AfterKey afterKey)
+{
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Backspace);
+    for (const QChar ch : text) {
+        QTest::keyClick(box, ch.toLatin1());
+        afterKey(box);
+    }
+}
+inline void typeKeyByKey(QLineEdit *box, const QString &text)
+{
+    typeKeyByKey(box, text, [](QLineEdit *) {});
+}
+
+// The main window shown and active, its splash window gone, so that the focus
+// and the keys go where they go for the user.
+inline bool bringUp(MainWindow &form)
+{
+    if (SplashWindow *splash = form.splash()) QTest::keyClick(splash, Qt::Key_Space);
+    // The splash window goes on its own time and shows the main window as it goes.
+    for (int wait = 0; wait < 200 && form.splash(); ++wait)
+        QTest::qWait(10);
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}

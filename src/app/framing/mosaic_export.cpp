@@ -28,7 +28,7 @@ QString rounded(const optics::Decimal &value, int decimals, const QLocale &local
 
 QByteArray panelsCsv(const QString &mosaicName, const std::vector<optics::PlacedPanel> &panels)
 {
-    QString text = QStringLiteral("Name,RA,Dec,Angle\r\n");
+    QString text = QStringLiteral("Name,RA (deg),Dec (deg),Angle (deg)\r\n");
     for (const optics::PlacedPanel &panel : panels) {
         if (!panel.sky) continue;
         text += csv::field(QStringLiteral("%1 Panel %2").arg(mosaicName, QString::number(panel.number)), u',',

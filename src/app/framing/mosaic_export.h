@@ -13,7 +13,7 @@
 
 namespace framing {
 
-// Comma-separated, UTF-8, lines ending in CR LF: the header "Name,RA,Dec,Angle",
+// Comma-separated, UTF-8, lines ending in CR LF: the header "Name,RA (deg),Dec (deg),Angle (deg)",
 // then one line per panel with its name ("<mosaic name> Panel <n>", quoted),
 // right ascension and declination in decimal degrees (J2000, six decimals, "."
 // separator) and the position angle in degrees. Panels without sky positions are

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -69,6 +70,7 @@ SkyFetchWidget::SkyFetchWidget(Platform &platform, const Names &names, const Tex
     grid->setColumnStretch(1, 1);
 
     connect(getButton, &QPushButton::clicked, this, &SkyFetchWidget::start);
+    targetBox->installEventFilter(this);
     connect(cancelButton, &QPushButton::clicked, this, &SkyFetchWidget::cancel);
     connect(&m_fetch, &PictureFetch::stageChanged, this, [this](PictureFetch::Stage stage) {
         statusLine->setText(sky_picture::stageText(stage, m_target, surveyList->currentText()));
@@ -105,6 +107,20 @@ void SkyFetchWidget::start()
 }
 
 void SkyFetchWidget::cancel() { m_fetch.cancel(); }
+
+// Enter in the target box starts the fetch and goes no further, so that a
+// dialog's default button does not start it a second time.
+bool SkyFetchWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == targetBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            start();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void SkyFetchWidget::fetchFinished(PictureFetch::Outcome outcome)
 {

@@ -5,7 +5,8 @@
 // fetch: it reads the target, asks before replacing a file, fetches without
 // blocking the windows, checks and saves the picture in the working folder,
 // and reports the saved file with the position it is centred on. Refusals and
-// failures are told to the user through the platform.
+// failures are told to the user through the platform. Enter in the target box
+// fetches, as the Get button does, in every window that shows the widget.
 //
 // A caller may resolve names itself before the name resolver is asked (an
 // offline index of deep-sky names, say): a name it places is not looked up.
@@ -68,6 +69,9 @@ Q_SIGNALS:
     // A fetched picture was saved in the working folder under this name.
     void pictureSaved(const QString &fileName, const sky_survey::SkyPosition &centre);
     void busyChanged(bool busy);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fetchFinished(sky_survey::PictureFetch::Outcome outcome);

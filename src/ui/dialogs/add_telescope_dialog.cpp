@@ -66,6 +66,18 @@ bool AddTelescopeDialog::validateScope()
         failureReason = QStringLiteral("The focal ratio is non-numeric.");
         valid = false;
     }
+    // A telescope's aperture and focal ratio are sizes: zero or less would
+    // give every result of the main window a wrong sign or a division by zero.
+    const auto aperture = entry_number::catalogueForm(apertureBox->text());
+    if (aperture && !entry_number::isPositive(*aperture)) {
+        failureReason = QStringLiteral("The aperture must be greater than 0.");
+        valid = false;
+    }
+    const auto focalRatio = entry_number::catalogueForm(focalRatioBox->text());
+    if (focalRatio && !entry_number::isPositive(*focalRatio)) {
+        failureReason = QStringLiteral("The focal ratio must be greater than 0.");
+        valid = false;
+    }
     return valid;
 }
 

@@ -34,6 +34,14 @@ std::optional<QString> catalogueForm(const QString &typed)
     return text;
 }
 
+bool isPositive(const QString &catalogueNumber)
+{
+    if (catalogueNumber.startsWith(u'-')) return false;
+    for (const QChar ch : catalogueNumber)
+        if (ch >= u'1' && ch <= u'9') return true;
+    return false;
+}
+
 std::optional<QString> binMode(const QString &typed)
 {
     const QString text = typed.trimmed();

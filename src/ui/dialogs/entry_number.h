@@ -12,6 +12,10 @@ namespace entry_number {
 // the text is no number of that shape.
 std::optional<QString> catalogueForm(const QString &typed);
 
+// Whether a number in the catalogue's form is above zero (has a non-zero
+// digit and no minus sign).
+bool isPositive(const QString &catalogueNumber);
+
 // A whole number from 0 to 99 written in digits only, blanks around it
 // allowed: the largest bin mode a camera record may hold.
 std::optional<QString> binMode(const QString &typed);

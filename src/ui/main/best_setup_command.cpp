@@ -9,6 +9,7 @@
 #include "optics/target_fit.h"
 #include "sky/deep_sky_catalogue.h"
 #include "ui/common/bring_forward.h"
+#include "ui/common/window_keys.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/best/best_setup_window.h"
 #include "ui/planning/framing/framing_window.h"
@@ -44,6 +45,7 @@ BestSetupWindow *MainWindow::bestSetupWindow()
         };
         auto *window = new BestSetupWindow(m_state.telescopes, m_state.cameras, ownedEquipment(),
                                            advisorSettings(), m_platform, lookup, this);
+        window_keys::applyPlanningKeys(window);
         connect(this, &MainWindow::catalogueChanged, window, &BestSetupWindow::setCatalogue);
         connect(window, &BestSetupWindow::applyChosen, this, &MainWindow::applyBestSetup);
         connect(window, &BestSetupWindow::markMineChosen, this, &MainWindow::showMyEquipment);

@@ -39,13 +39,13 @@ void MainWindow::runPass()
     if (cameraRow < 0 || cameraRow >= m_state.cameras.size()) throw optics::Failure::subscriptOutOfRange();
 
     optics::PassInputs in;
-    in.aperture = apertureBox->text();
-    in.focalRatio = focalRatioBox->text();
-    in.barlow = barlowBox->text();
-    in.pixelWidth = pixelWidthBox->text();
-    in.pixelHeight = pixelHeightBox->text();
-    in.arrayWidth = arrayWidthBox->text();
-    in.arrayHeight = arrayHeightBox->text();
+    in.aperture = inputText(apertureBox);
+    in.focalRatio = inputText(focalRatioBox);
+    in.barlow = inputText(barlowBox);
+    in.pixelWidth = inputText(pixelWidthBox);
+    in.pixelHeight = inputText(pixelHeightBox);
+    in.arrayWidth = inputText(arrayWidthBox);
+    in.arrayHeight = inputText(arrayHeightBox);
     in.binMode = binModeList->currentText();
     in.inches = inchesAction->isChecked();
     const catalogue::CameraRecord &camera = m_state.cameras.at(cameraRow);
@@ -85,12 +85,12 @@ void MainWindow::publishSetup(const optics::PassResult &out, const catalogue::Ca
     setup.telescopeName = telescopeList->currentText();
     setup.cameraName = cameraList->currentText();
     setup.apertureMillimetres = *out.apertureMillimetres;
-    setup.focalRatio = optics::toNumber(focalRatioBox->text(), locale);
+    setup.focalRatio = optics::toNumber(inputText(focalRatioBox), locale);
     setup.barlow = *out.barlow;
-    setup.pixelWidth = optics::toNumber(pixelWidthBox->text(), locale);
-    setup.pixelHeight = optics::toNumber(pixelHeightBox->text(), locale);
-    setup.arrayWidth = optics::toNumber(arrayWidthBox->text(), locale);
-    setup.arrayHeight = optics::toNumber(arrayHeightBox->text(), locale);
+    setup.pixelWidth = optics::toNumber(inputText(pixelWidthBox), locale);
+    setup.pixelHeight = optics::toNumber(inputText(pixelHeightBox), locale);
+    setup.arrayWidth = optics::toNumber(inputText(arrayWidthBox), locale);
+    setup.arrayHeight = optics::toNumber(inputText(arrayHeightBox), locale);
     setup.binFactor = *out.binFactor;
     for (int i = 0; i < binModeList->count(); ++i)
         setup.binModes.append(binModeList->itemText(i));

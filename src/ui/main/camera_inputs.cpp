@@ -17,23 +17,31 @@
 
 namespace {
 
-// Texts that are empty or no number are ignored while typed, and so is every change
-// made while a selection fills the boxes. A value of 1 or less becomes "1", which
+// Texts that are empty or no number are ignored while typed (the error line says
+// the results are for the last figures), and so is every change made while a
+// selection fills the boxes. A value of 1 or less becomes "1", which
 // runs this rule for "1" first; then the results are recalculated and a ticked link
 // copies the text into the partner, whose rule writes the same text back and stops.
 // Only the pixel width lets pending events through before the pass.
 void cameraBoxChanged(MainWindow &form, QLineEdit *box, QLineEdit *partner, QCheckBox *link, bool pumpEvents)
 {
-    if (form.state().calculationSuppressed || !holdsNumber(box)) return;
+    if (form.state().calculationSuppressed) return;
+    if (!holdsNumber(box)) {
+        form.noteUnusedText(box);
+        return;
+    }
     try {
-        if (optics::toNumber(box->text(), QLocale()) <= 1) box->setText(QStringLiteral("1"));
+        // While the user types, the "1" is held aside for the pass and shown
+        // when they leave the box.
+        if (optics::toNumber(box->text(), QLocale()) <= 1) form.setRuleText(box, QStringLiteral("1"));
         if (pumpEvents) {
             const QPointer<MainWindow> window(&form);
             form.platform().processEvents();
             if (window.isNull()) return;
         }
         form.runCalculation();
-        if (link->isChecked()) partner->setText(box->text());
+        const QString used = form.inputText(box);
+        if (link->isChecked() && form.inputText(partner) != used) partner->setText(used);
     } catch (const optics::Failure &failure) {
         form.reportUntrapped(failure);
     }

@@ -74,4 +74,6 @@ void MainWindow::onTitleClicked() { help_link::openProgramAddress(m_platform); }
 
 void MainWindow::onErrorLineClicked() { help_link::openProgramAddress(m_platform); }
 
+void MainWindow::onHelpPageChosen() { help_link::openHelpPage(m_platform); }
+
 void MainWindow::onResetBarlowChosen() { resetBarlowAction->setChecked(!resetBarlowAction->isChecked()); }

@@ -2,6 +2,7 @@
 // while the main window lives; it takes the main window's last complete setup
 // when the user adds one, and shares the advisor's inputs.
 #include "ui/common/bring_forward.h"
+#include "ui/common/window_keys.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/compare/compare_setups_window.h"
 
@@ -10,6 +11,7 @@ CompareSetupsWindow *MainWindow::compareWindow()
     return madeAtFirstUse(m_compareWindow, [this] {
         auto *window = new CompareSetupsWindow(
             m_platform, advisorSettings(), readNoiseStore(), [this] { return currentSetup(); }, this);
+        window_keys::applyPlanningKeys(window);
         window->setSetupAvailable(m_currentSetup.has_value());
         connect(this, &MainWindow::setupChanged, window, [window] { window->setSetupAvailable(true); });
         connect(this, &MainWindow::setupWithdrawn, window, [window] { window->setSetupAvailable(false); });

@@ -32,8 +32,8 @@ void MainWindow::drawChipDiagram()
     // The frame picture's current size sets the scale; the rectangle grows
     // from its fixed top-left corner.
     const optics::ChipRectangle chip =
-        optics::chipRectangle(pixelWidthBox->text(), pixelHeightBox->text(), arrayWidthBox->text(),
-                              arrayHeightBox->text(), float(twips::fromPixels(filmFramePicture->width())),
+        optics::chipRectangle(inputText(pixelWidthBox), inputText(pixelHeightBox), inputText(arrayWidthBox),
+                              inputText(arrayHeightBox), float(twips::fromPixels(filmFramePicture->width())),
                               float(twips::fromPixels(filmFramePicture->height())), QLocale());
     chipOutline->resize(twips::size(chip.width, chip.height));
     chipOutline->setText(chip.caption);

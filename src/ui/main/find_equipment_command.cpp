@@ -3,6 +3,7 @@
 // so the boxes, results and recent list follow as usual. The window searches
 // its own copy of the tables, which every complete change replaces.
 #include "ui/common/bring_forward.h"
+#include "ui/common/window_keys.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/find/find_equipment_window.h"
 
@@ -18,6 +19,7 @@ FindEquipmentWindow *MainWindow::findEquipmentWindow()
         };
         auto *window =
             new FindEquipmentWindow(m_state.telescopes, m_state.cameras, ownedEquipment(), choose, this);
+        window_keys::applyPlanningKeys(window);
         connect(this, &MainWindow::catalogueChanged, window, &FindEquipmentWindow::setCatalogue);
         return window;
     });

@@ -3,6 +3,7 @@
 // picture list where the next start-up would list it.
 #include "app/picture_order.h"
 #include "ui/common/bring_forward.h"
+#include "ui/common/window_keys.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/framing/framing_window.h"
 #include "ui/planning/night/night_window.h"
@@ -17,6 +18,7 @@ FramingWindow *MainWindow::framingWindow()
 FramingWindow *MainWindow::makeFramingWindow()
 {
     auto *framing = new FramingWindow(m_platform, this);
+    window_keys::applyPlanningKeys(framing);
     connect(this, &MainWindow::setupChanged, framing, &FramingWindow::setSetup);
     connect(this, &MainWindow::setupWithdrawn, framing, &FramingWindow::clearSetup);
     framing->fetcher->setLocalResolver(catalogueNameLookup());

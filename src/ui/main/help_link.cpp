@@ -84,4 +84,10 @@ void openProgramAddress(Platform &platform)
     open(platform, address(configuredAddress(), helpPages), helpPages);
 }
 
+void openHelpPage(Platform &platform)
+{
+    const QStringList helpPages = bundledPageCandidates();
+    open(platform, address(QString(), helpPages), helpPages);
+}
+
 } // namespace help_link

@@ -32,4 +32,8 @@ void open(Platform &platform, const QUrl &url, const QStringList &helpPages);
 // What both links do: the address decided above, opened as above.
 void openProgramAddress(Platform &platform);
 
+// The program's own help page, whatever address the build configured for the
+// links, opened as above.
+void openHelpPage(Platform &platform);
+
 } // namespace help_link

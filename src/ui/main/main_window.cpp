@@ -9,6 +9,7 @@
 #include "app/version.h"
 #include "optics/failure.h"
 #include "ui/common/resources_init.h"
+#include "ui/common/screen_keeper.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/fov/field_of_view_window.h"
 
@@ -24,6 +25,8 @@ MainWindow::MainWindow(Platform &platform, AppState &state, QWidget *parent)
     initVistrelResources();
     buildLayout();
     connectHandlers();
+    // Every window of the program, this one first, keeps its frame on the screen.
+    qApp->installEventFilter(new screen_keeper::Keeper(this));
 }
 
 MainWindow::~MainWindow()

@@ -16,6 +16,7 @@
 //   field_of_view_steps.cpp    the pass's steps on the field-of-view window and the film diagram
 //   telescope_inputs.cpp       aperture, focal ratio, Barlow and focal length rules, Recalc
 //   camera_inputs.cpp          pixel and array size rules, bin mode
+//   typed_boxes.cpp            texts held while the user types, Enter, the unused-text note
 //   selection.cpp              telescope and camera selection and keys
 //   recent_lists.cpp           the recent lists and their buttons
 //   units.cpp                  "Use inches for all"
@@ -193,6 +194,31 @@ public:
     void onFocalLengthLeft();
     void onRecalcClicked();
 
+    // --- Typing in the boxes (typed_boxes.cpp) ------------------------------
+    // The text the calculation reads from a box: the rule's text held aside
+    // while the user types, else the box's own text.
+    QString inputText(const QLineEdit *box) const;
+    // Whether the user is typing in the box (it has the focus), so that a rule
+    // holds its text aside instead of rewriting the box.
+    bool isTypingIn(const QLineEdit *box) const;
+    // Puts a rule's text into a box, or holds it aside while the user types
+    // there; true when held.
+    bool setRuleText(QLineEdit *box, const QString &text);
+    void forgetRuleText(const QLineEdit *box);
+    // Shows a held text in its box (on leaving the box or Enter).
+    void commitRuleText(QLineEdit *box);
+    // Ends the typing in a box as leaving or Enter does; false when the box
+    // still holds a figure the rules refuse (a Barlow factor out of range).
+    bool finishTyping(QLineEdit *box);
+    // The error line while a box holds text the calculation does not use:
+    // the box's problem and that the results are for the last figures used.
+    void noteUnusedText(const QLineEdit *box, const QString &problem = QString());
+    QString captionOfBox(const QLineEdit *box) const;
+    // Whether the Barlow box holds a factor within its limits; outside them the
+    // error line says so, and with `tell` a message box too.
+    bool checkBarlowRange(bool tell);
+    void onEnterPressed();
+
     // --- Camera inputs ----------------------------------------------------
     void onPixelWidthChanged();
     void onPixelHeightChanged();
@@ -241,6 +267,8 @@ public:
     void onShowFieldOfViewChosen();
     void onGetSkyPictureChosen(); // ui/main/sky_picture_command.cpp
     void onAboutChosen();
+    QAction *helpPageAction = nullptr; // help_contents, F1
+    void onHelpPageChosen();           // the local help page in the browser
 
     // --- Sky pictures -----------------------------------------------------
     void fillSkyPictureList(const QString &folder);
@@ -390,6 +418,7 @@ private:
     // Target names as the on-board deep-sky catalogue knows them.
     night::NameLookup targetNameLookup();
     void onFocusMoved(QWidget *now);
+    void leaveBox(QLineEdit *box); // the box's held text, then its leave rule
 
     void buildLayout(); // main_window_layout.cpp, panel by panel
     void buildRules(const ControlFactory &make);
@@ -415,6 +444,8 @@ private:
     // application) while the focus was in it: left only once the focus moves
     // on to another control.
     QPointer<QWidget> m_boxLeftOpen;
+    QHash<const QLineEdit *, QString> m_heldTexts; // rules' texts for boxes being typed in
+    bool m_committingHeldText = false;
     std::optional<CurrentSetup> m_currentSetup;
 
     // The field-of-view window, the splash and the separator dialog.

@@ -288,5 +288,7 @@ void MainWindow::buildMenus()
     targetsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     bestSetupAction = item(viewMenu, "view_bestSetup", QStringLiteral("Best setup for a target..."), false);
     helpMenu = menu("help_menu", QStringLiteral("Help"));
+    helpPageAction = item(helpMenu, "help_contents", QStringLiteral("Vistrel help"), false);
+    helpPageAction->setShortcut(QKeySequence(Qt::Key_F1));
     aboutAction = item(helpMenu, "help_about", QStringLiteral("About"), false);
 }

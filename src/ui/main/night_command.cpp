@@ -3,6 +3,7 @@
 // one there.
 #include "sky/deep_sky_catalogue.h"
 #include "ui/common/bring_forward.h"
+#include "ui/common/window_keys.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/framing/framing_window.h"
 #include "ui/planning/night/night_window.h"
@@ -32,6 +33,7 @@ NightWindow *MainWindow::nightWindow()
 NightWindow *MainWindow::makeNightWindow()
 {
     auto *night = new NightWindow(m_platform, targetNameLookup(), this);
+    window_keys::applyPlanningKeys(night);
     if (m_framing) handFramingTargetToNight(m_framing, night);
     return night;
 }

@@ -8,6 +8,7 @@
 #include "ui/dialogs/splash_window.h"
 #include "ui/fov/field_of_view_window.h"
 #include "ui/main/main_window.h"
+#include "ui/planning/framing/framing_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -54,6 +55,8 @@ void MainWindow::shutDown()
     save(keys::Left2, QString::number(fovPosition.x()));
     save(keys::OptAperture, trueFalse(apertureAdjustOption->isChecked()));
     save(keys::OptRatio, trueFalse(ratioAdjustOption->isChecked()));
+    // The framing plan in its own section, whether or not its window is open.
+    if (!m_framing.isNull()) m_framing->savePlan();
 
     if (m_advisorSettings) m_advisorSettings->save();
     if (m_readNoiseStore) m_readNoiseStore->save();

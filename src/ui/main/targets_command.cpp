@@ -5,6 +5,7 @@
 #include "app/targets/deep_sky_file.h"
 #include "sky/deep_sky_catalogue.h"
 #include "ui/common/bring_forward.h"
+#include "ui/common/window_keys.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/best/best_setup_window.h"
 #include "ui/planning/framing/framing_window.h"
@@ -34,6 +35,7 @@ TargetsWindow *MainWindow::targetsWindow()
 {
     return madeAtFirstUse(m_targets, [this] {
         auto *window = new TargetsWindow(m_platform, deepSkyCatalogue(), this);
+        window_keys::applyPlanningKeys(window);
         connect(this, &MainWindow::setupChanged, window, &TargetsWindow::setSetup);
         connect(this, &MainWindow::setupWithdrawn, window, &TargetsWindow::clearSetup);
         if (m_currentSetup) window->setSetup(*m_currentSetup);

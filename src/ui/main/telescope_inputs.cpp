@@ -21,14 +21,19 @@ using optics::Decimal;
 
 namespace {
 
-// Every change rule first ignores texts that are empty or no number (the user is
-// still typing) and every change made while a selection fills the boxes.
-bool ignoresChange(const AppState &state, const QLineEdit *box)
+// Every change rule first ignores every change made while a selection fills the
+// boxes, and texts that are empty or no number (the user is still typing), for
+// which the error line says that the results are for the last figures used.
+bool ignoresChange(MainWindow &form, const QLineEdit *box)
 {
-    return state.calculationSuppressed || !holdsNumber(box);
+    if (form.state().calculationSuppressed) return true;
+    if (holdsNumber(box)) return false;
+    form.noteUnusedText(box);
+    return true;
 }
 
-Decimal valueOf(const QLineEdit *box) { return optics::toNumber(box->text(), QLocale()); }
+Decimal valueOf(const QString &text) { return optics::toNumber(text, QLocale()); }
+Decimal valueOf(const QLineEdit *box) { return valueOf(box->text()); }
 double doubleValueOf(const QString &text) { return optics::toDoubleNumber(text, QLocale()); }
 QString numberText(const Decimal &value) { return optics::formatNumber(value, QLocale()); }
 
@@ -36,23 +41,32 @@ QString numberText(const Decimal &value) { return optics::formatNumber(value, QL
 // focalLengthBox's own rule then floors it at 1.
 void showNativeFocalLength(MainWindow &form)
 {
-    const QString product = numberText((valueOf(form.apertureBox) * valueOf(form.focalRatioBox)).round(0));
+    const QString product = numberText(
+        (valueOf(form.inputText(form.apertureBox)) * valueOf(form.inputText(form.focalRatioBox))).round(0));
     form.nativeFocalLengthLabel->setText(product);
     form.focalLengthBox->setText(product);
 }
 
 const QString one = QStringLiteral("1");
 
+// A lone sign or separator is the start of a number, not a factor yet.
+bool holdsBarlowFactor(const QLineEdit *box)
+{
+    const QString text = box->text();
+    return holdsNumber(box) && text != QLatin1String(".") && text != QLatin1String(",") &&
+           text != QLatin1String("-");
+}
+
 } // namespace
 
 void MainWindow::onApertureChanged()
 {
-    if (ignoresChange(m_state, apertureBox)) return;
+    if (ignoresChange(*this, apertureBox)) return;
     try {
-        if (valueOf(apertureBox) < 1) {
-            apertureBox->setText(one); // its rule runs again for "1" and recalculates
-            return;
-        }
+        // Below 1 the aperture becomes 1: in the box at once when set from
+        // code (its rule runs again for "1" and recalculates), held aside
+        // while the user is typing.
+        if (valueOf(apertureBox) < 1 && !setRuleText(apertureBox, one)) return;
         showNativeFocalLength(*this);
         runCalculation();
     } catch (const optics::Failure &failure) {
@@ -62,7 +76,7 @@ void MainWindow::onApertureChanged()
 
 void MainWindow::onFocalRatioChanged()
 {
-    if (ignoresChange(m_state, focalRatioBox)) return;
+    if (ignoresChange(*this, focalRatioBox)) return;
     try {
         showNativeFocalLength(*this);
         runCalculation();
@@ -73,22 +87,15 @@ void MainWindow::onFocalRatioChanged()
 
 void MainWindow::onBarlowChanged()
 {
-    if (ignoresChange(m_state, barlowBox)) return;
-    const QString text = barlowBox->text();
-    if (text == QLatin1String(".") || text == QLatin1String(",") || text == QLatin1String("-")) return;
+    if (m_state.calculationSuppressed) return;
+    if (!holdsBarlowFactor(barlowBox)) {
+        noteUnusedText(barlowBox);
+        return;
+    }
     try {
-        const Decimal barlow = valueOf(barlowBox);
-        // Out of range the text stays as typed and nothing is recalculated.
-        switch (optics::barlowRange(barlow)) {
-        case optics::BarlowRange::TooSmall:
-            m_platform.messageBox(QStringLiteral("Barlow value is too small (must be > 0.1)."));
-            return;
-        case optics::BarlowRange::TooLarge:
-            m_platform.messageBox(QStringLiteral("Barlow value is too large (must be < 30)."));
-            return;
-        case optics::BarlowRange::Within:
-            break;
-        }
+        // Out of range the text stays as typed and nothing is recalculated;
+        // while the user types, only the error line says why.
+        if (!checkBarlowRange(!isTypingIn(barlowBox))) return;
         runCalculation();
     } catch (const optics::Failure &failure) {
         reportFailure(QStringLiteral("Invalid Barlow setting has generated an error: "), failure);
@@ -98,9 +105,9 @@ void MainWindow::onBarlowChanged()
 // A typed focal length changes nothing until "Recalc"; it is only kept above 1.
 void MainWindow::onFocalLengthChanged()
 {
-    if (ignoresChange(m_state, focalLengthBox)) return;
+    if (m_state.calculationSuppressed || !holdsNumber(focalLengthBox)) return;
     try {
-        if (valueOf(focalLengthBox) <= 1) focalLengthBox->setText(one);
+        if (valueOf(focalLengthBox) <= 1) setRuleText(focalLengthBox, one);
     } catch (const optics::Failure &failure) {
         reportFailure(QStringLiteral("Invalid focal length has generated an error: "), failure);
     }
@@ -122,9 +129,34 @@ void MainWindow::onFocalRatioLeft()
     focalRatioBox->setText(localizedNumber(m_state.telescopes.at(row).focalRatio, m_state.decimalSeparator));
 }
 
+// Leaving the Barlow box with a factor out of range tells the user in a
+// message box; the text stays for them to mend.
 void MainWindow::onBarlowLeft()
 {
-    if (!holdsNumber(barlowBox)) barlowBox->setText(one);
+    if (!holdsNumber(barlowBox))
+        barlowBox->setText(one);
+    else
+        checkBarlowRange(true);
+}
+
+bool MainWindow::checkBarlowRange(bool tell)
+{
+    if (!holdsBarlowFactor(barlowBox)) return true; // nothing to check yet
+    const Decimal barlow = valueOf(barlowBox);
+    QString message;
+    switch (optics::barlowRange(barlow)) {
+    case optics::BarlowRange::TooSmall:
+        message = QStringLiteral("Barlow value is too small (must be > 0.1).");
+        break;
+    case optics::BarlowRange::TooLarge:
+        message = QStringLiteral("Barlow value is too large (must be < 30).");
+        break;
+    case optics::BarlowRange::Within:
+        return true;
+    }
+    noteUnusedText(barlowBox, message.chopped(1));
+    if (tell) m_platform.messageBox(message);
+    return false;
 }
 
 // The focal length box keeps whatever was typed; the results are brought up to date.
@@ -140,7 +172,7 @@ void MainWindow::onFocalLengthLeft()
 void MainWindow::onRecalcClicked()
 {
     try {
-        const double typed = doubleValueOf(focalLengthBox->text());
+        const double typed = doubleValueOf(inputText(focalLengthBox));
         const double native = doubleValueOf(nativeFocalLengthLabel->text());
         if (native == 0) throw optics::Failure::divisionByZero();
         const double scale = typed / native;

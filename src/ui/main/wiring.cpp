@@ -82,8 +82,11 @@ void MainWindow::connectHandlers()
     };
     for (const auto &rule : boxRules) {
         const Handler changed = rule.changed;
-        connect(rule.box, &QLineEdit::textChanged, this,
-                [this, changed] { runUntrapped([this, changed] { (this->*changed)(); }); });
+        QLineEdit *box = rule.box;
+        connect(box, &QLineEdit::textChanged, this, [this, box, changed] {
+            forgetRuleText(box); // the new text replaces what a rule held for the old one
+            runUntrapped([this, changed] { (this->*changed)(); });
+        });
         m_leaveRules.insert(rule.box, rule.left);
         rule.box->installEventFilter(this);
     }
@@ -147,12 +150,14 @@ void MainWindow::connectHandlers()
     onMenu(framingAction, &MainWindow::onFramingChosen);
     onMenu(nightAction, &MainWindow::onNightChosen);
     onMenu(targetsAction, &MainWindow::onTargetsChosen);
+    onMenu(helpPageAction, &MainWindow::onHelpPageChosen);
     onMenu(aboutAction, &MainWindow::onAboutChosen);
 
-    // Enter anywhere in the window presses "Recalc", Esc presses "Exit".
+    // Enter anywhere in the window presses "Recalc" (after finishing the typing
+    // in a box), Esc presses "Exit".
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto *enter = new QShortcut(QKeySequence(key), this);
-        connect(enter, &QShortcut::activated, recalcButton, &QPushButton::click);
+        connect(enter, &QShortcut::activated, this, &MainWindow::onEnterPressed);
     }
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, exitButton, &QPushButton::click);
@@ -188,7 +193,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         if (reason == Qt::ActiveWindowFocusReason)
             m_boxLeftOpen = static_cast<QWidget *>(watched);
         else if (reason != Qt::PopupFocusReason)
-            runUntrapped([this, left = m_leaveRules.value(watched)] { (this->*left)(); });
+            leaveBox(static_cast<QLineEdit *>(watched));
     }
     if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
         auto *move = static_cast<QMouseEvent *>(event);
@@ -204,7 +209,15 @@ void MainWindow::onFocusMoved(QWidget *now)
     if (!m_boxLeftOpen || !now || qobject_cast<QMessageBox *>(now->window())) return;
     QWidget *box = std::exchange(m_boxLeftOpen, nullptr);
     if (now == box || m_shutDown) return; // back in the box: it was never left
-    runUntrapped([this, left = m_leaveRules.value(box)] { (this->*left)(); });
+    leaveBox(static_cast<QLineEdit *>(box));
+}
+
+void MainWindow::leaveBox(QLineEdit *box)
+{
+    runUntrapped([this, box, left = m_leaveRules.value(box)] {
+        commitRuleText(box);
+        (this->*left)();
+    });
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent *event) { QMainWindow::mouseMoveEvent(event); }

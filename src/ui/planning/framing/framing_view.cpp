@@ -155,6 +155,14 @@ void FramingView::drawBackground(QPainter *painter, const QRectF &rect)
         painter->drawPixmap(m_pictureRect, m_picture, QRectF(m_picture.rect()));
 }
 
+// The scene point under a pointer position, without rounding the position to
+// whole pixels first: on a small view a pixel is a sizeable angle near the
+// mosaic's centre.
+QPointF FramingView::exactScenePoint(const QPointF &viewPoint) const
+{
+    return viewportTransform().inverted().map(viewPoint);
+}
+
 bool FramingView::isOnHandle(const QPointF &viewPoint) const
 {
     if (mosaic().panels.empty()) return false;
@@ -187,7 +195,7 @@ void FramingView::mousePressEvent(QMouseEvent *event)
     }
     const QPointF at = event->position();
     m_drag = (event->modifiers() & Qt::ShiftModifier) || isOnHandle(at) ? Drag::Turn : Drag::Move;
-    m_lastScene = mapToScene(at.toPoint());
+    m_lastScene = exactScenePoint(at);
     m_lastAngle = screenAngle(m_lastScene);
     m_turnSincePress = 0;
     updateCursor(at, event->modifiers());
@@ -203,7 +211,7 @@ void FramingView::mouseMoveEvent(QMouseEvent *event)
         QGraphicsView::mouseMoveEvent(event);
         return;
     }
-    const QPointF scenePoint = mapToScene(at.toPoint());
+    const QPointF scenePoint = exactScenePoint(at);
     if (m_drag == Drag::Move) {
         const QPointF delta = scenePoint - m_lastScene;
         m_lastScene = scenePoint;

@@ -56,6 +56,7 @@ protected:
 private:
     enum class Drag { None, Move, Turn };
     bool isOnHandle(const QPointF &viewPoint) const;
+    QPointF exactScenePoint(const QPointF &viewPoint) const;
     // The screen direction from the mosaic's centre to a scene point, degrees
     // anticlockwise from up.
     double screenAngle(const QPointF &scenePoint) const;

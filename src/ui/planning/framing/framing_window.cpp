@@ -1,5 +1,7 @@
 #include "ui/planning/framing/framing_window.h"
 
+#include "app/framing/framing_plan.h"
+
 #include "app/picture_order.h"
 #include "app/platform.h"
 #include "optics/number_text.h"
@@ -51,6 +53,13 @@ QString plainNumber(double value, int decimals)
     return locale.toString(value, 'f', decimals);
 }
 
+// An offset as a distance and its direction: "4.3' south", not "-4.3' north".
+QString offsetText(double arcmin, const QString &positive, const QString &negative, const QLocale &locale)
+{
+    const QString distance = arcminText(std::abs(arcmin), locale);
+    return distance + u' ' + (arcmin < 0 && distance != arcminText(0, locale) ? negative : positive);
+}
+
 QString decimalText(const optics::Decimal &value, int decimals)
 {
     return optics::formatNumber(value.round(decimals), QLocale());
@@ -69,6 +78,7 @@ FramingWindow::FramingWindow(Platform &platform, QWidget *owner)
     connectControls();
     refreshPictureList();
     updateMosaic();
+    restorePlan();
     resize(1120, 760);
 }
 
@@ -258,6 +268,58 @@ void FramingWindow::closeEvent(QCloseEvent *event)
 {
     fetcher->cancel();
     QWidget::closeEvent(event);
+}
+
+void FramingWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    savePlan();
+}
+
+// --- The plan, kept from one run to the next ---------------------------------
+
+void FramingWindow::restorePlan()
+{
+    framing::Plan current;
+    current.pictureWidthArcmin = m_typedWidth;
+    current.angleDegrees = m_angle;
+    current.overlapPercent = m_overlap;
+    const std::optional<framing::Plan> plan = framing::readPlan(m_platform, current);
+    m_planRestored = true;
+    if (!plan) return;
+    targetBox->setText(plan->target);
+    m_typedWidth = plan->pictureWidthArcmin;
+    m_overlap = plan->overlapPercent;
+    overlapBox->setText(optics::formatDouble(m_overlap, QLocale()));
+    {
+        // One mosaic update for the whole plan, once everything is in place.
+        const QSignalBlocker across(panelsAcrossBox), down(panelsDownBox);
+        panelsAcrossBox->setValue(plan->panelsAcross);
+        panelsDownBox->setValue(plan->panelsDown);
+    }
+    const int position = pictureList->findText(plan->picture);
+    if (position >= 0 && position != pictureList->currentIndex())
+        pictureList->setCurrentIndex(position); // shows the picture, its centre in the middle
+    else
+        showPicture(pictureList->currentText()); // the typed width applies
+    m_centre = {plan->centreEastArcmin, plan->centreNorthArcmin};
+    setAngle(plan->angleDegrees);
+}
+
+void FramingWindow::savePlan()
+{
+    if (!m_planRestored) return;
+    framing::Plan plan;
+    plan.target = targetBox->text();
+    plan.picture = m_pictureName;
+    plan.pictureWidthArcmin = m_typedWidth;
+    plan.angleDegrees = m_angle;
+    plan.panelsAcross = panelsAcrossBox->value();
+    plan.panelsDown = panelsDownBox->value();
+    plan.overlapPercent = m_overlap;
+    plan.centreEastArcmin = m_centre.eastArcmin;
+    plan.centreNorthArcmin = m_centre.northArcmin;
+    framing::savePlan(m_platform, plan);
 }
 
 QString FramingWindow::folderPath(const QString &fileName) const
@@ -478,8 +540,10 @@ void FramingWindow::showMosaicTexts()
                                             optics::declinationText(m_placed.centreSky->decDegrees)));
     } else {
         mosaicCentreLabel->setText(
-            QStringLiteral("Mosaic centre: %1 east, %2 north of the picture's centre")
-                .arg(arcminText(m_centre.eastArcmin, locale), arcminText(m_centre.northArcmin, locale)));
+            QStringLiteral("Mosaic centre: %1, %2 of the picture's centre")
+                .arg(offsetText(m_centre.eastArcmin, QStringLiteral("east"), QStringLiteral("west"), locale),
+                     offsetText(m_centre.northArcmin, QStringLiteral("north"), QStringLiteral("south"),
+                                locale)));
     }
     const bool hasPanels = !m_placed.panels.empty();
     exportCsvButton->setEnabled(hasPanels && m_placed.centreSky.has_value());

@@ -96,6 +96,10 @@ public:
     const std::optional<framing::PictureFacts> &pictureFacts() const { return m_facts; }
     const QImage &picture() const { return m_picture; }
 
+    // Stores the plan (target, picture, centre, angle, panels, overlap) for the
+    // next run; the window stores it itself when it closes.
+    void savePlan();
+
 Q_SIGNALS:
     // A fetched picture was saved in the working folder under this name.
     void pictureSaved(const QString &fileName);
@@ -103,6 +107,7 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // framing_window.cpp
@@ -119,6 +124,7 @@ private:
     void onTurnDragged(double degrees);
     void setAngle(double degrees);
     void updateMosaic();
+    void restorePlan();
     void showMosaicTexts();
     double pictureWidthArcmin() const;
     QString folderPath(const QString &fileName) const;
@@ -156,4 +162,5 @@ private:
     bool m_fitPending = true;
     QPointer<sky::DeepSkyCatalogue> m_deepSky;
     double m_outlineMagnitude = framing::defaultOutlineMagnitude;
+    bool m_planRestored = false; // no plan is stored before the stored one is read
 };

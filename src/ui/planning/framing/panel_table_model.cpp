@@ -6,6 +6,7 @@
 
 namespace {
 constexpr int columns = 4;
+constexpr int angleColumn = 3;
 
 QString oneDecimal(double value, const QLocale &locale)
 {
@@ -66,11 +67,22 @@ QVariant PanelTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_rows.size()) return {};
     if (role == Qt::DisplayRole) return m_rows[index.row()].value(index.column());
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && index.column() == angleColumn) return angleExplanation();
     return {};
+}
+
+QString PanelTableModel::angleExplanation()
+{
+    return QStringLiteral(
+        "The camera angle to set for this panel. North points a little differently at each "
+        "panel's centre than at the mosaic's centre, so panels away from the centre need an "
+        "angle that differs slightly from the mosaic's.");
 }
 
 QVariant PanelTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == angleColumn)
+        return angleExplanation();
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     static const QStringList sky{QStringLiteral("Panel"), QStringLiteral("RA"), QStringLiteral("Dec"),
                                  QStringLiteral("Angle")};

@@ -23,6 +23,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // The angle column's tool tip: why each panel's angle differs a little.
+    static QString angleExplanation();
+
 private:
     QVector<QStringList> m_rows;
     bool m_onSky = false;
