@@ -1,5 +1,6 @@
 #include "ui/planning/find/find_equipment_window.h"
 
+#include "ui/common/screen_keeper.h"
 #include "ui/common/window_font.h"
 #include "ui/planning/find/found_equipment_model.h"
 
@@ -138,6 +139,9 @@ void FindEquipmentWindow::showEvent(QShowEvent *event)
             at.setY(std::max(free.top(), std::min(at.y(), free.bottom() - height() - titleBarAllowance)));
         }
         move(at);
+        // Placed after the screen keeper looked at the showing: kept within
+        // the screen by its frame here.
+        screen_keeper::keepOnScreen(this);
     }
     m_placed = true;
     QDialog::showEvent(event);
