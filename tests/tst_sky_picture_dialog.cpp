@@ -642,29 +642,32 @@ void SkyPictureDialogTest::existingFileReplacedOnlyOnYes()
     }
 }
 
-// Enter in the target box fetches as the Get button does, once: the dialog's
-// default button does not start it again (a second question would follow).
+// Enter in the target box fetches as the Get button does, once: after the
+// user keeps the existing file, the dialog's default button does not start
+// the fetch again and ask a second time.
 void SkyPictureDialogTest::enterInTheTargetBoxStartsOneFetch()
 {
     SkyApp sky;
     const QString name = QStringLiteral("M 51 (DSS2 colour).jpg");
     sky.writePicture(name, Qt::yellow);
+    const QByteArray old = sky.app.readFile(name);
     MainWindow &form = sky.start();
-    sky.app.platform().answers.enqueue(Platform::Yes);
-    bool stillOpen = true;
-    const auto outcome =
-        modal_dialog::drive<SkyPictureDialog>([&] { form.getSkyPictureAction->trigger(); },
-                                              [&](SkyPictureDialog &dialog) {
-                                                  AppFixture::type(dialog.targetBox, QStringLiteral("M 51"));
-                                                  QTest::keyClick(dialog.targetBox, Qt::Key_Return);
-                                                  QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
-                                                  stillOpen = dialog.isVisible();
-                                              });
+    bool stillOpen = false;
+    const auto outcome = modal_dialog::drive<SkyPictureDialog>(
+        [&] { form.getSkyPictureAction->trigger(); },
+        [&](SkyPictureDialog &dialog) {
+            AppFixture::type(dialog.targetBox, QStringLiteral("M 51"));
+            QTest::keyClick(dialog.targetBox, Qt::Key_Return); // No to replacing the file
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
+            stillOpen = dialog.isVisible();
+        });
     QVERIFY(outcome.shown);
-    QCOMPARE(sky.app.platform().takeMessages().size(), 1); // the one question about replacing
-    QVERIFY(!stillOpen);
-    QCOMPARE(sky.server.requests.size(), 2);
-    QCOMPARE(sky.app.readFile(name), jpegOf(Qt::green));
+    QCOMPARE(sky.app.platform().takeMessages(),
+             QStringList{QStringLiteral("The file %1 already exists.\r\nDo you want to replace it?")
+                             .arg(QDir::toNativeSeparators(sky.app.workPath(name)))});
+    QVERIFY(stillOpen);
+    QVERIFY(sky.server.requests.isEmpty());
+    QCOMPARE(sky.app.readFile(name), old);
 }
 
 QTEST_MAIN(SkyPictureDialogTest)

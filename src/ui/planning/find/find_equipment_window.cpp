@@ -1,6 +1,7 @@
 #include "ui/planning/find/find_equipment_window.h"
 
 #include "app/best/owned_equipment.h"
+#include "ui/common/screen_keeper.h"
 #include "ui/common/window_font.h"
 #include "ui/planning/find/found_equipment_model.h"
 
@@ -154,6 +155,9 @@ void FindEquipmentWindow::showEvent(QShowEvent *event)
             at.setY(std::max(free.top(), std::min(at.y(), free.bottom() - height() - titleBarAllowance)));
         }
         move(at);
+        // Placed after the screen keeper looked at the showing: kept within
+        // the screen by its frame here.
+        screen_keeper::keepOnScreen(this);
     }
     m_placed = true;
     QDialog::showEvent(event);
