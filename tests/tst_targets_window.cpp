@@ -345,6 +345,8 @@ void TargetsWindowTest::followsSetupChanges()
     choose(form.binModeList, 0);
     QVERIFY(form.currentSetup());
     QVERIFY(window.fieldLabel->text().startsWith(QStringLiteral("Field: 52.")));
+    QVERIFY(targets.identifiers().contains(QStringLiteral("NGC 1952")));
+    choose(window.fitList, 0);
     QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::PanelsColumn),
              QStringLiteral("4 x 2"));
 }
