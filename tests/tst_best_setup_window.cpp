@@ -177,7 +177,7 @@ void BestSetupWindowTest::marksKeptAcrossARestartAndDroppedForARemovedEntry()
         auto *find = form.findChild<FindEquipmentWindow *>(QStringLiteral("frmFind"));
         QVERIFY(find);
         QVERIFY(QTest::qWaitForWindowExposed(find));
-        FoundEquipmentModel *found = find->foundModel();
+        QAbstractItemModel *found = find->foundModel();
         // Rows: Scope A, B, C, Cam A, Cam B. The check box of Scope B by the
         // keyboard, Scope C and Cam B by the button.
         QCOMPARE(find->mineButton->text(), QStringLiteral("Mark as mine"));
@@ -296,9 +296,11 @@ void BestSetupWindowTest::seeingIsTheAdvisorsOwn()
     QCOMPARE(cell(best, row, Column::FieldColumn), QStringLiteral("15.8 x 15.8"));
     QCOMPARE(cell(best, row, Column::FillColumn), QString()); // no target
 
-    // Typed here, the seeing is the advisor's, kept in its section.
+    // Typed here, the seeing is the advisor's, kept in its section once the
+    // box is left.
     AppFixture::type(best->seeingBox, QStringLiteral("4"));
     QCOMPARE(form.advisorSettings().text(AdvisorSettings::Field::Seeing), QStringLiteral("4"));
+    QTest::keyClick(best->seeingBox, Qt::Key_Tab);
     QCOMPARE(app.setting(QStringLiteral("Seeing"), QStringLiteral("Advisor")), QStringLiteral("4"));
     // 4.32 pixels at 1x1: 2x2 is now the best bin.
     const int after = rowOf(best, QStringLiteral("Scope A x1 / Cam A"));

@@ -160,6 +160,8 @@ void BestSetupWindow::connectControls()
     connect(targetBox, &QLineEdit::textChanged, this, &BestSetupWindow::onTargetTyped);
     connect(seeingBox, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_inputs.setText(Field::Seeing, text); });
+    // Kept in memory while typing; stored when the box is left.
+    connect(seeingBox, &QLineEdit::editingFinished, &m_inputs, &AdvisorSettings::save);
     connect(&m_inputs, &AdvisorSettings::changed, this, [this] {
         // Typed in the advisor: shown here too.
         const QString seeing = m_inputs.text(Field::Seeing);
