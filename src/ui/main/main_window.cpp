@@ -135,6 +135,8 @@ ReadNoiseStore &MainWindow::readNoiseStore()
 {
     if (!m_readNoiseStore) m_readNoiseStore = new ReadNoiseStore(m_platform, this);
     return *m_readNoiseStore;
+}
+
 OwnedEquipment &MainWindow::ownedEquipment()
 {
     if (!m_ownedEquipment) m_ownedEquipment = new OwnedEquipment(m_platform, this);
