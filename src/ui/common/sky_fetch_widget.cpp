@@ -115,6 +115,9 @@ bool SkyFetchWidget::eventFilter(QObject *watched, QEvent *event)
     if (watched == targetBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Eaten here so that no default button acts as well; those who
+            // follow the box still hear that the user finished the target.
+            Q_EMIT targetBox->editingFinished();
             start();
             return true;
         }
