@@ -86,15 +86,15 @@ bool FoundEquipmentModel::isCameraColumn(int column)
 }
 
 FoundEquipmentModel::FoundEquipmentModel(OwnedEquipment &owned, QObject *parent)
-    : QAbstractTableModel(parent), m_owned(owned)
+    : QAbstractTableModel(parent), m_owned(&owned)
 {
-    connect(&m_owned, &OwnedEquipment::changed, this, &FoundEquipmentModel::marksChanged);
+    connect(&owned, &OwnedEquipment::changed, this, &FoundEquipmentModel::marksChanged);
 }
 
 bool FoundEquipmentModel::isMine(int row) const
 {
     const Entry &entry = entryAt(row);
-    return m_owned.isMine(entry.match.kind, entry.name);
+    return m_owned && m_owned->isMine(entry.match.kind, entry.name);
 }
 
 void FoundEquipmentModel::marksChanged()
@@ -191,7 +191,8 @@ bool FoundEquipmentModel::setData(const QModelIndex &index, const QVariant &valu
         role != Qt::CheckStateRole)
         return false;
     const Entry &entry = entryAt(index.row());
-    m_owned.setMine(entry.match.kind, entry.name, value.toInt() == Qt::Checked);
+    if (!m_owned) return false;
+    m_owned->setMine(entry.match.kind, entry.name, value.toInt() == Qt::Checked);
     return true;
 }
 

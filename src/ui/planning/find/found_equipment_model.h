@@ -10,6 +10,7 @@
 #include "catalogue/equipment_search.h"
 
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QVector>
 
 class OwnedEquipment;
@@ -62,6 +63,7 @@ public:
 private:
     void marksChanged();
 
-    OwnedEquipment &m_owned;
+    // The marks live in the main window, which may take them down first.
+    QPointer<OwnedEquipment> m_owned;
     QVector<Entry> m_found; // in search order
 };
