@@ -20,8 +20,9 @@ void PlanningWindowsLookTest::oneFontOneErrorLineNoStyleSheets()
 {
     AppFixture app;
     MainWindow &form = app.startWithWorkedExample();
-    for (QAction *item : {form.findEquipmentAction, form.advisorAction, form.framingAction,
-                          form.compareSetupsAction, form.nightAction, form.targetsAction, form.bestSetupAction})
+    for (QAction *item :
+         {form.findEquipmentAction, form.advisorAction, form.framingAction, form.compareSetupsAction,
+          form.nightAction, form.targetsAction, form.bestSetupAction})
         item->trigger();
     const QFont expected = fonts::sansSerif(windowPointSize);
     const QStringList windows{"frmFind",  "frmAdvisor", "frmFraming",  "frmCompare",
@@ -35,8 +36,8 @@ void PlanningWindowsLookTest::oneFontOneErrorLineNoStyleSheets()
         for (QWidget *widget : window->findChildren<QWidget *>())
             QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(name + u'/' + widget->objectName()));
     }
-    for (const char *name : {"lblAdvisorError", "lblCompareError", "lblFramingHint", "lblNightError", "lblTargetHint",
-                             "lblBestHint"}) {
+    for (const char *name : {"lblAdvisorError", "lblCompareError", "lblFramingHint", "lblNightError",
+                             "lblTargetHint", "lblBestHint"}) {
         auto *line = form.findChild<QLabel *>(QLatin1String(name));
         QVERIFY2(line, name);
         QCOMPARE(line->textFormat(), Qt::PlainText);

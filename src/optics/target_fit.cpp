@@ -86,7 +86,7 @@ std::optional<PanelCount> panelCount(const FieldSides &field, const ObjectSize &
 QString panelText(const PanelCount &panels)
 {
     if (panels.across == 1 && panels.down == 1) return QStringLiteral("1");
-    return QStringLiteral("%1 x %2").arg(panels.across).arg(panels.down);
+    return QStringLiteral("%1 x %2").arg(QString::number(panels.across), QString::number(panels.down));
 }
 
 double framingAngle(std::optional<double> objectPositionAngle)

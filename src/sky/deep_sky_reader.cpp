@@ -146,7 +146,7 @@ QString readObject(const Fields &fields, DeepSkyObject &object)
     if (fields.count != columnCount)
         return fields.count > columnCount
                    ? QStringLiteral("more than %1 fields").arg(columnCount)
-                   : QStringLiteral("%1 fields instead of %2").arg(fields.count).arg(columnCount);
+                   : QStringLiteral("%1 fields instead of %2").arg(QString::number(fields.count), QString::number(columnCount));
     const auto field = [&fields](int index) { return fields.views[static_cast<size_t>(index)]; };
     object.identifier = cleanName(field(0));
     if (object.identifier.isEmpty()) return QStringLiteral("no identifier");
