@@ -1,4 +1,4 @@
-// The widget-free side of the sky picture download: typed coordinates, the
+// The widget-free side of the sky picture download: the
 // addresses asked of the name resolver and the survey service, which
 // addresses may be used at all, the resolver's answer and the file name.
 #include "survey/jpeg_signature.h"
@@ -12,27 +12,16 @@
 
 using namespace sky_survey;
 
-Q_DECLARE_METATYPE(sky_survey::CoordinateReading::Kind)
-
 namespace {
 
 const QUrl sesameBase(QStringLiteral("https://cds.unistra.fr/cgi-bin/nph-sesame"));
 const QUrl hips2fitsBase(QStringLiteral("https://alasky.cds.unistra.fr/hips-image-services/hips2fits"));
-
-// Positions are compared to a millionth of a degree, the precision sent.
-bool sameDegrees(double a, double b) { return std::abs(a - b) < 5e-7; }
 
 } // namespace
 
 class SkySurveyTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void validCoordinates_data();
-    void validCoordinates();
-    void invalidCoordinates_data();
-    void invalidCoordinates();
-    void namesAreNotCoordinates_data();
-    void namesAreNotCoordinates();
     void sesameRequestForName_data();
     void sesameRequestForName();
     void hips2fitsRequestForPosition_data();
@@ -49,96 +38,6 @@ private Q_SLOTS:
     void pictureFileName();
     void jpegSignature();
 };
-
-void SkySurveyTest::validCoordinates_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("ra");
-    QTest::addColumn<double>("dec");
-    const double m51Ra = (13 + 29 / 60.0 + 52.7 / 3600) * 15, m51Dec = 47 + 11 / 60.0 + 43 / 3600.0;
-    QTest::newRow("sexagesimal with blanks") << "13 29 52.7 +47 11 43" << m51Ra << m51Dec;
-    QTest::newRow("sexagesimal with colons") << "13:29:52.7 +47:11:43" << m51Ra << m51Dec;
-    QTest::newRow("sign right after the seconds") << "13:29:52.7+47:11:43" << m51Ra << m51Dec;
-    QTest::newRow("unit marks") << "13h29m52.7s +47°11'43\"" << m51Ra << m51Dec;
-    QTest::newRow("unsigned declination is north") << "13 29 52.7 47 11 43" << m51Ra << m51Dec;
-    QTest::newRow("decimal degrees") << "202.4696 47.1952" << 202.4696 << 47.1952;
-    QTest::newRow("decimal degrees with a comma between") << "202.4696, -47.1952" << 202.4696 << -47.1952;
-    QTest::newRow("hours and minutes") << "05 35.3 -05 23.5" << (5 + 35.3 / 60) * 15 << -(5 + 23.5 / 60);
-    QTest::newRow("south below one degree keeps its sign") << "12 00 00 -00 30 00" << 180.0 << -0.5;
-    QTest::newRow("typographic minus") << "12 00 00 \u221200 30 00" << 180.0 << -0.5;
-    QTest::newRow("the poles are places") << "0 0 0 +90 0 0" << 0.0 << 90.0;
-    QTest::newRow("last instant before 24 h") << "23 59 59.9 -90 00 00" << (24 - 0.1 / 3600) * 15 << -90.0;
-}
-
-void SkySurveyTest::validCoordinates()
-{
-    QFETCH(QString, text);
-    QFETCH(double, ra);
-    QFETCH(double, dec);
-    const CoordinateReading reading = readCoordinates(text);
-    QCOMPARE(reading.kind, CoordinateReading::Valid);
-    QVERIFY2(sameDegrees(reading.position.raDegrees, ra),
-             qPrintable(QString::number(reading.position.raDegrees)));
-    QVERIFY2(sameDegrees(reading.position.decDegrees, dec),
-             qPrintable(QString::number(reading.position.decDegrees)));
-}
-
-void SkySurveyTest::invalidCoordinates_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("error");
-    const QString forms =
-        QStringLiteral("Type RA and Dec as \"13 29 52.7 +47 11 43\", \"13:29:52.7 +47:11:43\" or "
-                       "in decimal degrees as \"202.4696 47.1952\".");
-    const QString raHours = QStringLiteral("The right ascension must be at least 0 h and less than 24 h.");
-    const QString raDegrees = QStringLiteral("The right ascension must be at least 0° and less than 360°.");
-    const QString dec = QStringLiteral("The declination must lie between -90° and +90°.");
-    const QString sixty = QStringLiteral("Minutes and seconds must be less than 60.");
-    QTest::newRow("right ascension only") << "13 29 52.7" << forms;
-    QTest::newRow("a single number") << "202.4696" << forms;
-    QTest::newRow("24 hours") << "24 00 00 +10 00 00" << raHours;
-    QTest::newRow("negative right ascension") << "-1 00 00 +10 00 00" << raHours;
-    QTest::newRow("360 degrees") << "360 10" << raDegrees;
-    QTest::newRow("declination beyond the pole") << "13 29 52.7 +90 00 01" << dec;
-    QTest::newRow("declination beyond the south pole in degrees") << "10 -90.5" << dec;
-    QTest::newRow("60 minutes") << "13 60 00 +47 11 43" << sixty;
-    QTest::newRow("60 seconds of declination") << "13 29 52.7 +47 11 60" << sixty;
-    QTest::newRow("sign inside a field list")
-        << "13 29 52.7 +47 -11 43"
-        << QStringLiteral("Only the first field of RA and of Dec may carry a sign.");
-    QTest::newRow("decimal comma read as fields")
-        << "202,4696 47,1952" << QStringLiteral("Minutes and seconds must be less than 60.");
-    QTest::newRow("decimals before the last field")
-        << "13.5 29 52 +47 11 43"
-        << QStringLiteral("Only the last field of RA and of Dec may have decimals.");
-}
-
-void SkySurveyTest::invalidCoordinates()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, error);
-    const CoordinateReading reading = readCoordinates(text);
-    QCOMPARE(reading.kind, CoordinateReading::Invalid);
-    QCOMPARE(reading.error, error);
-}
-
-void SkySurveyTest::namesAreNotCoordinates_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::newRow("Messier number") << "M 51";
-    QTest::newRow("NGC number") << "NGC 7000";
-    QTest::newRow("common name") << "Horsehead Nebula";
-    QTest::newRow("name beginning with digits") << "2MASS J05355102-0523005";
-    QTest::newRow("star with a sign in its name") << "BD+47 2063";
-    QTest::newRow("number and constellation") << "47 Tuc";
-    QTest::newRow("blanks only") << "   ";
-}
-
-void SkySurveyTest::namesAreNotCoordinates()
-{
-    QFETCH(QString, text);
-    QCOMPARE(readCoordinates(text).kind, CoordinateReading::NotCoordinates);
-}
 
 void SkySurveyTest::sesameRequestForName_data()
 {

@@ -3,6 +3,7 @@
 #include "app/file_saving.h"
 #include "app/platform.h"
 #include "app/survey_settings.h"
+#include "optics/sky_coordinate_reading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,13 +20,13 @@ std::optional<Target> readTarget(Platform &platform, const QString &typed)
             QStringLiteral("Type the name of a target, or its right ascension and declination."));
         return std::nullopt;
     }
-    const sky_survey::CoordinateReading coordinates = sky_survey::readCoordinates(target.text);
-    if (coordinates.kind == sky_survey::CoordinateReading::Invalid) {
+    const optics::CoordinateReading coordinates = optics::readCoordinates(target.text);
+    if (coordinates.kind == optics::CoordinateReading::Invalid) {
         platform.messageBox(QStringLiteral("The coordinates \"%1\" cannot be used:\r\n%2")
                                 .arg(target.text, coordinates.error));
         return std::nullopt;
     }
-    if (coordinates.kind == sky_survey::CoordinateReading::Valid) target.position = coordinates.position;
+    if (coordinates.kind == optics::CoordinateReading::Valid) target.position = coordinates.position;
     return target;
 }
 

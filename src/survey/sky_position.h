@@ -1,7 +1,7 @@
 #pragma once
-// A place on the sky typed by the user: right ascension and declination,
-// in sexagesimal ("13 29 52.7 +47 11 43", "13:29:52.7 +47:11:43",
-// "13h29m52.7s +47d11m43s") or in decimal degrees ("202.4696 47.1952").
+// Positions as the survey services are asked for them. The position type is
+// the program's one sky position; typed coordinates are read in
+// optics/sky_coordinate_reading.h.
 #include "optics/sky_position.h"
 
 #include <QString>
@@ -9,23 +9,6 @@
 namespace sky_survey {
 
 using optics::SkyPosition;
-
-struct CoordinateReading {
-    enum Kind {
-        NotCoordinates, // some field is no number: the text is a target name
-        Valid,
-        Invalid // numbers only, but not a position; error says why
-    };
-    Kind kind = NotCoordinates;
-    SkyPosition position;
-    QString error;
-};
-
-// Reads typed coordinates. Fields are separated by blanks, ":" or ","; the
-// decimal point is "."; only the first field of RA and of Dec may carry a
-// sign, only their last field decimals. Two fields are decimal degrees, four
-// are hours and minutes / degrees and minutes, six add the seconds.
-CoordinateReading readCoordinates(const QString &text);
 
 // Degrees as a request parameter: up to six decimals (a few milli-arc-seconds),
 // no trailing zeros, no "+" (a "+" in a query would read as a blank).

@@ -2,7 +2,7 @@
 
 #include "app/platform.h"
 #include "app/settings_keys.h"
-#include "survey/sky_position.h"
+#include "optics/sky_coordinate_reading.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -28,9 +28,9 @@ std::optional<NamedPosition> objectInFileName(const QString &fileName, const Pos
 CentreReading readCentre(const QString &typed, const PositionOfName &positionOf)
 {
     const QString text = typed.simplified();
-    const sky_survey::CoordinateReading coordinates = sky_survey::readCoordinates(text);
-    if (coordinates.kind == sky_survey::CoordinateReading::Valid) return {coordinates.position, {}};
-    if (coordinates.kind == sky_survey::CoordinateReading::Invalid) return {std::nullopt, coordinates.error};
+    const optics::CoordinateReading coordinates = optics::readCoordinates(text);
+    if (coordinates.kind == optics::CoordinateReading::Valid) return {coordinates.position, {}};
+    if (coordinates.kind == optics::CoordinateReading::Invalid) return {std::nullopt, coordinates.error};
     if (positionOf) {
         if (const std::optional<optics::SkyPosition> position = positionOf(text)) return {position, {}};
     }

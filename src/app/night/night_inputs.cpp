@@ -1,6 +1,6 @@
 #include "app/night/night_inputs.h"
 
-#include "survey/sky_position.h"
+#include "optics/sky_coordinate_reading.h"
 
 #include <QTimeZone>
 
@@ -103,11 +103,11 @@ NightReading readNightInputs(const NightTexts &texts, const QString &decimalSepa
     if (target.isEmpty()) {
         reading.error = QStringLiteral("Type a target's name or coordinates.");
     } else {
-        const sky_survey::CoordinateReading coordinates = sky_survey::readCoordinates(target);
-        if (coordinates.kind == sky_survey::CoordinateReading::Valid) {
+        const optics::CoordinateReading coordinates = optics::readCoordinates(target);
+        if (coordinates.kind == optics::CoordinateReading::Valid) {
             query.target =
                 sky::CataloguePosition{coordinates.position.raDegrees, coordinates.position.decDegrees};
-        } else if (coordinates.kind == sky_survey::CoordinateReading::Invalid) {
+        } else if (coordinates.kind == optics::CoordinateReading::Invalid) {
             reading.error = coordinates.error;
         } else if (const auto place = lookup ? lookup(target) : std::nullopt) {
             query.target = *place;
