@@ -129,6 +129,7 @@ private Q_SLOTS:
     void bestSetupFromTheTargetsWindow();
     void useThisSetupLeavesTheMainWindowAsTheUsersOwnChoice_data();
     void useThisSetupLeavesTheMainWindowAsTheUsersOwnChoice();
+    void unreadableCatalogueIsSaid();
 };
 
 void BestSetupWindowTest::cleanup() { QLocale::setDefault(QLocale::c()); }
@@ -240,10 +241,13 @@ void BestSetupWindowTest::tableFollowsTheFactorsAtOnce_data()
                                      << "0.8 1 2";
     QTest::newRow("semicolons, German") << german << "1; 0,8; 2" << QStringList{"0,8", "1", "2"} << ""
                                         << "0.8 1 2";
+    // Ranked while typed, but kept only once every factor is one.
     QTest::newRow("a bad factor explained, the good ones ranked")
         << english << "0.5 x2 40" << QStringList{"0.5", "1"}
         << "\u201cx2\u201d is not a number.\n\u201c40\u201d is too large: a factor must be below 30."
-        << "0.5 1";
+        << "";
+    QTest::newRow("a decimal comma in English") << english << "0,8 2" << QStringList{"1", "2"}
+                                                << "\u201c0,8\u201d is not a number." << "";
 }
 
 void BestSetupWindowTest::tableFollowsTheFactorsAtOnce()
@@ -271,6 +275,9 @@ void BestSetupWindowTest::tableFollowsTheFactorsAtOnce()
     QCOMPARE(shown, factors);
     QCOMPARE(best->hintLine->text(), hint);
     QCOMPARE(best->hintLine->isVisible(), !hint.isEmpty());
+    // Stored once the box is left, never a text on the way to it.
+    QCOMPARE(app.setting(QStringLiteral("Factors"), QStringLiteral("Mine")), QString());
+    leave(best->factorsBox);
     QCOMPARE(app.setting(QStringLiteral("Factors"), QStringLiteral("Mine")), stored);
     // The sub-exposure of Cam A, which has read noise, is there in each row.
     for (const QString &seconds : column(best, Column::SubExposureColumn))
@@ -279,7 +286,7 @@ void BestSetupWindowTest::tableFollowsTheFactorsAtOnce()
     // The next opening shows the factors kept.
     delete best;
     best = openBest(form);
-    QCOMPARE(best->setupModel()->rowCount(), factors.size());
+    QCOMPARE(best->setupModel()->rowCount(), stored.isEmpty() ? 1 : factors.size());
 }
 
 void BestSetupWindowTest::seeingIsTheAdvisorsOwn()
@@ -384,13 +391,19 @@ void BestSetupWindowTest::targetGivesFillAndPanels()
     // The fewest panels come first now.
     QCOMPARE(wide, 0);
 
-    // A name the catalogue does not know: the ranking without fill and panels.
+    // A name the catalogue does not know, or several objects answer to: the
+    // ranking without fill and panels, and the reason.
     AppFixture::type(best->targetBox, QStringLiteral("Planet X"));
     QCOMPARE(best->targetLine->text(), QString());
     QCOMPARE(best->hintLine->text(),
-             QStringLiteral("\u201cPlanet X\u201d is not in the deep-sky catalogue, so fill "
-                            "and panels stay empty."));
+             QStringLiteral("Unknown target \"Planet X\": type a catalogue name or coordinates. Fill and "
+                            "panels stay empty."));
     QCOMPARE(shownSetups(best), withoutTarget);
+    QVERIFY(!best->frameButton->isEnabled());
+    AppFixture::type(best->targetBox, QStringLiteral("rosette"));
+    QVERIFY2(best->hintLine->text().startsWith(
+                 QStringLiteral("Several objects match: NGC 2237 Rosette A, NGC 2238 Rosette Nebula")),
+             qPrintable(best->hintLine->text()));
     QVERIFY(!best->frameButton->isEnabled());
 }
 
@@ -499,6 +512,20 @@ void BestSetupWindowTest::useThisSetupLeavesTheMainWindowAsTheUsersOwnChoice()
     }
     QCOMPARE(mainWindowState(form, passes), byHand);
     QVERIFY(app.platform().messages.isEmpty());
+}
+
+// Without a deep-sky file the window says so, with the reason, rather than
+// calling the target unknown.
+void BestSetupWindowTest::unreadableCatalogueIsSaid()
+{
+    AppFixture app;
+    MainWindow &form = app.startWithWorkedExample();
+    markStandardEquipment(form);
+    BestSetupWindow *best = openBest(form);
+    AppFixture::type(best->targetBox, QStringLiteral("M 31"));
+    QCOMPARE(best->hintLine->text(), QStringLiteral("Deep-sky catalogue unavailable: No such file or directory. "
+                                                    "Fill and panels stay empty."));
+    QVERIFY(!best->frameButton->isEnabled());
 }
 
 void BestSetupWindowTest::readNoiseTypedInTheAdvisor()

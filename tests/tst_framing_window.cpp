@@ -206,6 +206,10 @@ private Q_SLOTS:
     void outlineChoicesLastToTheNextRun();
     void tabFollowsTheControlsAsShown();
     void inputsAndResultsExplainThemselves();
+    void outlineMagnitudeIsStoredWhenTheBoxIsLeft();
+    void targetNameIsEchoedOrItsProblemSaid_data();
+    void targetNameIsEchoedOrItsProblemSaid();
+    void objectNamesAreShownAsWritten();
 };
 
 void FramingWindowTest::menuItemControlsAndNothingSent()
@@ -608,7 +612,7 @@ void FramingWindowTest::failingFetchLeavesTheFolder_data()
     const Reply found = FakeHttpServer::answer("text/xml", m51Answer);
     const Reply jpeg = FakeHttpServer::answer("image/jpeg", skyJpeg());
     QTest::newRow("nothing typed") << "  " << found << jpeg
-                                   << "Type the name of a target, or its right ascension and declination.";
+                                   << "Type a target's name or coordinates.";
     const QByteArray nothingFound =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Sesame>\n<Target option=\"SNV\">\n"
         "  <name>Nowhere 1</name>\n  <INFO>*** Nothing found *** </INFO>\n"
@@ -1025,6 +1029,68 @@ void FramingWindowTest::inputsAndResultsExplainThemselves()
     const QAbstractItemModel *panels = window.panelTable->model();
     for (int column = 0; column < panels->columnCount(); ++column)
         QVERIFY(!panels->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+}
+
+// Typed key by key, the outline magnitude is drawn at once but stored only
+// when the box is left, and only a whole figure in its range: "5,5" in an
+// English locale never leaves 5 behind.
+void FramingWindowTest::outlineMagnitudeIsStoredWhenTheBoxIsLeft()
+{
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    auto stored = [&] { return framing.app.setting(QStringLiteral("OutlineMagnitude"), framingSection); };
+    AppFixture::type(window.outlineMagnitudeBox, QStringLiteral("5,5"));
+    QCOMPARE(stored(), QString());
+    leave(window.outlineMagnitudeBox);
+    QCOMPARE(stored(), QString());
+    AppFixture::type(window.outlineMagnitudeBox, QStringLiteral("9.5"));
+    QCOMPARE(stored(), QString());
+    leave(window.outlineMagnitudeBox);
+    QCOMPARE(stored(), QStringLiteral("9.5"));
+}
+
+void FramingWindowTest::targetNameIsEchoedOrItsProblemSaid_data()
+{
+    QTest::addColumn<bool>("catalogue");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("a catalogue name") << true << "whirlpool galaxy"
+                                      << "M 51 (NGC 5194) at 13h 29m 52.7s +47\u00b0 11' 43\"";
+    QTest::newRow("a name the catalogue does not know") << true << "Nowhere" << "";
+    QTest::newRow("coordinates") << true << "13 29 52.7 +47 11 43" << "";
+    QTest::newRow("no catalogue") << false << "M 51"
+                                  << "Deep-sky catalogue unavailable: No such file or directory.";
+}
+
+// Beside the target box the window says what a name was found as once the
+// user finishes it, or why the catalogue could not tell.
+void FramingWindowTest::targetNameIsEchoedOrItsProblemSaid()
+{
+    QFETCH(bool, catalogue);
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    FramingApp framing;
+    if (catalogue) framing.app.writeFile(QStringLiteral("deep_sky.csv"), fewObjects);
+    FramingWindow &window = framing.open();
+    QCOMPARE(window.fetcher->foundLine->objectName(), QStringLiteral("lblFramingTargetFound"));
+    AppFixture::type(window.targetBox, typed);
+    QCOMPARE(window.fetcher->foundLine->text(), QString());
+    leave(window.targetBox);
+    QCOMPARE(window.fetcher->foundLine->text(), found);
+    QCOMPARE(window.fetcher->foundLine->textFormat(), Qt::PlainText);
+    QVERIFY(framing.server.requests.isEmpty());
+}
+
+// An object's name goes into the notes as it is written, even one that holds
+// what looks like a place for a figure.
+void FramingWindowTest::objectNamesAreShownAsWritten()
+{
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    window.frameTarget(QStringLiteral("Odd %2 Cloud"), optics::SkyPosition{10, 20}, 0, 12, 1);
+    QVERIFY2(window.statusLine->text().startsWith(
+                 QStringLiteral("Odd %2 Cloud needs 12 x 1 panels; this window lays out at most 10 x 10.")),
+             qPrintable(window.statusLine->text()));
 }
 
 QTEST_MAIN(FramingWindowTest)

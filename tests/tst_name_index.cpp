@@ -3,6 +3,7 @@
 // they can go to the online resolver; the search list's word matching.
 #include "sky/deep_sky_catalogue.h"
 #include "sky/name_index.h"
+#include "sky/name_lookup.h"
 
 #include <QTest>
 
@@ -38,6 +39,9 @@ private Q_SLOTS:
     void accentsAndCaseFold();
     void searchWordsArePrefixes_data();
     void searchWordsArePrefixes();
+    void duplicateNameKeepsTheFirstObject();
+    void lookupAnswers_data();
+    void lookupAnswers();
 };
 
 void NameIndexTest::spellingsFindTheObject_data()
@@ -122,6 +126,61 @@ void NameIndexTest::searchWordsArePrefixes()
         object(QStringLiteral("NGC 224"), QStringLiteral("M 31"), {QStringLiteral("Andromeda Galaxy")})};
     const NameIndex index(objects);
     QCOMPARE(index.matches(0, foldedWords(typed)), matches);
+}
+
+// A designation two lines of a user's file both carry finds the first of
+// them, as a later duplicate must never hide an earlier object.
+void NameIndexTest::duplicateNameKeepsTheFirstObject()
+{
+    const std::vector<DeepSkyObject> objects{
+        object(QStringLiteral("NGC 1"), QStringLiteral("M 1"), {QStringLiteral("First")}),
+        object(QStringLiteral("NGC 1"), QStringLiteral("M 1"), {QStringLiteral("Second")}),
+    };
+    const NameIndex index(objects);
+    QCOMPARE(index.find(u"NGC 1"), std::optional<int>(0));
+    QCOMPARE(index.find(u"M1"), std::optional<int>(0));
+}
+
+void NameIndexTest::lookupAnswers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("identifier");
+    QTest::addColumn<QString>("problem");
+    using Kind = NameAnswer::Kind;
+    QTest::newRow("one object") << "m 42" << int(Kind::Found) << "NGC 1976" << "";
+    QTest::newRow("a whole name among alike ones") << "rosette nebula" << int(Kind::Found) << "NGC 2238" << "";
+    QTest::newRow("several objects")
+        << "rosette" << int(Kind::Several) << ""
+        << "Several objects match: NGC 2237 Rosette A, NGC 2238 Rosette Nebula, NGC 2246 Rosette B.";
+    QTest::newRow("more than are named")
+        << "cloud" << int(Kind::Several) << ""
+        << "Several objects match: IC 1 Cloud 1, IC 2 Cloud 2, IC 3 Cloud 3, IC 4 Cloud 4, IC 5 Cloud 5, "
+           "IC 6 Cloud 6, \u2026";
+    QTest::newRow("nothing") << "Vega" << int(Kind::Unknown) << "" << "";
+}
+
+void NameIndexTest::lookupAnswers()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(QString, identifier);
+    QFETCH(QString, problem);
+    QByteArray file = "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n"
+                      "NGC 1976,M 42,Great Orion Nebula; Orion Nebula,nebula,83.818667,-5.389667,4,90,60,\n"
+                      "NGC 2237,,Rosette A,nebula,97.727542,+5.049167,,80,50,\n"
+                      "NGC 2238,,Rosette Nebula,nebula,97.668208,+5.013056,6,80,60,\n"
+                      "NGC 2246,,Rosette B,nebula,98.140833,+5.128278,,10,10,90\n"
+                      "NGC 4258,M 106,,galaxy,184.739583,+47.303972,9.14,16.98,7.24,150\n";
+    for (int i = 1; i <= 7; ++i)
+        file += "IC " + QByteArray::number(i) + ",,Cloud " + QByteArray::number(i) + ",nebula,10,10,,,,\n";
+    DeepSkyContents contents;
+    contents.reading = readDeepSky(file);
+    contents.index = NameIndex(contents.reading.objects);
+    const NameAnswer answer = lookUpName(contents, typed);
+    QCOMPARE(int(answer.kind), kind);
+    QCOMPARE(answer.object ? answer.object->identifier : QString(), identifier);
+    QCOMPARE(answer.problem, problem);
 }
 
 QTEST_GUILESS_MAIN(NameIndexTest)

@@ -2,6 +2,7 @@
 // target typed in, the results and the chart, inputs it cannot use, a night
 // without darkness, and the site kept between runs in the regional format.
 #include "app/night/night_text.h"
+#include "app/quiet_store.h"
 #include "sky/night_events.h"
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -60,6 +62,14 @@ void typeBerlin(NightWindow *window, const QString &latitude = QStringLiteral("5
     chooseZone(window, QStringLiteral("Europe/Berlin"));
 }
 
+// Three objects that answer to "rosette", and one of another name.
+const QByteArray threeRosettes =
+    "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n"
+    "NGC 224,M 31,Andromeda Galaxy,galaxy,10.684792,+41.269056,4.36,177.83,69.66,35\n"
+    "NGC 2237,,Rosette A,nebula,97.727542,+5.049167,,80,50,\n"
+    "NGC 2238,,Rosette Nebula,nebula,97.668208,+5.013056,6,80,60,\n"
+    "NGC 2246,,Rosette B,nebula,98.140833,+5.128278,,10,10,90\n";
+
 } // namespace
 
 class NightWindowTest : public QObject {
@@ -76,6 +86,11 @@ private Q_SLOTS:
     void unusableInputsAreNamed();
     void nightWithoutDarkness();
     void siteSurvivesARestartInTheRegionalFormat();
+    void siteFiguresAreStoredWhenTheBoxIsLeft_data();
+    void siteFiguresAreStoredWhenTheBoxIsLeft();
+    void siteFigureIsStoredWhenTheTypingRests();
+    void namesAreAnsweredAsTheCatalogueKnowsThem_data();
+    void namesAreAnsweredAsTheCatalogueKnowsThem();
 };
 
 void NightWindowTest::firstOpeningAsksForTheSite()
@@ -165,6 +180,7 @@ void NightWindowTest::siteAndTargetGiveTheNight()
 void NightWindowTest::unknownTargetKeepsTheSunAndMoon()
 {
     AppFixture app;
+    app.writeFile(QStringLiteral("deep_sky.csv"), threeRosettes);
     NightWindow *window = openNight(app);
     typeBerlin(window);
     AppFixture::type(window->targetBox, QStringLiteral("<b>Nowhere</b>"));
@@ -197,6 +213,7 @@ void NightWindowTest::catalogueNameFindsTheTarget()
     QCOMPARE(result(window, "lblAboveTimes"), byName);
     AppFixture::type(window->targetBox, QStringLiteral("M 999"));
     QVERIFY(window->errorLine->text().startsWith(QStringLiteral("Unknown target \"M 999\"")));
+    QCOMPARE(window->targetFoundLine->text(), QString());
 }
 
 void NightWindowTest::framingWindowHandsOverItsTarget()
@@ -327,6 +344,98 @@ void NightWindowTest::siteSurvivesARestartInTheRegionalFormat()
         QVERIFY(!result(window, "lblDusk").isEmpty());
         QVERIFY(result(window, "lblDarkHours").contains(comma ? QLatin1Char(',') : QLatin1Char('.')));
     }
+}
+
+void NightWindowTest::siteFiguresAreStoredWhenTheBoxIsLeft_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // after the box is left; empty: the figure before
+    QTest::newRow("latitude") << "txtLatitude" << "Latitude" << "52.5" << "52.5";
+    QTest::newRow("a decimal comma in English") << "txtLatitude" << "Latitude" << "52,5" << "";
+    QTest::newRow("longitude past its range") << "txtLongitude" << "Longitude" << "181" << "";
+    QTest::newRow("elevation") << "txtElevation" << "Elevation" << "1200" << "1200";
+    QTest::newRow("minimum altitude") << "txtMinAltitude" << "MinAltitude" << "25" << "25";
+}
+
+// A figure is stored and told to the other windows (whose hours job it
+// restarts) only once its box is left, and only when the whole of it passes:
+// the prefixes on the way are never stored.
+void NightWindowTest::siteFiguresAreStoredWhenTheBoxIsLeft()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const QString site = QStringLiteral("Site");
+    AppFixture app;
+    app.setSetting(QStringLiteral("Latitude"), QStringLiteral("48"), site);
+    app.setSetting(QStringLiteral("Longitude"), QStringLiteral("11"), site);
+    app.setSetting(QStringLiteral("Elevation"), QStringLiteral("500"), site);
+    app.setSetting(QStringLiteral("MinAltitude"), QStringLiteral("30"), site);
+    NightWindow *window = openNight(app);
+    const QString before = app.setting(key, site);
+    QSignalSpy told(&app.form(), &MainWindow::siteChanged);
+    auto *input = window->findChild<QLineEdit *>(box);
+    AppFixture::type(input, typed);
+    QCOMPARE(app.setting(key, site), before);
+    QCOMPARE(told.count(), 0);
+    leave(input);
+    QCOMPARE(app.setting(key, site), stored.isEmpty() ? before : stored);
+    QCOMPARE(told.count(), stored.isEmpty() ? 0 : 1);
+    // Leaving again with nothing new tells no one.
+    leave(input);
+    QCOMPARE(told.count(), stored.isEmpty() ? 0 : 1);
+}
+
+void NightWindowTest::siteFigureIsStoredWhenTheTypingRests()
+{
+    AppFixture app;
+    NightWindow *window = openNight(app);
+    QSignalSpy told(window, &NightWindow::siteChanged);
+    AppFixture::type(window->latitudeBox, QStringLiteral("-33.9"));
+    QCOMPARE(told.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(app.setting(QStringLiteral("Latitude"), QStringLiteral("Site")),
+                              QStringLiteral("-33.9"), 3 * QuietStore::quietMilliseconds);
+    QCOMPARE(told.count(), 1);
+}
+
+void NightWindowTest::namesAreAnsweredAsTheCatalogueKnowsThem_data()
+{
+    QTest::addColumn<bool>("catalogue");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("one object")
+        << true << "andromeda" << "M 31 (NGC 224) at 00h 42m 44.3s +41° 16' 09\"" << "";
+    QTest::newRow("several objects")
+        << true << "rosette" << ""
+        << "Several objects match: NGC 2237 Rosette A, NGC 2238 Rosette Nebula, NGC 2246 Rosette B.";
+    QTest::newRow("whole name of one of them")
+        << true << "rosette nebula" << "NGC 2238 at 06h 30m 40.4s +05° 00' 47\"" << "";
+    QTest::newRow("no catalogue") << false << "M 31" << ""
+                                  << "Deep-sky catalogue unavailable: No such file or directory.";
+    QTest::newRow("coordinates without a catalogue") << false << "10.68 41.27" << "" << "";
+}
+
+// A name is echoed with what it was found as; a name several objects answer to,
+// or a catalogue that cannot be read, is said so instead of "unknown".
+void NightWindowTest::namesAreAnsweredAsTheCatalogueKnowsThem()
+{
+    QFETCH(bool, catalogue);
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    QFETCH(QString, error);
+    AppFixture app;
+    if (catalogue) app.writeFile(QStringLiteral("deep_sky.csv"), threeRosettes);
+    NightWindow *window = openNight(app);
+    typeBerlin(window);
+    AppFixture::type(window->targetBox, typed);
+    QCOMPARE(window->targetFoundLine->objectName(), QStringLiteral("lblNightTargetFound"));
+    QCOMPARE(window->targetFoundLine->text(), found);
+    QCOMPARE(window->errorLine->text(), error);
+    QCOMPARE(result(window, "lblHoursAbove").isEmpty(), !error.isEmpty());
 }
 
 QTEST_MAIN(NightWindowTest)

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void cells_data();
     void cells();
     void doubles();
+    void oneDecimal_data();
+    void oneDecimal();
 };
 
 void TestNumberText::readNumber_data()
@@ -302,6 +304,27 @@ void TestNumberText::doubles()
     QCOMPARE(formatDouble(1.0 / 3, english), "0.333333333333333");
     QCOMPARE(formatDouble(1e20, english), "100000000000000000000");
     QCOMPARE(outcome([] { return formatDouble(1e308 * 10, english); }), "failure 6");
+}
+
+void TestNumberText::oneDecimal_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("rounded to a tenth") << 3.04 << "en" << "3.0";
+    QTest::newRow("regional separator") << 1.26 << "de" << "1,3";
+    QTest::newRow("no grouping") << 12345.67 << "de" << "12345,7";
+    QTest::newRow("negative") << -0.36 << "en" << "-0.4";
+    QTest::newRow("a small negative has no sign") << -0.04 << "en" << "0.0";
+    QTest::newRow("negative zero has no sign") << -0.0 << "de" << "0,0";
+}
+
+void TestNumberText::oneDecimal()
+{
+    QFETCH(double, value);
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QCOMPARE(oneDecimalText(value, localeNamed(locale)), text);
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

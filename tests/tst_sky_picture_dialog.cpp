@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -103,7 +104,7 @@ struct Attempt {
     int survey;
     int timeoutMs = 0;                                    // 0: the dialog's own
     int deadlineMs = 0;                                   // 0: the fetch's own, else for both stages
-    SkyFetchWidget::LocalResolver resolver;               // names known without the resolver
+    sky::NameLookup resolver;                             // names known without the resolver
     std::function<void(SkyPictureDialog &)> whileRunning; // e.g. press Cancel
     QString status;                                       // the status line at the end
     bool stillOpen = false;                               // the dialog after the attempt
@@ -117,7 +118,7 @@ bool attempt(MainWindow &form, Attempt &run)
         [&] { form.getSkyPictureAction->trigger(); },
         [&](SkyPictureDialog &dialog) {
             if (run.timeoutMs > 0) dialog.setTimeout(run.timeoutMs);
-            if (run.resolver) dialog.fetcher->setLocalResolver(run.resolver);
+            if (run.resolver) dialog.fetcher->setNameLookup(run.resolver);
             if (run.deadlineMs > 0) dialog.fetcher->fetch().setDeadlines(run.deadlineMs, run.deadlineMs);
             AppFixture::type(dialog.targetBox, run.target);
             dialog.surveyList->setCurrentIndex(run.survey);
@@ -244,10 +245,22 @@ void SkyPictureDialogTest::namePlacedHereNeedsNoLookup()
     MainWindow &form = sky.start();
     QStringList asked;
     Attempt known{QStringLiteral("M 51")};
-    known.resolver = [&asked](const QString &name) -> std::optional<sky_survey::SkyPosition> {
+    known.resolver = [&asked](const QString &name) {
         asked << name;
-        if (name == QLatin1String("M 51")) return sky_survey::SkyPosition{202.46963542, 47.19525833};
-        return std::nullopt;
+        sky::NameAnswer answer;
+        if (name == QLatin1String("M 51")) {
+            sky::DeepSkyObject m51;
+            m51.identifier = QStringLiteral("NGC 5194");
+            m51.messier = QStringLiteral("M 51");
+            m51.raDegrees = 202.46963542;
+            m51.decDegrees = 47.19525833;
+            answer.kind = sky::NameAnswer::Kind::Found;
+            answer.object = m51;
+        } else if (name == QLatin1String("Rosette")) {
+            answer.kind = sky::NameAnswer::Kind::Several;
+            answer.problem = QStringLiteral("Several objects match: NGC 2237 Rosette A, NGC 2238 Rosette Nebula.");
+        }
+        return answer;
     };
     QVERIFY(attempt(form, known));
     QCOMPARE(sky.server.requests, QList<QByteArray>{m51Picture});
@@ -260,6 +273,16 @@ void SkyPictureDialogTest::namePlacedHereNeedsNoLookup()
     QCOMPARE(sky.server.requests, (QList<QByteArray>{"/sesame/-ox/SNV?M51", m51Picture}));
     QCOMPARE(asked, (QStringList{"M 51", "M51"}));
     QCOMPARE(sky.app.platform().messages, QStringList());
+
+    // A name several objects answer to is said so, and nothing is asked.
+    sky.server.requests.clear();
+    Attempt several{QStringLiteral("Rosette")};
+    several.resolver = known.resolver;
+    QVERIFY(attempt(form, several));
+    QCOMPARE(sky.server.requests, QList<QByteArray>());
+    QCOMPARE(sky.app.platform().messages,
+             QStringList{"Several objects match: NGC 2237 Rosette A, NGC 2238 Rosette Nebula."});
+    QVERIFY(several.stillOpen);
 }
 
 void SkyPictureDialogTest::hiddenWindowIsShownWithThePicture()
@@ -445,18 +468,18 @@ void SkyPictureDialogTest::refusedAttemptSendsNothing_data()
     QTest::newRow("nothing typed") << ""
                                    << ""
                                    << "  "
-                                   << "Type the name of a target, or its right ascension and declination.";
+                                   << "Type a target's name or coordinates.";
     QTest::newRow("right ascension beyond 24 h") << ""
                                                  << ""
                                                  << "25 00 00 +10 00 00"
                                                  << "The coordinates \"25 00 00 +10 00 00\" cannot be "
-                                                    "used:\r\nThe right ascension must be at least 0 h and "
+                                                    "used: The right ascension must be at least 0 h and "
                                                     "less than 24 h.";
     QTest::newRow("declination beyond the pole")
         << ""
         << ""
         << "10.5 95"
-        << "The coordinates \"10.5 95\" cannot be used:\r\nThe declination must lie between -90° and +90°.";
+        << "The coordinates \"10.5 95\" cannot be used: The declination must lie between -90° and +90°.";
     QTest::newRow("resolver over plain http")
         << "SesameUrl"
         << "http://cds.unistra.fr/cgi-bin/nph-sesame"
@@ -657,8 +680,15 @@ void SkyPictureDialogTest::enterInTheTargetBoxStartsOneFetch()
         [&] { form.getSkyPictureAction->trigger(); },
         [&](SkyPictureDialog &dialog) {
             AppFixture::type(dialog.targetBox, QStringLiteral("M 51"));
+            // The widget tells of the finished target with a signal of its own;
+            // the box's own signal stays the box's.
+            QSignalSpy boxFinished(dialog.targetBox, &QLineEdit::editingFinished);
+            QSignalSpy entered(dialog.fetcher, &SkyFetchWidget::targetEntered);
             QTest::keyClick(dialog.targetBox, Qt::Key_Return); // No to replacing the file
             QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
+            QCOMPARE(boxFinished.count(), 0);
+            QCOMPARE(entered.count(), 1);
+            QCOMPARE(entered.first().first().toString(), QStringLiteral("M 51"));
             stillOpen = dialog.isVisible();
         });
     QVERIFY(outcome.shown);

@@ -144,6 +144,7 @@ private Q_SLOTS:
     void damagedCatalogueIsReported();
     void hoursTonightAtTheNightWindowsSite();
     void noSiteNoHoursTonight();
+    void exactDesignationComesFirst();
 };
 
 void TargetsWindowTest::opensFromMenuAndReadsCatalogueThen()
@@ -602,6 +603,21 @@ void TargetsWindowTest::noSiteNoHoursTonight()
     QVERIFY(window.tonightLabel->text().contains(QStringLiteral("View > Night...")));
     QVERIFY(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursTonightColumn).isEmpty());
     QCOMPARE(targets.identifiers().size(), 7);
+}
+
+// "m 42" names M 42 exactly; M 106 (NGC 4258), earlier in this file, only
+// has words that begin with what was typed, and follows it.
+void TargetsWindowTest::exactDesignationComesFirst()
+{
+    TargetsApp targets(
+        "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n"
+        "NGC 4258,M 106,,galaxy,184.739583,+47.303972,9.14,16.98,7.24,150\n"
+        "NGC 1976,M 42,Great Orion Nebula; Orion Nebula,nebula,83.818667,-5.389667,4,90,60,\n");
+    TargetsWindow &window = targets.open();
+    AppFixture::type(window.findBox, QStringLiteral("m 42"));
+    QCOMPARE(targets.identifiers(), (QStringList{"NGC 1976", "NGC 4258"}));
+    AppFixture::type(window.findBox, QStringLiteral("m 4"));
+    QCOMPARE(targets.identifiers(), (QStringList{"NGC 4258", "NGC 1976"}));
 }
 
 QTEST_MAIN(TargetsWindowTest)

@@ -3,7 +3,7 @@
 #include "app/file_saving.h"
 #include "app/platform.h"
 #include "app/survey_settings.h"
-#include "optics/sky_coordinate_reading.h"
+#include "app/resolve_target.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,23 +11,23 @@
 
 namespace sky_picture {
 
-std::optional<Target> readTarget(Platform &platform, const QString &typed)
+std::optional<Target> readTarget(Platform &platform, const QString &typed, const sky::NameLookup &lookup)
 {
-    Target target;
-    target.text = typed.simplified();
-    if (target.text.isEmpty()) {
-        platform.messageBox(
-            QStringLiteral("Type the name of a target, or its right ascension and declination."));
+    const ResolvedTarget resolved = resolveTarget(typed, lookup);
+    switch (resolved.kind) {
+    case ResolvedTarget::Kind::Nothing:
+    case ResolvedTarget::Kind::BadCoordinates:
+    case ResolvedTarget::Kind::SeveralObjects:
+        platform.messageBox(resolved.problem);
         return std::nullopt;
+    case ResolvedTarget::Kind::CatalogueUnavailable:
+        return Target{resolved.text, std::nullopt, resolved.problem};
+    case ResolvedTarget::Kind::Coordinates:
+    case ResolvedTarget::Kind::CatalogueObject:
+    case ResolvedTarget::Kind::UnknownName:
+        break;
     }
-    const optics::CoordinateReading coordinates = optics::readCoordinates(target.text);
-    if (coordinates.kind == optics::CoordinateReading::Invalid) {
-        platform.messageBox(QStringLiteral("The coordinates \"%1\" cannot be used:\r\n%2")
-                                .arg(target.text, coordinates.error));
-        return std::nullopt;
-    }
-    if (coordinates.kind == optics::CoordinateReading::Valid) target.position = coordinates.position;
-    return target;
+    return Target{resolved.text, resolved.position, {}};
 }
 
 sky_survey::Survey lastSurvey(Platform &platform)
@@ -60,11 +60,13 @@ bool mayReplace(Platform &platform, const QString &path)
                                  .arg(QDir::toNativeSeparators(path))) == Platform::Yes;
 }
 
-QString stageText(sky_survey::PictureFetch::Stage stage, const QString &target, const QString &surveyLabel)
+QString stageText(sky_survey::PictureFetch::Stage stage, const Target &target, const QString &surveyLabel)
 {
-    if (stage == sky_survey::PictureFetch::Stage::Resolving)
-        return QStringLiteral("Looking up \"%1\"...").arg(target);
-    return QStringLiteral("Downloading the picture of \"%1\" from %2...").arg(target, surveyLabel);
+    if (stage == sky_survey::PictureFetch::Stage::Resolving) {
+        const QString asking = QStringLiteral("Looking up \"%1\"...").arg(target.text);
+        return target.note.isEmpty() ? asking : target.note + u' ' + asking;
+    }
+    return QStringLiteral("Downloading the picture of \"%1\" from %2...").arg(target.text, surveyLabel);
 }
 
 bool keepPicture(Platform &platform, const QByteArray &bytes, const QString &path)

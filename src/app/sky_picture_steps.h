@@ -5,30 +5,30 @@
 // question before a file is replaced, and keeping a fetched picture in the
 // working folder. Each refusal or failure is told to the user through the
 // platform, so that all windows word them alike.
+#include "sky/name_lookup.h"
 #include "survey/picture_fetch.h"
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <optional>
 
 class Platform;
 
 namespace sky_picture {
 
-// The target as typed: a name, or coordinates that need no name lookup.
+// The target as typed: a name, or coordinates or a catalogue object that need
+// no online name lookup.
 struct Target {
     QString text; // blanks simplified
     std::optional<sky_survey::SkyPosition> position;
+    QString note; // why the offline catalogue could not place a name
 };
 
-// The position of a name known without asking the online resolver; nothing
-// for a name it does not know.
-using NameLookup = std::function<std::optional<sky_survey::SkyPosition>(const QString &name)>;
-
-// The typed target, or nothing after telling the user why it cannot be used
-// (nothing typed, or coordinates out of range).
-std::optional<Target> readTarget(Platform &platform, const QString &typed);
+// The typed target, or nothing after telling the user why it cannot be used:
+// nothing typed, coordinates out of range, or a name several objects of the
+// deep-sky catalogue answer to. A name the catalogue does not know, or any
+// name while it cannot be read, is left to the online resolver.
+std::optional<Target> readTarget(Platform &platform, const QString &typed, const sky::NameLookup &lookup);
 
 // The survey chosen last, and remembering a choice for the next download.
 sky_survey::Survey lastSurvey(Platform &platform);
@@ -43,7 +43,7 @@ sky_survey::PictureOrder pictureOrder(Platform &platform, const Target &target,
 bool mayReplace(Platform &platform, const QString &path);
 
 // What the status line says while the fetch is at a stage.
-QString stageText(sky_survey::PictureFetch::Stage stage, const QString &target, const QString &surveyLabel);
+QString stageText(sky_survey::PictureFetch::Stage stage, const Target &target, const QString &surveyLabel);
 
 // Checks that the fetched bytes are a picture that can be read and saves them
 // at `path` whole or not at all; false after telling the user what failed.

@@ -154,4 +154,12 @@ QString formatDouble(double value, const QLocale &locale)
     return formatNumber(Decimal::fromDouble(value), locale);
 }
 
+QString oneDecimalText(double value, const QLocale &locale)
+{
+    if (std::abs(value) < 0.05) value = 0; // -0.04 rounds to zero, which has no sign
+    QLocale plain = locale;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'f', 1);
+}
+
 } // namespace optics

@@ -40,4 +40,9 @@ QString formatNumber(const Decimal &value, const QLocale &locale);
 // Infinity and NaN throw Failure::overflow().
 QString formatDouble(double value, const QLocale &locale);
 
+// A figure to one decimal ("3.0", "-0.4") with the locale's decimal separator and
+// no grouping, for hours, degrees, arc-minutes and magnitudes shown in a window.
+// Whatever rounds to zero reads "0.0", never "-0.0".
+QString oneDecimalText(double value, const QLocale &locale);
+
 } // namespace optics

@@ -26,6 +26,15 @@ bool isAscii(QStringView text)
 
 QString joined(const QStringList &words) { return words.join(QString()); }
 
+// The words of a typed name as the names are kept: "Messier 31" is "M 31".
+QStringList comparedWords(QStringView typed)
+{
+    QStringList words = foldedWords(typed);
+    if (words.size() == 2 && words[0] == QLatin1String("messier") && words[1].front().isDigit())
+        words[0] = QStringLiteral("m");
+    return words;
+}
+
 void appendUnique(QStringList &list, const QStringList &words)
 {
     for (const QString &word : words)
@@ -81,7 +90,7 @@ NameIndex::NameIndex(const std::vector<DeepSkyObject> &objects)
             if (designation.isEmpty()) continue;
             const QStringList parts = foldedWords(designation);
             const QString whole = joined(parts);
-            m_names.insert(whole, index); // a later duplicate never hides an earlier object
+            if (!m_names.contains(whole)) m_names.insert(whole, index); // a later duplicate never hides an earlier object
             appendUnique(words, parts);
             appendUnique(words, {whole});
         }
@@ -97,26 +106,35 @@ NameIndex::NameIndex(const std::vector<DeepSkyObject> &objects)
     }
 }
 
-std::optional<int> NameIndex::find(QStringView typed) const
+std::optional<int> NameIndex::exactName(QStringView typed) const
 {
-    QStringList words = foldedWords(typed);
+    const QStringList words = comparedWords(typed);
     if (words.isEmpty()) return std::nullopt;
-    // "Messier 31" is "M 31".
-    if (words.size() == 2 && words[0] == QLatin1String("messier") && words[1].front().isDigit())
-        words[0] = QStringLiteral("m");
     const auto found = m_names.constFind(joined(words));
-    if (found != m_names.constEnd()) return found.value();
+    if (found == m_names.constEnd()) return std::nullopt;
+    return found.value();
+}
 
-    std::optional<int> only;
+std::vector<int> NameIndex::candidates(QStringView typed) const
+{
+    if (const std::optional<int> exact = exactName(typed)) return {*exact};
+    const QStringList words = comparedWords(typed);
+    std::vector<int> all;
+    if (words.isEmpty()) return all;
     for (int index = 0; index < static_cast<int>(m_commonWords.size()); ++index) {
         const QStringList &common = m_commonWords[static_cast<size_t>(index)];
-        const bool all = std::all_of(words.cbegin(), words.cend(),
-                                     [&common](const QString &word) { return common.contains(word); });
-        if (!all) continue;
-        if (only) return std::nullopt; // more than one object answers
-        only = index;
+        if (std::all_of(words.cbegin(), words.cend(),
+                        [&common](const QString &word) { return common.contains(word); }))
+            all.push_back(index);
     }
-    return only;
+    return all;
+}
+
+std::optional<int> NameIndex::find(QStringView typed) const
+{
+    const std::vector<int> found = candidates(typed);
+    if (found.size() != 1) return std::nullopt;
+    return found.front();
 }
 
 bool NameIndex::matches(int index, const QStringList &typedWords) const

@@ -23,10 +23,18 @@ public:
     NameIndex() = default;
     explicit NameIndex(const std::vector<DeepSkyObject> &objects);
 
-    // The one object a typed name means: a designation or a whole common name,
-    // else the one object whose common names hold every typed word. Nothing
-    // when no object, or more than one, answers to it.
+    // The objects a typed name may mean, in catalogue order: the one whose
+    // designation or whole common name it is, else every object whose common
+    // names hold every typed word ("rosette" gives Rosette A, the Rosette
+    // Nebula and Rosette B). Empty when none answers to it.
+    std::vector<int> candidates(QStringView typed) const;
+
+    // The one object a typed name means; nothing when no object, or more than
+    // one, answers to it.
     std::optional<int> find(QStringView typed) const;
+
+    // The object whose designation or whole common name the text is.
+    std::optional<int> exactName(QStringView typed) const;
 
     // Whether the object at `index` answers to every word, each word the start
     // of one of its words ("andro" finds the Andromeda Galaxy, "ngc 22" NGC 224).

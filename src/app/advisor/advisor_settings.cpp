@@ -27,7 +27,7 @@ int storedChoice(const QString &text, int count)
 
 } // namespace
 
-AdvisorSettings::AdvisorSettings(Platform &platform, QObject *parent) : QObject(parent), m_platform(platform)
+AdvisorSettings::AdvisorSettings(Platform &platform, QObject *parent) : QuietStore(parent), m_platform(platform)
 {
     const QLocale locale;
     for (int i = 0; i < 6; ++i)
@@ -36,9 +36,6 @@ AdvisorSettings::AdvisorSettings(Platform &platform, QObject *parent) : QObject(
         storedChoice(m_platform.readSetting(keys::advisor::Bortle), int(optics::bortleChoices().size()));
     m_filter =
         storedChoice(m_platform.readSetting(keys::advisor::Filter), int(optics::filterChoices().size()));
-    m_quiet.setSingleShot(true);
-    m_quiet.setInterval(quietMilliseconds);
-    connect(&m_quiet, &QTimer::timeout, this, &AdvisorSettings::save);
 }
 
 QString AdvisorSettings::storedText(const QString &typed, const QLocale &locale)
@@ -71,7 +68,7 @@ void AdvisorSettings::setText(Field field, const QString &text)
     // The list would otherwise name a class or a filter the figure no longer is.
     if (field == Field::Sky) m_bortle = 0;
     if (field == Field::Bandwidth) m_filter = int(optics::filterChoices().size()) - 1;
-    noteChange();
+    announceChange();
 }
 
 optics::AdvisorTexts AdvisorSettings::texts() const
@@ -105,24 +102,21 @@ void AdvisorSettings::setChoice(int &held, int choice, Field field,
             differs = true;
         }
     }
-    if (differs) noteChange();
+    if (differs) announceChange();
 }
 
-void AdvisorSettings::noteChange()
+void AdvisorSettings::announceChange()
 {
-    m_unsaved = true;
-    m_quiet.start();
+    noteChange();
     Q_EMIT changed();
 }
 
-void AdvisorSettings::save()
+bool AdvisorSettings::write()
 {
-    m_quiet.stop();
-    if (!m_unsaved) return;
-    m_unsaved = false;
     const QLocale locale;
     for (int i = 0; i < 6; ++i)
         m_platform.saveSetting(fieldKeys[i], storedText(m_texts[i], locale));
     m_platform.saveSetting(keys::advisor::Bortle, QString::number(m_bortle));
     m_platform.saveSetting(keys::advisor::Filter, QString::number(m_filter));
+    return true;
 }

@@ -9,19 +9,16 @@
 // showing the inputs follows the changed() signal.
 #include "optics/advisor_inputs.h"
 
-#include <QObject>
+#include "app/quiet_store.h"
+
 #include <QString>
-#include <QTimer>
 
 class Platform;
 
-class AdvisorSettings : public QObject {
+class AdvisorSettings : public QuietStore {
     Q_OBJECT
 public:
     enum class Field { Seeing, Sky, Bandwidth, QuantumEfficiency, Obstruction, NoiseShare };
-    // How long the inputs may rest unsaved after the last change.
-    static constexpr int quietMilliseconds = 1500;
-
     // Reads the stored inputs; missing ones get their defaults.
     explicit AdvisorSettings(Platform &platform, QObject *parent = nullptr);
 
@@ -42,10 +39,6 @@ public:
     int filterChoice() const { return m_filter; }
     void setFilterChoice(int choice);
 
-    // Writes the inputs to the settings when any changed since the last write.
-    void save();
-    bool hasUnsavedChanges() const { return m_unsaved; }
-
     // The text stored for a typed one ("." separator), and the text shown for
     // a stored one (the regional separator).
     static QString storedText(const QString &typed, const QLocale &locale);
@@ -57,12 +50,11 @@ Q_SIGNALS:
 private:
     // A list choice, and the figure it sets in `field` when it has one.
     void setChoice(int &held, int choice, Field field, const std::optional<optics::Decimal> &figure);
-    void noteChange();
+    void announceChange();
+    bool write() override;
 
     Platform &m_platform;
     QString m_texts[6];
     int m_bortle = 0;
     int m_filter = 0;
-    bool m_unsaved = false;
-    QTimer m_quiet;
 };

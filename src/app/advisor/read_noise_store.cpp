@@ -1,6 +1,5 @@
 #include "app/advisor/read_noise_store.h"
 
-#include "app/advisor/advisor_settings.h"
 #include "app/platform.h"
 #include "app/settings_keys.h"
 #include "optics/number_text.h"
@@ -37,12 +36,7 @@ QString readNoiseKey(const QString &cameraName)
     return keys::advisor::ReadNoise.key() + u'/' + name;
 }
 
-ReadNoiseStore::ReadNoiseStore(Platform &platform, QObject *parent) : QObject(parent), m_platform(platform)
-{
-    m_quiet.setSingleShot(true);
-    m_quiet.setInterval(AdvisorSettings::quietMilliseconds);
-    connect(&m_quiet, &QTimer::timeout, this, &ReadNoiseStore::save);
-}
+ReadNoiseStore::ReadNoiseStore(Platform &platform, QObject *parent) : QuietStore(parent), m_platform(platform) {}
 
 std::optional<optics::Decimal> ReadNoiseStore::stored(const QString &cameraName) const
 {
@@ -66,7 +60,7 @@ void ReadNoiseStore::setTyped(const QString &cameraName, const std::optional<opt
 {
     if (typed(cameraName) == figure) return;
     m_unsaved.insert(cameraName, figure);
-    m_quiet.start();
+    noteChange();
     Q_EMIT changed();
 }
 
@@ -76,17 +70,17 @@ void ReadNoiseStore::discardUnsaved(const QString &cameraName)
     if (held == m_unsaved.end()) return;
     const bool differs = *held != stored(cameraName);
     m_unsaved.erase(held);
-    if (m_unsaved.isEmpty()) m_quiet.stop();
+    if (m_unsaved.isEmpty()) forgetChanges();
     if (differs) Q_EMIT changed();
 }
 
-void ReadNoiseStore::save()
+bool ReadNoiseStore::write()
 {
-    m_quiet.stop();
     for (auto held = m_unsaved.cbegin(); held != m_unsaved.cend(); ++held)
         m_platform.saveSetting(readNoiseKey(held.key()), *held ? (*held)->toString() : QString(),
                                keys::advisor::ReadNoise.sectionName());
     m_unsaved.clear();
+    return true;
 }
 
 std::optional<optics::Decimal>

@@ -8,13 +8,12 @@
 // the figure for the setting in use. The advisor and the comparison take a
 // typed figure in place of the catalogue's; the main window's exposure target
 // keeps the catalogue's figures, which belong with its gain.
+#include "app/quiet_store.h"
 #include "optics/decimal.h"
 
 #include <QHash>
 #include <QLocale>
-#include <QObject>
 #include <QString>
-#include <QTimer>
 #include <optional>
 
 class Platform;
@@ -30,7 +29,7 @@ ReadNoiseReading readTypedReadNoise(const QString &text, const QLocale &locale);
 // main window, without a name, has one of its own.
 QString readNoiseKey(const QString &cameraName);
 
-class ReadNoiseStore : public QObject {
+class ReadNoiseStore : public QuietStore {
     Q_OBJECT
 public:
     explicit ReadNoiseStore(Platform &platform, QObject *parent = nullptr);
@@ -46,10 +45,6 @@ public:
     // no partial figure behind. Announces a change when there is one.
     void discardUnsaved(const QString &cameraName);
 
-    // Writes the held figures ("." as separator; an empty text for none).
-    void save();
-    bool hasUnsavedChanges() const { return !m_unsaved.isEmpty(); }
-
     // The figure the planning windows use: the typed one, else the catalogue's.
     std::optional<optics::Decimal> inUse(const QString &cameraName,
                                          const std::optional<optics::Decimal> &catalogueFigure) const;
@@ -57,10 +52,13 @@ public:
 Q_SIGNALS:
     void changed();
 
+protected:
+    // Writes the held figures ("." as separator; an empty text for none).
+    bool write() override;
+
 private:
     std::optional<optics::Decimal> stored(const QString &cameraName) const;
 
     Platform &m_platform;
     QHash<QString, std::optional<optics::Decimal>> m_unsaved; // by camera name
-    QTimer m_quiet;
 };

@@ -5,13 +5,9 @@
 #include "sky/deep_sky_object.h"
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace best {
-
-// The catalogue's object for a typed name, or nothing.
-using TargetLookup = std::function<std::optional<sky::DeepSkyObject>(const QString &typed)>;
 
 // The object's fit in a field of width x height arc-minutes, its long axis
 // along the field's long side; nothing without a size.

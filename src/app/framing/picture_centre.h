@@ -4,17 +4,14 @@
 // object its file name starts with ("M51 Whirlpool Galaxy.jpg" shows M 51),
 // as the shipped pictures are named.
 #include "optics/sky_position.h"
+#include "sky/name_lookup.h"
 
 #include <QString>
-#include <functional>
 #include <optional>
 
 class Platform;
 
 namespace framing {
-
-// An object's position by its name, or nothing for a name that means no one object.
-using PositionOfName = std::function<std::optional<optics::SkyPosition>(const QString &name)>;
 
 struct NamedPosition {
     QString name; // as the file name spells it
@@ -23,15 +20,8 @@ struct NamedPosition {
 
 // The shortest run of leading words of the file name (without its suffix) that
 // names an object; nothing when none does.
-std::optional<NamedPosition> objectInFileName(const QString &fileName, const PositionOfName &positionOf);
+std::optional<NamedPosition> objectInFileName(const QString &fileName, const sky::NameLookup &lookup);
 
-// A typed centre: coordinates as the target box reads them, else an object's
-// name. The reason it cannot be used when it cannot.
-struct CentreReading {
-    std::optional<optics::SkyPosition> position;
-    QString problem;
-};
-CentreReading readCentre(const QString &typed, const PositionOfName &positionOf);
 
 // The centre the user typed for a picture, kept as typed; empty for none.
 QString givenCentre(Platform &platform, const QString &fileName);

@@ -1,6 +1,6 @@
 #include "app/night/night_inputs.h"
 
-#include "optics/sky_coordinate_reading.h"
+#include "optics/number_text.h"
 
 #include <QTimeZone>
 
@@ -9,16 +9,11 @@
 namespace night {
 namespace {
 
-struct Range {
-    const char *what;
-    double low, high;
-};
-
 // The value of a typed number within its range, or the message naming the box.
-std::optional<double> numberIn(const QString &text, const Range &range, const QString &separator,
+std::optional<double> numberIn(const QString &text, const FigureRange &range, const QLocale &locale,
                                QString *error)
 {
-    const std::optional<double> value = typedNumber(text, separator);
+    const std::optional<double> value = optics::readDouble(text, locale);
     if (value && *value >= range.low && *value <= range.high) return value;
     *error = QStringLiteral("%1 must be a number from %2 to %3.")
                  .arg(QString::fromLatin1(range.what))
@@ -48,36 +43,23 @@ QStringList darknessCaptions()
             QStringLiteral("Civil (-6°)")};
 }
 
-std::optional<double> typedNumber(const QString &text, const QString &decimalSeparator)
-{
-    QString pointed = text.trimmed();
-    if (!decimalSeparator.isEmpty()) pointed.replace(decimalSeparator, QStringLiteral("."));
-    bool ok = false;
-    const double value = pointed.toDouble(&ok); // no group separators, no locale
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-NightReading readNightInputs(const NightTexts &texts, const QString &decimalSeparator,
-                             const NameLookup &lookup)
+NightReading readNightInputs(const NightTexts &texts, const QLocale &locale, const sky::NameLookup &lookup)
 {
     NightReading reading;
+    // Read first, so that the window can say what the target box names
+    // while the site is still being typed.
+    reading.target = resolveTarget(texts.target, lookup);
     if (texts.latitude.trimmed().isEmpty() || texts.longitude.trimmed().isEmpty()) {
         reading.error = QStringLiteral("Enter your site's latitude and longitude to see the night.");
         return reading;
     }
     QString error;
-    const auto latitude = numberIn(texts.latitude, {"Latitude", -90, 90}, decimalSeparator, &error);
-    const auto longitude = latitude
-                               ? numberIn(texts.longitude, {"Longitude", -180, 180}, decimalSeparator, &error)
-                               : std::nullopt;
+    const auto latitude = numberIn(texts.latitude, latitudeRange, locale, &error);
+    const auto longitude = latitude ? numberIn(texts.longitude, longitudeRange, locale, &error) : std::nullopt;
     const QString elevationText = texts.elevation.trimmed().isEmpty() ? QStringLiteral("0") : texts.elevation;
-    const auto elevation = longitude
-                               ? numberIn(elevationText, {"Elevation", -500, 9000}, decimalSeparator, &error)
-                               : std::nullopt;
+    const auto elevation = longitude ? numberIn(elevationText, elevationRange, locale, &error) : std::nullopt;
     const auto minimum =
-        elevation ? numberIn(texts.minimumAltitude, {"Minimum altitude", -90, 90}, decimalSeparator, &error)
-                  : std::nullopt;
+        elevation ? numberIn(texts.minimumAltitude, minimumAltitudeRange, locale, &error) : std::nullopt;
     if (!minimum) {
         reading.error = error;
         return reading;
@@ -99,23 +81,10 @@ NightReading readNightInputs(const NightTexts &texts, const QString &decimalSepa
     query.darknessAltitudeDegrees = sunAltitudeFor(texts.darkness);
     query.minimumAltitudeDegrees = *minimum;
 
-    const QString target = texts.target.trimmed();
-    if (target.isEmpty()) {
-        reading.error = QStringLiteral("Type a target's name or coordinates.");
-    } else {
-        const optics::CoordinateReading coordinates = optics::readCoordinates(target);
-        if (coordinates.kind == optics::CoordinateReading::Valid) {
-            query.target =
-                sky::CataloguePosition{coordinates.position.raDegrees, coordinates.position.decDegrees};
-        } else if (coordinates.kind == optics::CoordinateReading::Invalid) {
-            reading.error = coordinates.error;
-        } else if (const auto place = lookup ? lookup(target) : std::nullopt) {
-            query.target = *place;
-        } else {
-            reading.error =
-                QStringLiteral("Unknown target \"%1\": type a catalogue name or coordinates.").arg(target);
-        }
-    }
+    if (reading.target.position)
+        query.target = sky::CataloguePosition{reading.target.position->raDegrees, reading.target.position->decDegrees};
+    else
+        reading.error = reading.target.problem;
     reading.targetGiven = query.target.has_value();
     reading.query = query;
     return reading;

@@ -5,6 +5,7 @@
 // the window writes each unit beside its figure.
 #include "sky/night_events.h"
 
+#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 
@@ -17,7 +18,7 @@ struct NightFigures {
 };
 
 NightFigures nightFigures(const sky::NightEvents &night, const QTimeZone &zone, bool withTarget,
-                          const QString &decimalSeparator);
+                          const QLocale &locale);
 
 // "HH:mm" on the zone's clock, rounded to the nearest minute.
 QString clockTime(qint64 utcMsecs, const QTimeZone &zone);

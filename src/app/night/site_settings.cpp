@@ -1,8 +1,9 @@
 #include "app/night/site_settings.h"
 
-#include "app/decimal_separator.h"
+#include "app/held_figures.h"
 #include "app/platform.h"
 #include "app/stored_number.h"
+#include "optics/number_text.h"
 
 #include <QTimeZone>
 
@@ -17,22 +18,23 @@ QString read(Platform &platform, const SettingKey &key)
 }
 
 // A stored number for its box; a hand-edited value that is no number reads as the default.
-QString storedForBox(Platform &platform, const SettingKey &key, const QString &separator)
+QString storedForBox(Platform &platform, const SettingKey &key, const QLocale &locale)
 {
     const QString stored = read(platform, key).trimmed();
     const QString value = storedNumber(stored) ? stored : key.fallback();
-    return value.isEmpty() ? value : localizedNumber(value, separator);
+    const std::optional<optics::Decimal> number = optics::Decimal::parse(value);
+    return number ? optics::formatNumber(*number, locale) : QString();
 }
 
 } // namespace
 
-StoredSite readStoredSite(Platform &platform, const QString &decimalSeparator)
+StoredSite readStoredSite(Platform &platform, const QLocale &locale)
 {
     StoredSite site;
-    site.latitude = storedForBox(platform, keys::site::Latitude, decimalSeparator);
-    site.longitude = storedForBox(platform, keys::site::Longitude, decimalSeparator);
-    site.elevation = storedForBox(platform, keys::site::Elevation, decimalSeparator);
-    site.minimumAltitude = storedForBox(platform, keys::site::MinAltitude, decimalSeparator);
+    site.latitude = storedForBox(platform, keys::site::Latitude, locale);
+    site.longitude = storedForBox(platform, keys::site::Longitude, locale);
+    site.elevation = storedForBox(platform, keys::site::Elevation, locale);
+    site.minimumAltitude = storedForBox(platform, keys::site::MinAltitude, locale);
     const QString zone = read(platform, keys::site::TimeZone).trimmed();
     site.timeZone = !zone.isEmpty() && QTimeZone(zone.toUtf8()).isValid()
                         ? zone
@@ -42,15 +44,22 @@ StoredSite readStoredSite(Platform &platform, const QString &decimalSeparator)
     return site;
 }
 
-void storeTypedNumber(Platform &platform, const SettingKey &key, const QString &typed,
-                      const QString &decimalSeparator)
+std::optional<QString> storedSiteFigure(const SettingKey &key, const QString &typed, const QLocale &locale)
 {
-    if (typed.trimmed().isEmpty()) {
-        platform.saveSetting(key.key(), QString(), section());
-        return;
+    const struct {
+        const SettingKey *key;
+        FigureRange range;
+        bool mayBeEmpty;
+    } boxes[] = {{&keys::site::Latitude, latitudeRange, true},
+                 {&keys::site::Longitude, longitudeRange, true},
+                 {&keys::site::Elevation, elevationRange, true},
+                 {&keys::site::MinAltitude, minimumAltitudeRange, false}};
+    for (const auto &box : boxes) {
+        if (box.key->key() != key.key()) continue;
+        if (box.mayBeEmpty && typed.trimmed().isEmpty()) return QString();
+        return checkedFigure(typed, locale, box.range.low, box.range.high);
     }
-    if (const std::optional<double> value = typedNumber(typed, decimalSeparator))
-        platform.saveSetting(key.key(), QString::number(*value, 'g', 12), section());
+    return std::nullopt;
 }
 
 void storeTimeZone(Platform &platform, const QString &zone)

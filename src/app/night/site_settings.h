@@ -15,12 +15,13 @@ struct StoredSite {
     Darkness darkness = Darkness::Astronomical;
 };
 
-StoredSite readStoredSite(Platform &platform, const QString &decimalSeparator);
+StoredSite readStoredSite(Platform &platform, const QLocale &locale);
 
-// Stores a typed number in canonical form; an empty box clears the key; text
-// that is no number is not stored, so the last good figure stays.
-void storeTypedNumber(Platform &platform, const SettingKey &key, const QString &typed,
-                      const QString &decimalSeparator);
+// The stored form of a site figure typed into its box (latitude, longitude,
+// elevation or minimum altitude), when the whole text passes the box's check:
+// a number in its range, or nothing at all for the site's place and height.
+// Nothing for a text that does not pass, so the last good figure stays.
+std::optional<QString> storedSiteFigure(const SettingKey &key, const QString &typed, const QLocale &locale);
 void storeTimeZone(Platform &platform, const QString &zone);
 void storeDarkness(Platform &platform, Darkness darkness);
 

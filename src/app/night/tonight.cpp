@@ -25,9 +25,9 @@ QString darknessPhrase(Darkness darkness)
     return QStringLiteral("astronomical darkness (Sun below -18\u00b0)");
 }
 
-Tonight tonightAtStoredSite(Platform &platform, const QString &decimalSeparator, const QDateTime &moment)
+Tonight tonightAtStoredSite(Platform &platform, const QLocale &locale, const QDateTime &moment)
 {
-    const StoredSite stored = readStoredSite(platform, decimalSeparator);
+    const StoredSite stored = readStoredSite(platform, locale);
     NightTexts texts;
     texts.latitude = stored.latitude;
     texts.longitude = stored.longitude;
@@ -38,7 +38,7 @@ Tonight tonightAtStoredSite(Platform &platform, const QString &decimalSeparator,
     const QTimeZone zone(stored.timeZone.toUtf8());
     texts.evening = eveningOf(moment, zone.isValid() ? zone : QTimeZone::systemTimeZone());
     // No target: the reading's complaint about the missing one does not concern us.
-    const NightReading reading = readNightInputs(texts, decimalSeparator, {});
+    const NightReading reading = readNightInputs(texts, locale, {});
     Tonight tonight;
     tonight.night = reading.query;
     tonight.darkness = stored.darkness;

@@ -26,6 +26,6 @@ QDate eveningOf(const QDateTime &moment, const QTimeZone &zone);
 // "astronomical darkness (Sun below -18°)" and its like, for a line of text.
 QString darknessPhrase(Darkness darkness);
 
-Tonight tonightAtStoredSite(Platform &platform, const QString &decimalSeparator, const QDateTime &moment);
+Tonight tonightAtStoredSite(Platform &platform, const QLocale &locale, const QDateTime &moment);
 
 } // namespace night

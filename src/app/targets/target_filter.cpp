@@ -1,5 +1,7 @@
 #include "app/targets/target_filter.h"
 
+#include <algorithm>
+
 namespace targets {
 
 QStringList typeGroupCaptions()
@@ -77,6 +79,12 @@ std::vector<int> filterTargets(const sky::DeepSkyContents &contents, const std::
             continue;
         if (!filter.words.isEmpty() && !contents.index.matches(i, filter.words)) continue;
         shown.push_back(i);
+    }
+    // The object the words name exactly comes first: "m 42" lists M 42 before
+    // M 106 (NGC 4258), whose words merely begin with them.
+    if (const std::optional<int> exact = contents.index.exactName(filter.words.join(u' '))) {
+        const auto found = std::find(shown.begin(), shown.end(), *exact);
+        if (found != shown.end()) std::rotate(shown.begin(), found, found + 1);
     }
     return shown;
 }

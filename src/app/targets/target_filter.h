@@ -34,7 +34,8 @@ struct TargetFilter {
 // "Up tonight": at least an hour above the minimum altitude in tonight's dark window.
 inline constexpr double upTonightHours = 1.0;
 
-// The indexes of the objects the filter lets through, in catalogue order.
+// The indexes of the objects the filter lets through, in catalogue order, but
+// the object whose designation or whole name the words are comes first.
 // `fits` holds one entry per object.
 std::vector<int> filterTargets(const sky::DeepSkyContents &contents, const std::vector<TargetFit> &fits,
                                const TargetFilter &filter);

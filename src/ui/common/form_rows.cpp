@@ -25,10 +25,16 @@ void FormRows::add(const QString &caption, QWidget *control, const QString &unit
     ++m_row;
 }
 
-QLineEdit *numberBox(QWidget *parent, const char *objectName, int characters)
+QLineEdit *inputBox(QWidget *parent, const char *objectName)
 {
     auto *box = new TextBox(QString(), parent);
     box->setObjectName(QString::fromLatin1(objectName));
+    return box;
+}
+
+QLineEdit *numberBox(QWidget *parent, const char *objectName, int characters)
+{
+    QLineEdit *box = inputBox(parent, objectName);
     // The text margins and the border, beside the digits.
     const int margins = 12;
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(characters, u'0')) + margins);

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of a planning window's form: a caption, a control, and the
 // control's unit in full words beside it. A control without a unit has the
-// unit's room too. Also the number box and the bold result label that such
+// unit's room too. Also the text and number boxes and the bold result label that such
 // rows hold, sized for the font in use so that a larger text still fits.
 #include <QString>
 
@@ -28,6 +28,8 @@ private:
     int m_row = 0;
 };
 
+// A text box of the planning windows, as wide as its layout makes it.
+QLineEdit *inputBox(QWidget *parent, const char *objectName);
 // A box for a typed number, wide enough for `characters` digits in its font.
 QLineEdit *numberBox(QWidget *parent, const char *objectName, int characters = 7);
 

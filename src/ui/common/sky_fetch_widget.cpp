@@ -1,8 +1,9 @@
 #include "ui/common/sky_fetch_widget.h"
 
 #include "app/platform.h"
-#include "app/sky_picture_steps.h"
+#include "app/resolve_target.h"
 #include "survey/picture_file_name.h"
+#include "ui/common/named.h"
 #include "ui/common/plain_label.h"
 #include "ui/common/survey_controls.h"
 
@@ -17,16 +18,6 @@
 #include <QPushButton>
 
 using sky_survey::PictureFetch;
-
-namespace {
-
-template <typename Control> Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-} // namespace
 
 SkyFetchWidget::SkyFetchWidget(Platform &platform, const Names &names, const Texts &texts, QWidget *parent)
     : QWidget(parent), m_platform(platform)
@@ -45,12 +36,15 @@ SkyFetchWidget::SkyFetchWidget(Platform &platform, const Names &names, const Tex
     cancelButton->setAutoDefault(false);
     statusLine = named(plainLabel(QString(), this), names.status);
     statusLine->setWordWrap(true);
+    foundLine = named(plainLabel(QString(), this), names.found);
+    foundLine->setWordWrap(true);
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     int row = 0;
     grid->addWidget(plainLabel(QStringLiteral("Target:"), this), row, 0);
     grid->addWidget(targetBox, row++, 1);
+    grid->addWidget(foundLine, row++, 1);
     if (!texts.hint.isEmpty()) {
         QLabel *hint = plainLabel(texts.hint, this);
         hint->setWordWrap(true);
@@ -70,6 +64,9 @@ SkyFetchWidget::SkyFetchWidget(Platform &platform, const Names &names, const Tex
     grid->setColumnStretch(1, 1);
 
     connect(getButton, &QPushButton::clicked, this, &SkyFetchWidget::start);
+    connect(targetBox, &QLineEdit::editingFinished, this, [this] { Q_EMIT targetEntered(targetBox->text()); });
+    connect(this, &SkyFetchWidget::targetEntered, this, &SkyFetchWidget::showWhatWasFound);
+    connect(targetBox, &QLineEdit::textEdited, foundLine, &QLabel::clear);
     targetBox->installEventFilter(this);
     connect(cancelButton, &QPushButton::clicked, this, &SkyFetchWidget::cancel);
     connect(&m_fetch, &PictureFetch::stageChanged, this, [this](PictureFetch::Stage stage) {
@@ -92,14 +89,13 @@ QString SkyFetchWidget::folderPath(const QString &fileName) const
 void SkyFetchWidget::start()
 {
     if (isBusy()) return;
-    std::optional<sky_picture::Target> target = sky_picture::readTarget(m_platform, targetBox->text());
+    std::optional<sky_picture::Target> target = sky_picture::readTarget(m_platform, targetBox->text(), m_lookup);
     if (!target) return;
-    if (!target->position && m_localResolver) target->position = m_localResolver(target->text);
-    m_target = target->text;
+    m_target = *target;
     const sky_survey::Survey survey = sky_survey::surveyById(surveyList->currentData().toString());
     sky_picture::rememberSurvey(m_platform, survey);
 
-    const Request request = m_requestFor(m_target, survey);
+    const Request request = m_requestFor(m_target.text, survey);
     m_fileName = request.fileName;
     if (!sky_picture::mayReplace(m_platform, folderPath(m_fileName))) return;
     setBusy(true);
@@ -117,12 +113,33 @@ bool SkyFetchWidget::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Eaten here so that no default button acts as well; those who
             // follow the box still hear that the user finished the target.
-            Q_EMIT targetBox->editingFinished();
+            Q_EMIT targetEntered(targetBox->text());
             start();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SkyFetchWidget::showWhatWasFound()
+{
+    if (!m_lookup || targetBox->text().trimmed().isEmpty()) {
+        foundLine->clear();
+        return;
+    }
+    const ResolvedTarget target = resolveTarget(targetBox->text(), m_lookup);
+    switch (target.kind) {
+    case ResolvedTarget::Kind::CatalogueObject:
+        foundLine->setText(resolvedObjectText(target, QLocale()));
+        break;
+    case ResolvedTarget::Kind::SeveralObjects:
+    case ResolvedTarget::Kind::CatalogueUnavailable:
+        foundLine->setText(target.problem);
+        break;
+    default:
+        foundLine->clear(); // coordinates speak for themselves; other names go to the resolver
+        break;
+    }
 }
 
 void SkyFetchWidget::fetchFinished(PictureFetch::Outcome outcome)

@@ -8,8 +8,11 @@
 // failures are told to the user through the platform. Enter in the target box
 // fetches, as the Get button does, in every window that shows the widget.
 //
-// A caller may resolve names itself before the name resolver is asked (an
-// offline index of deep-sky names, say): a name it places is not looked up.
+// A caller may give the deep-sky catalogue's name lookup: a name it places is
+// not asked of the online resolver, and the line under the box says what the
+// name was found as.
+#include "app/sky_picture_steps.h"
+#include "sky/name_lookup.h"
 #include "survey/picture_fetch.h"
 
 #include <QWidget>
@@ -29,6 +32,7 @@ public:
     // The controls' object names, which differ from window to window.
     struct Names {
         const char *target, *survey, *get, *progress, *cancel, *status;
+        const char *found; // the line saying what a typed name was found as
     };
     // The Get button's caption, the target box's placeholder and an optional
     // hint shown under the box.
@@ -42,9 +46,6 @@ public:
         QString fileName;
     };
     using RequestFor = std::function<Request(const QString &target, const sky_survey::Survey &survey)>;
-    // A name's position when the caller knows it, or nothing to ask the resolver.
-    using LocalResolver = std::function<std::optional<sky_survey::SkyPosition>(const QString &name)>;
-
     SkyFetchWidget(Platform &platform, const Names &names, const Texts &texts, QWidget *parent = nullptr);
     ~SkyFetchWidget() override;
 
@@ -52,11 +53,11 @@ public:
     QComboBox *surveyList = nullptr;
     QPushButton *getButton = nullptr, *cancelButton = nullptr;
     QProgressBar *progressBar = nullptr;
-    QLabel *statusLine = nullptr;
+    QLabel *statusLine = nullptr, *foundLine = nullptr;
 
     // Standard: the default frame, "<target> (<survey>).jpg".
     void setRequestFor(RequestFor requestFor) { m_requestFor = std::move(requestFor); }
-    void setLocalResolver(LocalResolver resolver) { m_localResolver = std::move(resolver); }
+    void setNameLookup(sky::NameLookup lookup) { m_lookup = std::move(lookup); }
     // How long a download waits for the next part of an answer.
     void setTimeout(int milliseconds) { m_fetch.setTimeout(milliseconds); }
     sky_survey::PictureFetch &fetch() { return m_fetch; }
@@ -66,6 +67,8 @@ public:
     void cancel();
 
 Q_SIGNALS:
+    // The user finished typing a target: left the box or pressed Enter.
+    void targetEntered(const QString &target);
     // A fetched picture was saved in the working folder under this name.
     void pictureSaved(const QString &fileName, const sky_survey::SkyPosition &centre);
     void busyChanged(bool busy);
@@ -75,13 +78,14 @@ protected:
 
 private:
     void fetchFinished(sky_survey::PictureFetch::Outcome outcome);
+    void showWhatWasFound();
     void setBusy(bool busy);
     QString folderPath(const QString &fileName) const;
 
     Platform &m_platform;
     sky_survey::PictureFetch m_fetch;
     RequestFor m_requestFor;
-    LocalResolver m_localResolver;
-    QString m_target;   // as typed, blanks simplified
+    sky::NameLookup m_lookup;
+    sky_picture::Target m_target; // as read when the fetch started
     QString m_fileName; // of the picture being fetched
 };

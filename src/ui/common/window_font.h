@@ -8,3 +8,12 @@
 inline constexpr double windowPointSize = 9;
 
 inline void applyWindowFont(QWidget *window) { window->setFont(fonts::sansSerif(windowPointSize)); }
+
+// What every window beyond the main window does first: its design name, its
+// caption and the window font.
+inline void setUpWindow(QWidget *window, const char *objectName, const QString &title)
+{
+    window->setObjectName(QString::fromLatin1(objectName));
+    window->setWindowTitle(title);
+    applyWindowFont(window);
+}

@@ -9,6 +9,7 @@
 #include "optics/sampling_formulas.h"
 #include "optics/target_fit.h"
 #include "sky/deep_sky_catalogue.h"
+#include "sky/name_lookup.h"
 #include "ui/common/bring_forward.h"
 #include "ui/common/window_keys.h"
 #include "ui/main/main_window.h"
@@ -37,15 +38,10 @@ BestSetupWindow *MainWindow::bestSetupWindow()
     return madeAtFirstUse(m_bestSetup, [this] {
         // Read on a worker thread from the first opening on; a name typed
         // before the reading ends waits for it.
-        QPointer<sky::DeepSkyCatalogue> objects = &deepSkyCatalogue();
-        objects->load();
-        auto lookup = [objects](const QString &typed) -> std::optional<sky::DeepSkyObject> {
-            if (!objects) return std::nullopt;
-            const sky::DeepSkyObject *found = objects->contents().find(typed);
-            return found ? std::optional<sky::DeepSkyObject>(*found) : std::nullopt;
-        };
+        deepSkyCatalogue().load();
         auto *window = new BestSetupWindow(m_state.telescopes, m_state.cameras, ownedEquipment(),
-                                           advisorSettings(), m_platform, lookup, this);
+                                           advisorSettings(), m_platform,
+                                           sky::catalogueNameLookup(&deepSkyCatalogue()), this);
         window_keys::applyPlanningKeys(window);
         connect(this, &MainWindow::catalogueChanged, window, &BestSetupWindow::setCatalogue);
         QPointer<ReadNoiseStore> readNoise = &readNoiseStore();

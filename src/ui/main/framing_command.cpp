@@ -4,6 +4,7 @@
 #include "app/picture_order.h"
 #include "ui/common/bring_forward.h"
 #include "ui/common/window_keys.h"
+#include "sky/name_lookup.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/framing/framing_window.h"
 #include "ui/planning/night/night_window.h"
@@ -21,7 +22,7 @@ FramingWindow *MainWindow::makeFramingWindow()
     window_keys::applyPlanningKeys(framing);
     connect(this, &MainWindow::setupChanged, framing, &FramingWindow::setSetup);
     connect(this, &MainWindow::setupWithdrawn, framing, &FramingWindow::clearSetup);
-    framing->fetcher->setLocalResolver(catalogueNameLookup());
+    framing->fetcher->setNameLookup(sky::catalogueNameLookup(&deepSkyCatalogue()));
     framing->setDeepSkyCatalogue(&deepSkyCatalogue());
     if (m_currentSetup) framing->setSetup(*m_currentSetup);
     connect(framing, &FramingWindow::pictureSaved, this, [this](const QString &name) {

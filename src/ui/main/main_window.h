@@ -61,8 +61,6 @@
 //   view_getSkyPicture, aboutAction help_about
 #include "app/app_state.h"
 #include "app/current_setup.h"
-#include "app/night/night_inputs.h"
-#include "app/sky_picture_steps.h"
 #include "ui/common/widgets.h"
 
 #include <QHash>
@@ -166,13 +164,6 @@ public:
 
     // --- Calculation pass and shared procedures --------------------------
     void runCalculation(); // raises optics::Failure to its caller
-    // The sampling and exposure inputs the planning windows share, read from
-    // the settings at first use.
-    AdvisorSettings &advisorSettings();
-    // The read noise typed for each camera, which the planning windows share.
-    ReadNoiseStore &readNoiseStore();
-    // The marks of the user's own equipment, read from the settings at first use.
-    OwnedEquipment &ownedEquipment();
     // The setup of the last pass that ran to its end; absent before the first.
     const std::optional<CurrentSetup> &currentSetup() const { return m_currentSetup; }
     void applyUnits();
@@ -326,7 +317,7 @@ public:
     // Set once shutDown has run, so that it runs only once.
     bool isShutDown() const { return m_shutDown; }
 
-    // --- Planning windows (View menu; *_command.cpp) ----------------------
+    // --- Planning windows (View menu; one *_command.cpp each) -------------
     // Each window is made hidden at first use, follows the published setup
     // (or hears of the catalogue) from then on, and is brought forward by its
     // menu item.
@@ -334,39 +325,41 @@ public:
     QAction *advisorAction = nullptr;       // view_advisor
     QAction *framingAction = nullptr;       // view_framing
     QAction *compareSetupsAction = nullptr; // view_compare
+    QAction *nightAction = nullptr;         // view_night, Ctrl+N
+    QAction *targetsAction = nullptr;       // view_targets, Ctrl+T
+    QAction *bestSetupAction = nullptr;     // view_bestSetup
     void onFindEquipmentChosen();
     void onAdvisorChosen();
     void onFramingChosen();
     void onCompareSetupsChosen();
+    void onNightChosen();
+    void onTargetsChosen();
+    void onBestSetupChosen();
+    FindEquipmentWindow *findEquipmentWindow();
     SamplingAdvisorWindow *advisorWindow();
     FramingWindow *framingWindow();
     CompareSetupsWindow *compareWindow();
-    // Tonight at the site (ui/main/night_command.cpp); takes the framing window's target.
-    QAction *nightAction = nullptr; // view_night, Ctrl+N
-    void onNightChosen();
-    NightWindow *nightWindow();
-    FindEquipmentWindow *findEquipmentWindow();
+    NightWindow *nightWindow(); // takes the framing window's target
+    TargetsWindow *targetsWindow();
+    BestSetupWindow *bestSetupWindow();
+
+    // --- What the planning windows share and hand back --------------------
+    // The sampling and exposure inputs the planning windows share, read from
+    // the settings at first use.
+    AdvisorSettings &advisorSettings();
+    // The read noise typed for each camera, which the planning windows share.
+    ReadNoiseStore &readNoiseStore();
+    // The marks of the user's own equipment, read from the settings at first use.
+    OwnedEquipment &ownedEquipment();
+    // The deep-sky catalogue of the working folder or the installation, read
+    // at its first use by any window.
+    sky::DeepSkyCatalogue &deepSkyCatalogue();
     // The find window, listing the user's own equipment.
     void showMyEquipment();
-    // --- Best setup window (ui/main/best_setup_command.cpp) ----------------
-    QAction *bestSetupAction = nullptr; // view_bestSetup
-    void onBestSetupChosen();
-    // The window, created hidden at first use.
-    BestSetupWindow *bestSetupWindow();
     // Selects a setup of the user's own as the user would: the telescope and
     // the camera through their lists, the factor typed into the Barlow box,
     // then the bin mode.
     void applyBestSetup(const BestSetupChoice &choice);
-    // --- Targets window (ui/main/targets_command.cpp) ---------------------
-    QAction *targetsAction = nullptr; // view_targets, Ctrl+T
-    void onTargetsChosen();
-    // The window, created hidden at first use and following the setup.
-    TargetsWindow *targetsWindow();
-    // The deep-sky catalogue of the working folder or the installation, read
-    // at its first use by any window.
-    sky::DeepSkyCatalogue &deepSkyCatalogue();
-    // Names of catalogue objects, for the windows that fetch sky pictures.
-    sky_picture::NameLookup catalogueNameLookup();
 
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
@@ -413,12 +406,13 @@ private:
     void runPass();
     void publishSetup(const optics::PassResult &out, const catalogue::CameraRecord &camera);
     void withdrawSetup();
+
+    // Planning windows made at their first use, and what passes between them.
     FramingWindow *makeFramingWindow();
     NightWindow *makeNightWindow();
     // A target typed in the framing window goes to the night window too.
     void handFramingTargetToNight(FramingWindow *framing, NightWindow *night);
-    // Target names as the on-board deep-sky catalogue knows them.
-    night::NameLookup targetNameLookup();
+
     void onFocusMoved(QWidget *now);
     void leaveBox(QLineEdit *box); // the box's held text, then its leave rule
 

@@ -1,8 +1,9 @@
 // "Night...": tonight at the user's site, made at first use. It takes the
 // framing window's target when it opens and whenever the user finishes typing
 // one there.
-#include "sky/deep_sky_catalogue.h"
+#include "sky/name_lookup.h"
 #include "ui/common/bring_forward.h"
+#include "ui/common/sky_fetch_widget.h"
 #include "ui/common/window_keys.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/framing/framing_window.h"
@@ -12,19 +13,6 @@
 #include <QLineEdit>
 #include <QPointer>
 
-night::NameLookup MainWindow::targetNameLookup()
-{
-    // The one deep-sky catalogue of the program, read on a worker thread at
-    // its first use; a name typed meanwhile waits for it.
-    QPointer<sky::DeepSkyCatalogue> catalogue = &deepSkyCatalogue();
-    return [catalogue](const QString &name) -> std::optional<sky::CataloguePosition> {
-        if (!catalogue) return std::nullopt;
-        const sky::DeepSkyObject *object = catalogue->contents().find(name);
-        if (!object) return std::nullopt;
-        return sky::CataloguePosition{object->raDegrees, object->decDegrees};
-    };
-}
-
 NightWindow *MainWindow::nightWindow()
 {
     return madeAtFirstUse(m_night, [this] { return makeNightWindow(); });
@@ -32,7 +20,7 @@ NightWindow *MainWindow::nightWindow()
 
 NightWindow *MainWindow::makeNightWindow()
 {
-    auto *night = new NightWindow(m_platform, targetNameLookup(), this);
+    auto *night = new NightWindow(m_platform, sky::catalogueNameLookup(&deepSkyCatalogue()), this);
     window_keys::applyPlanningKeys(night);
     connect(night, &NightWindow::siteChanged, this, &MainWindow::siteChanged);
     if (m_framing) handFramingTargetToNight(m_framing, night);
@@ -41,9 +29,8 @@ NightWindow *MainWindow::makeNightWindow()
 
 void MainWindow::handFramingTargetToNight(FramingWindow *framing, NightWindow *night)
 {
-    QLineEdit *box = framing->targetBox;
-    connect(box, &QLineEdit::editingFinished, night, [night, box] {
-        if (!box->text().trimmed().isEmpty()) night->setTarget(box->text().trimmed());
+    connect(framing->fetcher, &SkyFetchWidget::targetEntered, night, [night](const QString &target) {
+        if (!target.trimmed().isEmpty()) night->setTarget(target.trimmed());
     });
 }
 

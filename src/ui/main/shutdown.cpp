@@ -1,8 +1,7 @@
 // The main window's unload: every setting written in its order and form,
 // then the program ends at once.
-#include "app/advisor/advisor_settings.h"
-#include "app/advisor/read_noise_store.h"
 #include "app/platform.h"
+#include "app/quiet_store.h"
 #include "app/settings_keys.h"
 #include "ui/common/twips.h"
 #include "ui/dialogs/splash_window.h"
@@ -58,8 +57,10 @@ void MainWindow::shutDown()
     // The framing plan in its own section, whether or not its window is open.
     if (!m_framing.isNull()) m_framing->savePlan();
 
-    if (m_advisorSettings) m_advisorSettings->save();
-    if (m_readNoiseStore) m_readNoiseStore->save();
+    // Figures typed in any window and not yet written: the advisor's inputs,
+    // read noise, the site, the factors, the outline magnitude.
+    for (QuietStore *store : findChildren<QuietStore *>())
+        store->save();
 
     QString reason;
     if (!m_platform.flushSettings(&reason))

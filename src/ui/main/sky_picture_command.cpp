@@ -2,6 +2,7 @@
 // sky picture list, is selected there and shown in the field-of-view window.
 #include "app/picture_order.h"
 #include "ui/dialogs/sky_picture_dialog.h"
+#include "sky/name_lookup.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ void MainWindow::onGetSkyPictureChosen()
     int index = -1;
     {
         SkyPictureDialog dialog(m_platform, this);
-        dialog.fetcher->setLocalResolver(catalogueNameLookup());
+        dialog.fetcher->setNameLookup(sky::catalogueNameLookup(&deepSkyCatalogue()));
         if (dialog.exec() != QDialog::Accepted) return;
         const QString name = dialog.savedFileName();
         index = skyPictureList->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);

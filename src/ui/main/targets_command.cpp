@@ -19,18 +19,6 @@ sky::DeepSkyCatalogue &MainWindow::deepSkyCatalogue()
     return *m_deepSky;
 }
 
-sky_picture::NameLookup MainWindow::catalogueNameLookup()
-{
-    QPointer<sky::DeepSkyCatalogue> catalogue = &deepSkyCatalogue();
-    return [catalogue](const QString &name) -> std::optional<sky_survey::SkyPosition> {
-        if (!catalogue) return std::nullopt;
-        // Waits for the reading when it still runs: a few tens of milliseconds at most.
-        if (const sky::DeepSkyObject *object = catalogue->contents().find(name))
-            return sky_survey::SkyPosition{object->raDegrees, object->decDegrees};
-        return std::nullopt;
-    };
-}
-
 TargetsWindow *MainWindow::targetsWindow()
 {
     return madeAtFirstUse(m_targets, [this] {

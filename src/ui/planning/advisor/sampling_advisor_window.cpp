@@ -62,9 +62,7 @@ SamplingAdvisorWindow::SamplingAdvisorWindow(AdvisorSettings &settings, ReadNois
                                              QWidget *owner)
     : QWidget(owner, Qt::Window), m_settings(settings), m_readNoise(readNoise)
 {
-    setObjectName(QStringLiteral("frmAdvisor"));
-    setWindowTitle(QStringLiteral("Sampling and exposure"));
-    applyWindowFont(this);
+    setUpWindow(this, "frmAdvisor", QStringLiteral("Sampling and exposure"));
     buildLayout();
     showInputs();
     connectInputs();

@@ -3,14 +3,17 @@
 #include "app/advisor/advisor_settings.h"
 #include "app/best/owned_equipment.h"
 #include "app/best/owned_factors.h"
+#include "app/held_figures.h"
 #include "app/platform.h"
+#include "app/resolve_target.h"
 #include "app/settings_keys.h"
 #include "optics/number_text.h"
 #include "ui/common/error_line.h"
 #include "ui/common/figures_table.h"
+#include "ui/common/form_rows.h"
+#include "ui/common/plain_label.h"
 #include "ui/common/plain_tool_tip.h"
 #include "ui/common/sortable_figures_model.h"
-#include "ui/common/text_box.h"
 #include "ui/common/unit_words.h"
 #include "ui/common/window_font.h"
 #include "ui/common/window_keys.h"
@@ -31,23 +34,6 @@
 using Field = AdvisorSettings::Field;
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent, const char *name = nullptr)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (name) label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QLineEdit *inputBox(QWidget *parent, const char *name)
-{
-    auto *box = new TextBox(QString(), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QString quoted(const QString &text) { return QStringLiteral("\u201c%1\u201d").arg(text); }
 
 QString sizeText(const sky::DeepSkyObject &target)
 {
@@ -71,14 +57,13 @@ bool sameSetup(const BestSetupChoice &a, const BestSetupChoice &b)
 
 BestSetupWindow::BestSetupWindow(QVector<catalogue::ScopeRecord> scopes,
                                  QVector<catalogue::CameraRecord> cameras, OwnedEquipment &owned,
-                                 AdvisorSettings &inputs, Platform &platform, best::TargetLookup lookup,
+                                 AdvisorSettings &inputs, Platform &platform, sky::NameLookup lookup,
                                  QWidget *owner)
     : QWidget(owner, Qt::Window), m_scopes(std::move(scopes)), m_cameras(std::move(cameras)), m_owned(owned),
-      m_inputs(inputs), m_platform(platform), m_lookup(std::move(lookup))
+      m_inputs(inputs), m_platform(platform), m_lookup(std::move(lookup)),
+      m_figures(new HeldFigures(platform, this))
 {
-    setObjectName(QStringLiteral("frmBestSetup"));
-    setWindowTitle(QStringLiteral("Best setup for a target"));
-    applyWindowFont(this);
+    setUpWindow(this, "frmBestSetup", QStringLiteral("Best setup for a target"));
     buildLayout();
 
     seeingBox->setText(m_inputs.text(Field::Seeing));
@@ -98,8 +83,7 @@ void BestSetupWindow::buildLayout()
         "A deep-sky object's name, such as M 31 or NGC 7000: fill and panels then tell how it sits in each "
         "setup's field.")));
     targetLine = plainLabel(QString(), this, "lblBestTarget");
-    seeingBox = inputBox(this, "txtBestSeeing");
-    seeingBox->setFixedWidth(seeingBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    seeingBox = numberBox(this, "txtBestSeeing");
     seeingBox->setToolTip(plainToolTip(
         QStringLiteral(
             "How much the air blurs a star at your site (FWHM), shared with the advisor. Type 0.1 to 20 %1.")
@@ -169,6 +153,7 @@ void BestSetupWindow::connectControls()
         recompute();
     });
     connect(factorsBox, &QLineEdit::textChanged, this, &BestSetupWindow::onFactorsTyped);
+    connect(factorsBox, &QLineEdit::editingFinished, m_figures, &QuietStore::save);
     connect(&m_owned, &OwnedEquipment::changed, this, &BestSetupWindow::marksChanged);
     connect(setupTable, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid()) apply();
@@ -207,8 +192,16 @@ void BestSetupWindow::marksChanged()
 
 void BestSetupWindow::onTargetTyped()
 {
-    const QString typed = targetBox->text().trimmed();
-    m_target = typed.isEmpty() || !m_lookup ? std::nullopt : m_lookup(typed);
+    m_target.reset();
+    m_targetProblem.clear();
+    if (!targetBox->text().trimmed().isEmpty()) {
+        const ResolvedTarget target = resolveTarget(targetBox->text(), m_lookup);
+        m_target = target.object;
+        // Coordinates name no object, so they give no size to fit.
+        m_targetProblem = target.kind == ResolvedTarget::Kind::Coordinates
+                              ? QStringLiteral("Type an object's name: coordinates give no size to fit.")
+                              : target.problem;
+    }
     recompute();
 }
 
@@ -217,7 +210,11 @@ void BestSetupWindow::onFactorsTyped()
     const OwnedFactors read = readOwnedFactors(factorsBox->text(), QLocale());
     m_factors = read.factors;
     m_factorProblems = read.problems;
-    m_platform.saveSetting(keys::mine::Factors, storedFactorsText(read.factors));
+    // Ranked at once; stored once the box is left or the typing rests, and
+    // only when every factor typed is one.
+    m_figures->holdOrDrop(keys::mine::Factors, read.problems.isEmpty()
+                                                   ? std::optional<QString>(storedFactorsText(read.factors))
+                                                   : std::nullopt);
     recompute();
 }
 
@@ -244,7 +241,6 @@ void BestSetupWindow::recompute()
     markMineButton->setVisible(question.telescopes.empty() || question.cameras.empty());
     hints << m_factorProblems;
 
-    const QString typedTarget = targetBox->text().trimmed();
     if (m_target) {
         targetLine->setText(QStringLiteral("%1: %2").arg(m_target->displayName(), sizeText(*m_target)));
         if (!m_target->majorAxis && !m_target->minorAxis)
@@ -253,9 +249,8 @@ void BestSetupWindow::recompute()
         question.fit = best::fitRuleFor(*m_target);
     } else {
         targetLine->setText(QString());
-        if (!typedTarget.isEmpty())
-            hints << QStringLiteral("%1 is not in the deep-sky catalogue, so fill and panels stay empty.")
-                         .arg(quoted(typedTarget));
+        if (!m_targetProblem.isEmpty())
+            hints << m_targetProblem + QStringLiteral(" Fill and panels stay empty.");
     }
 
     const optics::AdvisorInputReading reading = optics::readAdvisorInputs(m_inputs.texts(), QLocale());

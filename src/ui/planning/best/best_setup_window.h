@@ -14,6 +14,7 @@
 #include "app/best/best_target.h"
 #include "app/best/owned_setups.h"
 #include "catalogue/records.h"
+#include "sky/name_lookup.h"
 
 #include <QVector>
 #include <QWidget>
@@ -21,6 +22,7 @@
 
 class AdvisorSettings;
 class BestSetupModel;
+class HeldFigures;
 class QAbstractItemModel;
 class SortableFiguresModel;
 class OwnedEquipment;
@@ -50,7 +52,7 @@ public:
     // inputs are the owner's and outlive the window.
     BestSetupWindow(QVector<catalogue::ScopeRecord> scopes, QVector<catalogue::CameraRecord> cameras,
                     OwnedEquipment &owned, AdvisorSettings &inputs, Platform &platform,
-                    best::TargetLookup lookup, QWidget *owner);
+                    sky::NameLookup lookup, QWidget *owner);
 
     QLineEdit *targetBox = nullptr, *seeingBox = nullptr, *factorsBox = nullptr;
     QLabel *targetLine = nullptr, *hintLine = nullptr;
@@ -100,13 +102,15 @@ private:
     OwnedEquipment &m_owned;
     AdvisorSettings &m_inputs;
     Platform &m_platform;
-    best::TargetLookup m_lookup;
+    sky::NameLookup m_lookup;
     best::TypedReadNoise m_typedReadNoise;
     std::optional<sky::DeepSkyObject> m_target;
+    QString m_targetProblem; // why the typed target gives no object
     std::vector<optics::Decimal> m_factors{optics::Decimal(1)};
     QStringList m_factorProblems;
     BestSetupModel *m_model = nullptr;
     SortableFiguresModel *m_sorted = nullptr; // what the table shows
+    HeldFigures *m_figures;                   // the factors as typed, until they are stored
     bool m_recomputeQueued = false;
 };
 

@@ -52,9 +52,7 @@ CompareSetupsWindow::CompareSetupsWindow(Platform &platform, AdvisorSettings &in
     : QWidget(parent, Qt::Window), m_platform(platform), m_inputs(inputs), m_readNoise(readNoise),
       m_currentSetup(std::move(currentSetup))
 {
-    setObjectName(QStringLiteral("frmCompare"));
-    setWindowTitle(QStringLiteral("Compare setups"));
-    applyWindowFont(this);
+    setUpWindow(this, "frmCompare", QStringLiteral("Compare setups"));
     m_model = new CompareTableModel(this);
     m_model->setReadNoiseStore(&m_readNoise);
     buildLayout();

@@ -49,9 +49,7 @@ FindEquipmentWindow::FindEquipmentWindow(QVector<catalogue::ScopeRecord> scopes,
     : QDialog(owner), m_scopes(std::move(scopes)), m_cameras(std::move(cameras)), m_owned(owned),
       m_choose(std::move(choose))
 {
-    setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find equipment"));
-    applyWindowFont(this);
+    setUpWindow(this, "frmFind", QStringLiteral("Find equipment"));
     setModal(false);
 
     auto *findCaption = new QLabel(QStringLiteral("Name holds:"), this);

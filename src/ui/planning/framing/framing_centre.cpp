@@ -4,6 +4,7 @@
 // typed width. Without a centre the panels are given as offsets.
 #include "app/framing/framing_pictures.h"
 #include "app/framing/picture_centre.h"
+#include "app/resolve_target.h"
 #include "optics/number_text.h"
 #include "sky/deep_sky_catalogue.h"
 #include "ui/common/unit_words.h"
@@ -12,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-framing::PositionOfName FramingWindow::catalogueLookup(bool waitForReading)
+sky::NameLookup FramingWindow::catalogueLookup(bool waitForReading)
 {
     if (!m_deepSky) return {};
     if (!m_deepSky->isLoaded() && !waitForReading) {
@@ -20,12 +21,7 @@ framing::PositionOfName FramingWindow::catalogueLookup(bool waitForReading)
         m_deepSky->load();
         return {};
     }
-    const sky::DeepSkyContents &contents = m_deepSky->contents();
-    return [&contents](const QString &name) -> std::optional<optics::SkyPosition> {
-        if (const sky::DeepSkyObject *object = contents.find(name))
-            return optics::SkyPosition{object->raDegrees, object->decDegrees};
-        return std::nullopt;
-    };
+    return sky::catalogueNameLookup(m_deepSky);
 }
 
 void FramingWindow::updatePictureFacts()
@@ -45,7 +41,7 @@ void FramingWindow::updatePictureFacts()
     std::optional<optics::SkyPosition> centre;
     if (!typed.isEmpty()) {
         // A name typed by the user is worth the short wait for the catalogue.
-        const framing::CentreReading reading = framing::readCentre(typed, catalogueLookup(true));
+        const ResolvedTarget reading = resolveTarget(typed, catalogueLookup(true));
         centre = reading.position;
         if (centre)
             m_pictureNote = QStringLiteral("The panels' RA and Dec take %1 to be %2 %3 wide: type its real "
@@ -54,7 +50,7 @@ void FramingWindow::updatePictureFacts()
                                      unit_words::arcMinutes());
         else
             m_pictureNote = reading.problem;
-    } else if (const framing::PositionOfName lookup = catalogueLookup(false)) {
+    } else if (const sky::NameLookup lookup = catalogueLookup(false)) {
         if (const std::optional<framing::NamedPosition> named =
                 framing::objectInFileName(m_pictureName, lookup)) {
             centre = named->position;

@@ -1,5 +1,6 @@
 // Where the framing window's controls stand, the order Tab visits them in,
 // and what their tool tips say.
+#include "ui/common/named.h"
 #include "ui/common/plain_label.h"
 #include "ui/common/sky_fetch_widget.h"
 #include "ui/common/unit_words.h"
@@ -21,16 +22,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace {
-
-template <typename Control> Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-} // namespace
 
 void FramingWindow::buildLayout()
 {

@@ -2,6 +2,7 @@
 // a picture of the folder when there is one; and the objects on a picture with
 // known coordinates outlined over it.
 #include "app/framing/framing_pictures.h"
+#include "app/held_figures.h"
 #include "app/platform.h"
 #include "app/settings_keys.h"
 #include "optics/number_text.h"
@@ -53,14 +54,15 @@ void FramingWindow::updateOutlines()
 
 void FramingWindow::onOutlineMagnitudeTyped()
 {
-    const std::optional<double> limit = optics::readDouble(outlineMagnitudeBox->text(), QLocale());
-    if (!limit || *limit < -30 || *limit > 30) {
+    // Drawn at once; stored once the box is left or the typing rests.
+    const std::optional<QString> limit = checkedFigure(outlineMagnitudeBox->text(), QLocale(), -30, 30);
+    m_figures->holdOrDrop(keys::framing::OutlineMagnitude, limit);
+    if (!limit) {
         inputHint->setText(QStringLiteral("The outline magnitude is a number, such as 12."));
         return;
     }
     inputHint->clear();
-    m_outlineMagnitude = *limit;
-    m_platform.saveSetting(keys::framing::OutlineMagnitude, QString::number(*limit, 'g', 15));
+    m_outlineMagnitude = limit->toDouble();
     updateOutlines();
 }
 
@@ -102,11 +104,8 @@ void FramingWindow::frameTarget(const QString &name, const optics::SkyPosition &
     QStringList notes;
     if (across > largest || down > panelsDownBox->maximum())
         notes << QStringLiteral("%1 needs %2 x %3 panels; this window lays out at most %4 x %5.")
-                     .arg(name)
-                     .arg(across)
-                     .arg(down)
-                     .arg(largest)
-                     .arg(panelsDownBox->maximum());
+                     .arg(name, QString::number(across), QString::number(down), QString::number(largest),
+                          QString::number(panelsDownBox->maximum()));
 
     const QString picture = pictureShowing(position);
     if (!picture.isEmpty()) {

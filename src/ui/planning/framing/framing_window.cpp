@@ -1,6 +1,7 @@
 #include "ui/planning/framing/framing_window.h"
 
 #include "app/framing/framing_plan.h"
+#include "app/held_figures.h"
 #include "app/settings_keys.h"
 #include "app/stored_number.h"
 
@@ -9,6 +10,7 @@
 #include "optics/number_text.h"
 #include "optics/sky_coordinate_text.h"
 #include "ui/common/error_line.h"
+#include "ui/common/named.h"
 #include "ui/common/plain_label.h"
 #include "ui/common/sky_fetch_widget.h"
 #include "ui/common/unit_words.h"
@@ -30,12 +32,6 @@
 #include <cmath>
 
 namespace {
-
-template <typename Control> Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 // A typed number within [low, high], or nothing.
 std::optional<double> numberWithin(const QString &text, double low, double high, bool lowIncluded = true)
@@ -69,11 +65,9 @@ QString decimalText(const optics::Decimal &value, int decimals)
 } // namespace
 
 FramingWindow::FramingWindow(Platform &platform, QWidget *owner)
-    : QWidget(owner, Qt::Window), m_platform(platform)
+    : QWidget(owner, Qt::Window), m_platform(platform), m_figures(new HeldFigures(platform, this))
 {
-    setObjectName(QStringLiteral("frmFraming"));
-    setWindowTitle(QStringLiteral("Framing and mosaic"));
-    applyWindowFont(this);
+    setUpWindow(this, "frmFraming", QStringLiteral("Framing and mosaic"));
     buildControls();
     buildLayout();
     setTabOrderAsShown();
@@ -98,7 +92,7 @@ void FramingWindow::buildControls()
     fetcher = new SkyFetchWidget(
         m_platform,
         {"txtFramingTarget", "cboFramingSurvey", "cmdFramingFetch", "prgFramingFetch", "cmdFramingCancel",
-         "lblFramingStatus"},
+         "lblFramingStatus", "lblFramingTargetFound"},
         {QStringLiteral("Get sky"), QStringLiteral("M 51, NGC 7000, or RA and Dec"), {}}, this);
     targetBox = fetcher->targetBox;
     surveyList = fetcher->surveyList;
@@ -170,6 +164,7 @@ void FramingWindow::connectControls()
     connect(overlapBox, &QLineEdit::textEdited, this, &FramingWindow::onOverlapTyped);
     connect(pictureWidthBox, &QLineEdit::textEdited, this, &FramingWindow::onWidthTyped);
     connect(outlineMagnitudeBox, &QLineEdit::textEdited, this, &FramingWindow::onOutlineMagnitudeTyped);
+    connect(outlineMagnitudeBox, &QLineEdit::editingFinished, m_figures, &QuietStore::save);
     connect(outlinesBox, &QCheckBox::toggled, this, [this](bool checked) {
         m_platform.saveSetting(keys::framing::Outlines, checked ? QStringLiteral("1") : QStringLiteral("0"));
         updateOutlines();

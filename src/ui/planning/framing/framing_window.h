@@ -28,6 +28,7 @@
 
 class Platform;
 class FramingView;
+class HeldFigures;
 class PanelTableModel;
 class QCheckBox;
 class QComboBox;
@@ -50,7 +51,7 @@ public:
 
     // Controls. The fetcher's: targetBox txtFramingTarget, surveyList cboFramingSurvey,
     // fetchButton cmdFramingFetch, progressBar prgFramingFetch, cancelButton cmdFramingCancel,
-    // statusLine lblFramingStatus; the window's own: pictureList cboFramingPicture, pictureWidthBox
+    // statusLine lblFramingStatus, foundLine lblFramingTargetFound; the window's own: pictureList cboFramingPicture, pictureWidthBox
     // txtFramingWidth, centreBox txtFramingCentre, angleBox txtAngle, panelsAcrossBox spnPanelsAcross,
     // panelsDownBox spnPanelsDown, overlapBox txtOverlap, view viewFraming, fitButton cmdFramingFit,
     // panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton cmdExportPng,
@@ -144,7 +145,7 @@ private:
     // framing_centre.cpp
     void updatePictureFacts();
     void onCentreEntered();
-    framing::PositionOfName catalogueLookup(bool waitForReading);
+    sky::NameLookup catalogueLookup(bool waitForReading);
     void onCatalogueLoaded();
 
     // framing_fetch.cpp
@@ -182,5 +183,6 @@ private:
     bool m_fitPending = true;
     QPointer<sky::DeepSkyCatalogue> m_deepSky;
     double m_outlineMagnitude = framing::defaultOutlineMagnitude;
+    HeldFigures *m_figures = nullptr; // the outline magnitude as typed, until it is stored
     bool m_planRestored = false; // no plan is stored before the stored one is read
 };

@@ -1,5 +1,6 @@
 #include "ui/planning/framing/panel_table_model.h"
 
+#include "optics/number_text.h"
 #include "optics/sky_coordinate_text.h"
 
 #include <cmath>
@@ -7,25 +8,16 @@
 namespace {
 constexpr int columns = 4;
 constexpr int angleColumn = 3;
-
-QString oneDecimal(double value, const QLocale &locale)
-{
-    // Whatever rounds to zero reads without a sign.
-    if (std::abs(value) < 0.05) value = 0;
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(value, 'f', 1);
-}
 } // namespace
 
-QString arcminText(double arcmin, const QLocale &locale) { return oneDecimal(arcmin, locale) + u'\''; }
+QString arcminText(double arcmin, const QLocale &locale) { return optics::oneDecimalText(arcmin, locale) + u'\''; }
 
 QString angleText(double degrees, const QLocale &locale)
 {
     // 359.96 rounds to 360.0, which is the angle 0.0.
     double rounded = std::round(degrees * 10) / 10;
     if (rounded >= 360) rounded -= 360;
-    return oneDecimal(rounded, locale) + u'\u00b0';
+    return optics::oneDecimalText(rounded, locale) + u'\u00b0';
 }
 
 void PanelTableModel::setPanels(const std::vector<optics::PlacedPanel> &panels, bool onSky,

@@ -1,12 +1,13 @@
 #include "ui/planning/night/night_window.h"
 
-#include "app/decimal_separator.h"
+#include "app/held_figures.h"
 #include "app/night/night_text.h"
 #include "app/night/site_settings.h"
 #include "sky/altitude_track.h"
 #include "ui/common/error_line.h"
 #include "ui/common/fit_scroll_area.h"
 #include "ui/common/form_rows.h"
+#include "ui/common/plain_label.h"
 #include "ui/common/unit_words.h"
 #include "ui/common/window_font.h"
 #include "ui/common/window_keys.h"
@@ -30,13 +31,11 @@ constexpr qint64 chartStepMsecs = 10 * 60 * 1000;
 
 } // namespace
 
-NightWindow::NightWindow(Platform &platform, night::NameLookup lookup, QWidget *owner)
+NightWindow::NightWindow(Platform &platform, sky::NameLookup lookup, QWidget *owner)
     : QWidget(owner, Qt::Window), m_platform(platform), m_lookup(std::move(lookup)),
-      m_separator(detectDecimalSeparator(QLocale()))
+      m_figures(new HeldFigures(platform, this))
 {
-    setObjectName(QStringLiteral("frmNight"));
-    setWindowTitle(QStringLiteral("Night"));
-    applyWindowFont(this);
+    setUpWindow(this, "frmNight", QStringLiteral("Night"));
     buildLayout();
     showStoredSite();
     connectInputs();
@@ -61,6 +60,7 @@ void NightWindow::buildLayout()
     // ERFA's time scales are sound for these centuries.
     dateBox->setDateRange(QDate(1900, 1, 1), QDate(2199, 12, 31));
     targetBox = numberBox(controls, "txtNightTarget", 24);
+    targetFoundLine = plainLabel(QString(), controls, "lblNightTargetFound");
     minimumAltitudeBox = numberBox(controls, "txtMinAltitude");
     darknessList = new QComboBox(controls);
     darknessList->setObjectName(QStringLiteral("cboDarkness"));
@@ -90,6 +90,7 @@ void NightWindow::buildLayout()
     planRows.add(QStringLiteral("Target:"), targetBox, QString(),
                  QStringLiteral("A catalogue name such as M 31 or NGC 7000, or coordinates such as "
                                 "00h42m44s +41d16m09s."));
+    planRows.add(QString(), targetFoundLine);
     planRows.add(QStringLiteral("Minimum altitude:"), minimumAltitudeBox, degrees(),
                  QStringLiteral("The lowest the target may stand above the horizon for you to image it: "
                                 "trees, houses or haze below. Type -90 to 90 %1.")
@@ -187,7 +188,7 @@ void NightWindow::buildLayout()
 
 void NightWindow::showStoredSite()
 {
-    const night::StoredSite stored = night::readStoredSite(m_platform, m_separator);
+    const night::StoredSite stored = night::readStoredSite(m_platform, QLocale());
     latitudeBox->setText(stored.latitude);
     longitudeBox->setText(stored.longitude);
     elevationBox->setText(stored.elevation);
@@ -206,12 +207,16 @@ void NightWindow::connectInputs()
                       {longitudeBox, &keys::site::Longitude},
                       {elevationBox, &keys::site::Elevation},
                       {minimumAltitudeBox, &keys::site::MinAltitude}};
-    for (const auto &input : remembered)
+    // Shown at once, stored and told to the other windows once the box is
+    // left or the typing rests, and only a figure that passes its check.
+    for (const auto &input : remembered) {
         connect(input.box, &QLineEdit::textChanged, this, [this, key = input.key](const QString &text) {
-            night::storeTypedNumber(m_platform, *key, text, m_separator);
+            m_figures->holdOrDrop(*key, night::storedSiteFigure(*key, text, QLocale()));
             recompute();
-            Q_EMIT siteChanged();
         });
+        connect(input.box, &QLineEdit::editingFinished, m_figures, &QuietStore::save);
+    }
+    connect(m_figures, &QuietStore::saved, this, &NightWindow::siteChanged);
     connect(timeZoneList, &QComboBox::currentTextChanged, this, [this](const QString &zone) {
         night::storeTimeZone(m_platform, zone);
         recompute();
@@ -249,15 +254,16 @@ void NightWindow::recompute()
     texts.target = targetBox->text();
     texts.minimumAltitude = minimumAltitudeBox->text();
     texts.darkness = night::Darkness(std::max(0, darknessList->currentIndex()));
-    const night::NightReading reading = night::readNightInputs(texts, m_separator, m_lookup);
+    const night::NightReading reading = night::readNightInputs(texts, QLocale(), m_lookup);
 
     clearResults();
+    targetFoundLine->setText(resolvedObjectText(reading.target, QLocale()));
     errorLine->setText(reading.error);
     if (!reading.query) return;
     const sky::NightQuery &query = *reading.query;
     const sky::NightEvents events = sky::nightEvents(query);
     const night::NightFigures figures =
-        night::nightFigures(events, query.zone, reading.targetGiven, m_separator);
+        night::nightFigures(events, query.zone, reading.targetGiven, QLocale());
     duskResult->setText(figures.dusk);
     dawnResult->setText(figures.dawn);
     darkHoursResult->setText(figures.darkHours);

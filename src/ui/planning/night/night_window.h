@@ -8,6 +8,7 @@
 //   window frmNight
 //   latitudeBox txtLatitude   longitudeBox txtLongitude   elevationBox txtElevation
 //   timeZoneList cboTimeZone   dateBox dateNight   targetBox txtNightTarget
+//   targetFoundLine lblNightTargetFound (what a typed name was found as)
 //   minimumAltitudeBox txtMinAltitude   darknessList cboDarkness   errorLine lblNightError
 //   duskResult lblDusk   dawnResult lblDawn   darkHoursResult lblDarkHours
 //   aboveTimesResult lblAboveTimes   hoursAboveResult lblHoursAbove
@@ -18,6 +19,7 @@
 
 #include <QWidget>
 
+class HeldFigures;
 class NightChart;
 class Platform;
 class QComboBox;
@@ -30,13 +32,13 @@ class NightWindow : public QWidget {
 public:
     // A window of its own above `owner`; `lookup` finds target names in the
     // on-board catalogue (none: only coordinates are understood).
-    NightWindow(Platform &platform, night::NameLookup lookup, QWidget *owner);
+    NightWindow(Platform &platform, sky::NameLookup lookup, QWidget *owner);
 
     QLineEdit *latitudeBox = nullptr, *longitudeBox = nullptr, *elevationBox = nullptr;
     QLineEdit *targetBox = nullptr, *minimumAltitudeBox = nullptr;
     QComboBox *timeZoneList = nullptr, *darknessList = nullptr;
     QDateEdit *dateBox = nullptr;
-    QLabel *errorLine = nullptr;
+    QLabel *errorLine = nullptr, *targetFoundLine = nullptr;
     QLabel *duskResult = nullptr, *dawnResult = nullptr, *darkHoursResult = nullptr;
     QLabel *aboveTimesResult = nullptr, *hoursAboveResult = nullptr;
     QLabel *highestResult = nullptr, *highestAltitudeResult = nullptr;
@@ -48,7 +50,7 @@ public:
     void recompute();
 
 Q_SIGNALS:
-    // The site, darkness or minimum altitude changed (and was stored).
+    // The site, darkness or minimum altitude changed and was stored.
     void siteChanged();
 
 private:
@@ -58,6 +60,6 @@ private:
     void clearResults();
 
     Platform &m_platform;
-    night::NameLookup m_lookup;
-    QString m_separator;
+    sky::NameLookup m_lookup;
+    HeldFigures *m_figures; // the site's figures as typed, until they are stored
 };

@@ -6,13 +6,6 @@
 
 namespace {
 
-QString oneDecimal(double value, const QLocale &locale)
-{
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(value, 'f', 1);
-}
-
 QString sizeText(const sky::DeepSkyObject &object, const QLocale &locale)
 {
     const auto &major = object.majorAxis ? object.majorAxis : object.minorAxis;
@@ -125,7 +118,7 @@ QVariant TargetTableModel::data(const QModelIndex &index, int role) const
         (role == Qt::DisplayRole || role == SortableFiguresModel::figureRole)) {
         const std::optional<double> hours = hoursTonightAt(index.row());
         if (!hours) return {};
-        return role == Qt::DisplayRole ? QVariant(oneDecimal(*hours, m_locale)) : QVariant(*hours);
+        return role == Qt::DisplayRole ? QVariant(optics::oneDecimalText(*hours, m_locale)) : QVariant(*hours);
     }
     switch (role) {
     case Qt::DisplayRole:
@@ -153,7 +146,7 @@ QVariant TargetTableModel::text(const sky::DeepSkyObject &object, const targets:
     case TypeColumn:
         return sky::objectTypeWord(object.type);
     case MagnitudeColumn:
-        return object.magnitude ? oneDecimal(*object.magnitude, m_locale) : QString();
+        return object.magnitude ? optics::oneDecimalText(*object.magnitude, m_locale) : QString();
     case SizeColumn:
         return sizeText(object, m_locale);
     case RaColumn:

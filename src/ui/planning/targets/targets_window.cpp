@@ -1,6 +1,5 @@
 #include "ui/planning/targets/targets_window.h"
 
-#include "app/decimal_separator.h"
 #include "app/night/hours_tonight_job.h"
 #include "app/night/tonight.h"
 #include "app/platform.h"
@@ -10,6 +9,7 @@
 #include "ui/common/bring_forward.h"
 #include "ui/common/error_line.h"
 #include "ui/common/figures_table.h"
+#include "ui/common/named.h"
 #include "ui/common/plain_label.h"
 #include "ui/common/plain_tool_tip.h"
 #include "ui/common/sortable_figures_model.h"
@@ -35,11 +35,6 @@
 
 namespace {
 
-template <typename Control> Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 bool isTableMoveKey(int key)
 {
@@ -57,11 +52,9 @@ QString decimalText(const optics::Decimal &value, int decimals)
 
 TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogue, QWidget *owner)
     : QWidget(owner, Qt::Window), m_platform(platform), m_catalogue(catalogue),
-      m_clock([] { return QDateTime::currentDateTime(); }), m_separator(detectDecimalSeparator(QLocale()))
+      m_clock([] { return QDateTime::currentDateTime(); })
 {
-    setObjectName(QStringLiteral("frmTargets"));
-    setWindowTitle(QStringLiteral("Targets"));
-    applyWindowFont(this);
+    setUpWindow(this, "frmTargets", QStringLiteral("Targets"));
 
     findBox = named(new QLineEdit(this), "txtTargetFind");
     findBox->setPlaceholderText(QStringLiteral("M 31, NGC 7000, Veil ..."));
@@ -242,7 +235,7 @@ void TargetsWindow::onCatalogueLoaded()
 void TargetsWindow::refreshTonight()
 {
     if (!m_contents) return;
-    const night::Tonight tonight = night::tonightAtStoredSite(m_platform, m_separator, m_clock());
+    const night::Tonight tonight = night::tonightAtStoredSite(m_platform, QLocale(), m_clock());
     m_tonightJob->cancel();
     m_model->setHoursTonight({});
     if (!tonight.night) {
@@ -285,7 +278,7 @@ void TargetsWindow::onHoursTonightReady()
 void TargetsWindow::checkTheNightHasNotChanged()
 {
     if (!m_contents || !m_tonightEvening.isValid()) return;
-    const night::Tonight tonight = night::tonightAtStoredSite(m_platform, m_separator, m_clock());
+    const night::Tonight tonight = night::tonightAtStoredSite(m_platform, QLocale(), m_clock());
     if (!tonight.night || tonight.night->evening != m_tonightEvening) refreshTonight();
 }
 

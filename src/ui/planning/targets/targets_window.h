@@ -102,7 +102,6 @@ private:
     SortableFiguresModel *m_sorted = nullptr;
     night::HoursTonightJob *m_tonightJob = nullptr;
     std::function<QDateTime()> m_clock;
-    QString m_separator;
     QString m_tonightText; // what the hours are for, once they are ready
     QDate m_tonightEvening;
 };
