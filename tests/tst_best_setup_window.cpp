@@ -246,8 +246,9 @@ void BestSetupWindowTest::tableFollowsTheFactorsAtOnce_data()
         << english << "0.5 x2 40" << QStringList{"0.5", "1"}
         << "\u201cx2\u201d is not a number.\n\u201c40\u201d is too large: a factor must be below 30."
         << "";
-    QTest::newRow("a decimal comma in English") << english << "0,8 2" << QStringList{"1", "2"}
-                                                << "\u201c0,8\u201d is not a number." << "";
+    QTest::newRow("a decimal comma in English")
+        << english << "0,8 2" << QStringList{"1", "2"} << "\u201c0,8\u201d is not a number."
+        << "";
 }
 
 void BestSetupWindowTest::tableFollowsTheFactorsAtOnce()
@@ -523,8 +524,9 @@ void BestSetupWindowTest::unreadableCatalogueIsSaid()
     markStandardEquipment(form);
     BestSetupWindow *best = openBest(form);
     AppFixture::type(best->targetBox, QStringLiteral("M 31"));
-    QCOMPARE(best->hintLine->text(), QStringLiteral("Deep-sky catalogue unavailable: No such file or directory. "
-                                                    "Fill and panels stay empty."));
+    QCOMPARE(best->hintLine->text(),
+             QStringLiteral("Deep-sky catalogue unavailable: No such file or directory. "
+                            "Fill and panels stay empty."));
     QVERIFY(!best->frameButton->isEnabled());
 }
 

@@ -611,8 +611,7 @@ void FramingWindowTest::failingFetchLeavesTheFolder_data()
     QTest::addColumn<QString>("message");
     const Reply found = FakeHttpServer::answer("text/xml", m51Answer);
     const Reply jpeg = FakeHttpServer::answer("image/jpeg", skyJpeg());
-    QTest::newRow("nothing typed") << "  " << found << jpeg
-                                   << "Type a target's name or coordinates.";
+    QTest::newRow("nothing typed") << "  " << found << jpeg << "Type a target's name or coordinates.";
     const QByteArray nothingFound =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Sesame>\n<Target option=\"SNV\">\n"
         "  <name>Nowhere 1</name>\n  <INFO>*** Nothing found *** </INFO>\n"
@@ -1056,8 +1055,10 @@ void FramingWindowTest::targetNameIsEchoedOrItsProblemSaid_data()
     QTest::addColumn<QString>("found");
     QTest::newRow("a catalogue name") << true << "whirlpool galaxy"
                                       << "M 51 (NGC 5194) at 13h 29m 52.7s +47\u00b0 11' 43\"";
-    QTest::newRow("a name the catalogue does not know") << true << "Nowhere" << "";
-    QTest::newRow("coordinates") << true << "13 29 52.7 +47 11 43" << "";
+    QTest::newRow("a name the catalogue does not know") << true << "Nowhere"
+                                                        << "";
+    QTest::newRow("coordinates") << true << "13 29 52.7 +47 11 43"
+                                 << "";
     QTest::newRow("no catalogue") << false << "M 51"
                                   << "Deep-sky catalogue unavailable: No such file or directory.";
 }

@@ -148,8 +148,10 @@ void NameIndexTest::lookupAnswers_data()
     QTest::addColumn<QString>("identifier");
     QTest::addColumn<QString>("problem");
     using Kind = NameAnswer::Kind;
-    QTest::newRow("one object") << "m 42" << int(Kind::Found) << "NGC 1976" << "";
-    QTest::newRow("a whole name among alike ones") << "rosette nebula" << int(Kind::Found) << "NGC 2238" << "";
+    QTest::newRow("one object") << "m 42" << int(Kind::Found) << "NGC 1976"
+                                << "";
+    QTest::newRow("a whole name among alike ones") << "rosette nebula" << int(Kind::Found) << "NGC 2238"
+                                                   << "";
     QTest::newRow("several objects")
         << "rosette" << int(Kind::Several) << ""
         << "Several objects match: NGC 2237 Rosette A, NGC 2238 Rosette Nebula, NGC 2246 Rosette B.";
@@ -157,7 +159,8 @@ void NameIndexTest::lookupAnswers_data()
         << "cloud" << int(Kind::Several) << ""
         << "Several objects match: IC 1 Cloud 1, IC 2 Cloud 2, IC 3 Cloud 3, IC 4 Cloud 4, IC 5 Cloud 5, "
            "IC 6 Cloud 6, \u2026";
-    QTest::newRow("nothing") << "Vega" << int(Kind::Unknown) << "" << "";
+    QTest::newRow("nothing") << "Vega" << int(Kind::Unknown) << ""
+                             << "";
 }
 
 void NameIndexTest::lookupAnswers()
@@ -166,12 +169,13 @@ void NameIndexTest::lookupAnswers()
     QFETCH(int, kind);
     QFETCH(QString, identifier);
     QFETCH(QString, problem);
-    QByteArray file = "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n"
-                      "NGC 1976,M 42,Great Orion Nebula; Orion Nebula,nebula,83.818667,-5.389667,4,90,60,\n"
-                      "NGC 2237,,Rosette A,nebula,97.727542,+5.049167,,80,50,\n"
-                      "NGC 2238,,Rosette Nebula,nebula,97.668208,+5.013056,6,80,60,\n"
-                      "NGC 2246,,Rosette B,nebula,98.140833,+5.128278,,10,10,90\n"
-                      "NGC 4258,M 106,,galaxy,184.739583,+47.303972,9.14,16.98,7.24,150\n";
+    QByteArray file =
+        "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n"
+        "NGC 1976,M 42,Great Orion Nebula; Orion Nebula,nebula,83.818667,-5.389667,4,90,60,\n"
+        "NGC 2237,,Rosette A,nebula,97.727542,+5.049167,,80,50,\n"
+        "NGC 2238,,Rosette Nebula,nebula,97.668208,+5.013056,6,80,60,\n"
+        "NGC 2246,,Rosette B,nebula,98.140833,+5.128278,,10,10,90\n"
+        "NGC 4258,M 106,,galaxy,184.739583,+47.303972,9.14,16.98,7.24,150\n";
     for (int i = 1; i <= 7; ++i)
         file += "IC " + QByteArray::number(i) + ",,Cloud " + QByteArray::number(i) + ",nebula,10,10,,,,\n";
     DeepSkyContents contents;

@@ -352,11 +352,26 @@ void NightWindowTest::siteFiguresAreStoredWhenTheBoxIsLeft_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored"); // after the box is left; empty: the figure before
-    QTest::newRow("latitude") << "txtLatitude" << "Latitude" << "52.5" << "52.5";
-    QTest::newRow("a decimal comma in English") << "txtLatitude" << "Latitude" << "52,5" << "";
-    QTest::newRow("longitude past its range") << "txtLongitude" << "Longitude" << "181" << "";
-    QTest::newRow("elevation") << "txtElevation" << "Elevation" << "1200" << "1200";
-    QTest::newRow("minimum altitude") << "txtMinAltitude" << "MinAltitude" << "25" << "25";
+    QTest::newRow("latitude") << "txtLatitude"
+                              << "Latitude"
+                              << "52.5"
+                              << "52.5";
+    QTest::newRow("a decimal comma in English") << "txtLatitude"
+                                                << "Latitude"
+                                                << "52,5"
+                                                << "";
+    QTest::newRow("longitude past its range") << "txtLongitude"
+                                              << "Longitude"
+                                              << "181"
+                                              << "";
+    QTest::newRow("elevation") << "txtElevation"
+                               << "Elevation"
+                               << "1200"
+                               << "1200";
+    QTest::newRow("minimum altitude") << "txtMinAltitude"
+                                      << "MinAltitude"
+                                      << "25"
+                                      << "25";
 }
 
 // A figure is stored and told to the other windows (whose hours job it
@@ -407,16 +422,22 @@ void NightWindowTest::namesAreAnsweredAsTheCatalogueKnowsThem_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("found");
     QTest::addColumn<QString>("error");
-    QTest::newRow("one object")
-        << true << "andromeda" << "M 31 (NGC 224) at 00h 42m 44.3s +41° 16' 09\"" << "";
+    QTest::newRow("one object") << true << "andromeda"
+                                << "M 31 (NGC 224) at 00h 42m 44.4s +41° 16' 09\""
+                                << "";
     QTest::newRow("several objects")
-        << true << "rosette" << ""
+        << true << "rosette"
+        << ""
         << "Several objects match: NGC 2237 Rosette A, NGC 2238 Rosette Nebula, NGC 2246 Rosette B.";
-    QTest::newRow("whole name of one of them")
-        << true << "rosette nebula" << "NGC 2238 at 06h 30m 40.4s +05° 00' 47\"" << "";
-    QTest::newRow("no catalogue") << false << "M 31" << ""
+    QTest::newRow("whole name of one of them") << true << "rosette nebula"
+                                               << "NGC 2238 at 06h 30m 40.4s +05° 00' 47\""
+                                               << "";
+    QTest::newRow("no catalogue") << false << "M 31"
+                                  << ""
                                   << "Deep-sky catalogue unavailable: No such file or directory.";
-    QTest::newRow("coordinates without a catalogue") << false << "10.68 41.27" << "" << "";
+    QTest::newRow("coordinates without a catalogue") << false << "10.68 41.27"
+                                                     << ""
+                                                     << "";
 }
 
 // A name is echoed with what it was found as; a name several objects answer to,

@@ -311,12 +311,18 @@ void TestNumberText::oneDecimal_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("rounded to a tenth") << 3.04 << "en" << "3.0";
-    QTest::newRow("regional separator") << 1.26 << "de" << "1,3";
-    QTest::newRow("no grouping") << 12345.67 << "de" << "12345,7";
-    QTest::newRow("negative") << -0.36 << "en" << "-0.4";
-    QTest::newRow("a small negative has no sign") << -0.04 << "en" << "0.0";
-    QTest::newRow("negative zero has no sign") << -0.0 << "de" << "0,0";
+    QTest::newRow("rounded to a tenth") << 3.04 << "en"
+                                        << "3.0";
+    QTest::newRow("regional separator") << 1.26 << "de"
+                                        << "1,3";
+    QTest::newRow("no grouping") << 12345.67 << "de"
+                                 << "12345,7";
+    QTest::newRow("negative") << -0.36 << "en"
+                              << "-0.4";
+    QTest::newRow("a small negative has no sign") << -0.04 << "en"
+                                                  << "0.0";
+    QTest::newRow("negative zero has no sign") << -0.0 << "de"
+                                               << "0,0";
 }
 
 void TestNumberText::oneDecimal()

@@ -10,7 +10,6 @@
 
 using namespace optics;
 
-
 namespace {
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 const QLocale german(QLocale::German, QLocale::Germany);

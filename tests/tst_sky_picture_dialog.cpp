@@ -258,7 +258,8 @@ void SkyPictureDialogTest::namePlacedHereNeedsNoLookup()
             answer.object = m51;
         } else if (name == QLatin1String("Rosette")) {
             answer.kind = sky::NameAnswer::Kind::Several;
-            answer.problem = QStringLiteral("Several objects match: NGC 2237 Rosette A, NGC 2238 Rosette Nebula.");
+            answer.problem =
+                QStringLiteral("Several objects match: NGC 2237 Rosette A, NGC 2238 Rosette Nebula.");
         }
         return answer;
     };

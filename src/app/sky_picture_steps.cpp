@@ -2,8 +2,8 @@
 
 #include "app/file_saving.h"
 #include "app/platform.h"
-#include "app/survey_settings.h"
 #include "app/resolve_target.h"
+#include "app/survey_settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -90,7 +90,8 @@ NameIndex::NameIndex(const std::vector<DeepSkyObject> &objects)
             if (designation.isEmpty()) continue;
             const QStringList parts = foldedWords(designation);
             const QString whole = joined(parts);
-            if (!m_names.contains(whole)) m_names.insert(whole, index); // a later duplicate never hides an earlier object
+            if (!m_names.contains(whole))
+                m_names.insert(whole, index); // a later duplicate never hides an earlier object
             appendUnique(words, parts);
             appendUnique(words, {whole});
         }

@@ -27,7 +27,8 @@ int storedChoice(const QString &text, int count)
 
 } // namespace
 
-AdvisorSettings::AdvisorSettings(Platform &platform, QObject *parent) : QuietStore(parent), m_platform(platform)
+AdvisorSettings::AdvisorSettings(Platform &platform, QObject *parent)
+    : QuietStore(parent), m_platform(platform)
 {
     const QLocale locale;
     for (int i = 0; i < 6; ++i)

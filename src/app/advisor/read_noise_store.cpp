@@ -36,7 +36,9 @@ QString readNoiseKey(const QString &cameraName)
     return keys::advisor::ReadNoise.key() + u'/' + name;
 }
 
-ReadNoiseStore::ReadNoiseStore(Platform &platform, QObject *parent) : QuietStore(parent), m_platform(platform) {}
+ReadNoiseStore::ReadNoiseStore(Platform &platform, QObject *parent) : QuietStore(parent), m_platform(platform)
+{
+}
 
 std::optional<optics::Decimal> ReadNoiseStore::stored(const QString &cameraName) const
 {

@@ -20,7 +20,8 @@ std::optional<NamedPosition> objectInFileName(const QString &fileName, const sky
         const QString name = words.first(count).join(u' ');
         const sky::NameAnswer answer = lookup(name);
         if (answer.object)
-            return NamedPosition{name, optics::SkyPosition{answer.object->raDegrees, answer.object->decDegrees}};
+            return NamedPosition{name,
+                                 optics::SkyPosition{answer.object->raDegrees, answer.object->decDegrees}};
     }
     return std::nullopt;
 }

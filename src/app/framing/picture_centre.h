@@ -22,7 +22,6 @@ struct NamedPosition {
 // names an object; nothing when none does.
 std::optional<NamedPosition> objectInFileName(const QString &fileName, const sky::NameLookup &lookup);
 
-
 // The centre the user typed for a picture, kept as typed; empty for none.
 QString givenCentre(Platform &platform, const QString &fileName);
 void saveGivenCentre(Platform &platform, const QString &fileName, const QString &typed);

@@ -55,7 +55,8 @@ NightReading readNightInputs(const NightTexts &texts, const QLocale &locale, con
     }
     QString error;
     const auto latitude = numberIn(texts.latitude, latitudeRange, locale, &error);
-    const auto longitude = latitude ? numberIn(texts.longitude, longitudeRange, locale, &error) : std::nullopt;
+    const auto longitude =
+        latitude ? numberIn(texts.longitude, longitudeRange, locale, &error) : std::nullopt;
     const QString elevationText = texts.elevation.trimmed().isEmpty() ? QStringLiteral("0") : texts.elevation;
     const auto elevation = longitude ? numberIn(elevationText, elevationRange, locale, &error) : std::nullopt;
     const auto minimum =
@@ -82,7 +83,8 @@ NightReading readNightInputs(const NightTexts &texts, const QLocale &locale, con
     query.minimumAltitudeDegrees = *minimum;
 
     if (reading.target.position)
-        query.target = sky::CataloguePosition{reading.target.position->raDegrees, reading.target.position->decDegrees};
+        query.target =
+            sky::CataloguePosition{reading.target.position->raDegrees, reading.target.position->decDegrees};
     else
         reading.error = reading.target.problem;
     reading.targetGiven = query.target.has_value();

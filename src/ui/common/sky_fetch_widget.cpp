@@ -64,7 +64,8 @@ SkyFetchWidget::SkyFetchWidget(Platform &platform, const Names &names, const Tex
     grid->setColumnStretch(1, 1);
 
     connect(getButton, &QPushButton::clicked, this, &SkyFetchWidget::start);
-    connect(targetBox, &QLineEdit::editingFinished, this, [this] { Q_EMIT targetEntered(targetBox->text()); });
+    connect(targetBox, &QLineEdit::editingFinished, this,
+            [this] { Q_EMIT targetEntered(targetBox->text()); });
     connect(this, &SkyFetchWidget::targetEntered, this, &SkyFetchWidget::showWhatWasFound);
     connect(targetBox, &QLineEdit::textEdited, foundLine, &QLabel::clear);
     targetBox->installEventFilter(this);
@@ -89,7 +90,8 @@ QString SkyFetchWidget::folderPath(const QString &fileName) const
 void SkyFetchWidget::start()
 {
     if (isBusy()) return;
-    std::optional<sky_picture::Target> target = sky_picture::readTarget(m_platform, targetBox->text(), m_lookup);
+    std::optional<sky_picture::Target> target =
+        sky_picture::readTarget(m_platform, targetBox->text(), m_lookup);
     if (!target) return;
     m_target = *target;
     const sky_survey::Survey survey = sky_survey::surveyById(surveyList->currentData().toString());

@@ -87,5 +87,5 @@ private:
     RequestFor m_requestFor;
     sky::NameLookup m_lookup;
     sky_picture::Target m_target; // as read when the fetch started
-    QString m_fileName; // of the picture being fetched
+    QString m_fileName;           // of the picture being fetched
 };

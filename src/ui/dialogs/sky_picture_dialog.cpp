@@ -12,7 +12,8 @@ SkyPictureDialog::SkyPictureDialog(Platform &platform, QWidget *parent) : QDialo
     setUpWindow(this, "SkyPictureDialog", QStringLiteral("Get sky picture"));
 
     fetcher = new SkyFetchWidget(
-        platform, {"targetBox", "surveyList", "getButton", "progressBar", "cancelButton", "statusLine", "foundLine"},
+        platform,
+        {"targetBox", "surveyList", "getButton", "progressBar", "cancelButton", "statusLine", "foundLine"},
         {QStringLiteral("Get picture"), QStringLiteral("M 51, NGC 7000, Horsehead Nebula ..."),
          QStringLiteral("A name, or RA and Dec: \"13 29 52.7 +47 11 43\", \"13:29:52.7 +47:11:43\" or "
                         "\"202.4696 47.1952\" (degrees).\nThe picture shows 1 degree (60 arc-minutes) "

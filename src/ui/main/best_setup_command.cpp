@@ -39,9 +39,9 @@ BestSetupWindow *MainWindow::bestSetupWindow()
         // Read on a worker thread from the first opening on; a name typed
         // before the reading ends waits for it.
         deepSkyCatalogue().load();
-        auto *window = new BestSetupWindow(m_state.telescopes, m_state.cameras, ownedEquipment(),
-                                           advisorSettings(), m_platform,
-                                           sky::catalogueNameLookup(&deepSkyCatalogue()), this);
+        auto *window =
+            new BestSetupWindow(m_state.telescopes, m_state.cameras, ownedEquipment(), advisorSettings(),
+                                m_platform, sky::catalogueNameLookup(&deepSkyCatalogue()), this);
         window_keys::applyPlanningKeys(window);
         connect(this, &MainWindow::catalogueChanged, window, &BestSetupWindow::setCatalogue);
         QPointer<ReadNoiseStore> readNoise = &readNoiseStore();

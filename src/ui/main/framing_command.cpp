@@ -2,9 +2,9 @@
 // setup of every complete calculation pass; a picture it fetches joins the sky
 // picture list where the next start-up would list it.
 #include "app/picture_order.h"
+#include "sky/name_lookup.h"
 #include "ui/common/bring_forward.h"
 #include "ui/common/window_keys.h"
-#include "sky/name_lookup.h"
 #include "ui/main/main_window.h"
 #include "ui/planning/framing/framing_window.h"
 #include "ui/planning/night/night_window.h"

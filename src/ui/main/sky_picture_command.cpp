@@ -1,8 +1,8 @@
 // "Get sky picture...": a picture fetched from a public sky survey joins the
 // sky picture list, is selected there and shown in the field-of-view window.
 #include "app/picture_order.h"
-#include "ui/dialogs/sky_picture_dialog.h"
 #include "sky/name_lookup.h"
+#include "ui/dialogs/sky_picture_dialog.h"
 #include "ui/main/main_window.h"
 
 #include <QAction>

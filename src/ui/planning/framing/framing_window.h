@@ -51,11 +51,11 @@ public:
 
     // Controls. The fetcher's: targetBox txtFramingTarget, surveyList cboFramingSurvey,
     // fetchButton cmdFramingFetch, progressBar prgFramingFetch, cancelButton cmdFramingCancel,
-    // statusLine lblFramingStatus, foundLine lblFramingTargetFound; the window's own: pictureList cboFramingPicture, pictureWidthBox
-    // txtFramingWidth, centreBox txtFramingCentre, angleBox txtAngle, panelsAcrossBox spnPanelsAcross,
-    // panelsDownBox spnPanelsDown, overlapBox txtOverlap, view viewFraming, fitButton cmdFramingFit,
-    // panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton cmdExportPng,
-    // outlinesBox chkOutlines, outlineMagnitudeBox txtOutlineMagnitude.
+    // statusLine lblFramingStatus, foundLine lblFramingTargetFound; the window's own: pictureList
+    // cboFramingPicture, pictureWidthBox txtFramingWidth, centreBox txtFramingCentre, angleBox txtAngle,
+    // panelsAcrossBox spnPanelsAcross, panelsDownBox spnPanelsDown, overlapBox txtOverlap, view viewFraming,
+    // fitButton cmdFramingFit, panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton
+    // cmdExportPng, outlinesBox chkOutlines, outlineMagnitudeBox txtOutlineMagnitude.
     SkyFetchWidget *fetcher = nullptr;
     QLineEdit *targetBox = nullptr, *pictureWidthBox = nullptr, *angleBox = nullptr, *overlapBox = nullptr;
     QLineEdit *outlineMagnitudeBox = nullptr, *centreBox = nullptr;
@@ -184,5 +184,5 @@ private:
     QPointer<sky::DeepSkyCatalogue> m_deepSky;
     double m_outlineMagnitude = framing::defaultOutlineMagnitude;
     HeldFigures *m_figures = nullptr; // the outline magnitude as typed, until it is stored
-    bool m_planRestored = false; // no plan is stored before the stored one is read
+    bool m_planRestored = false;      // no plan is stored before the stored one is read
 };

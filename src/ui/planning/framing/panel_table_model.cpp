@@ -10,7 +10,10 @@ constexpr int columns = 4;
 constexpr int angleColumn = 3;
 } // namespace
 
-QString arcminText(double arcmin, const QLocale &locale) { return optics::oneDecimalText(arcmin, locale) + u'\''; }
+QString arcminText(double arcmin, const QLocale &locale)
+{
+    return optics::oneDecimalText(arcmin, locale) + u'\'';
+}
 
 QString angleText(double degrees, const QLocale &locale)
 {

@@ -118,7 +118,8 @@ QVariant TargetTableModel::data(const QModelIndex &index, int role) const
         (role == Qt::DisplayRole || role == SortableFiguresModel::figureRole)) {
         const std::optional<double> hours = hoursTonightAt(index.row());
         if (!hours) return {};
-        return role == Qt::DisplayRole ? QVariant(optics::oneDecimalText(*hours, m_locale)) : QVariant(*hours);
+        return role == Qt::DisplayRole ? QVariant(optics::oneDecimalText(*hours, m_locale))
+                                       : QVariant(*hours);
     }
     switch (role) {
     case Qt::DisplayRole:

@@ -35,7 +35,6 @@
 
 namespace {
 
-
 bool isTableMoveKey(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
