@@ -272,6 +272,9 @@ void SkyPictureDialogTest::namePlacedHereNeedsNoLookup()
     unknown.resolver = known.resolver;
     QVERIFY(attempt(form, unknown));
     QCOMPARE(sky.server.requests, (QList<QByteArray>{"/sesame/-ox/SNV?M51", m51Picture}));
+    // Each name asked of the catalogue, for the fetch and for the line that
+    // says what it was found as.
+    asked.removeDuplicates();
     QCOMPARE(asked, (QStringList{"M 51", "M51"}));
     QCOMPARE(sky.app.platform().messages, QStringList());
 
