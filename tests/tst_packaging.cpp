@@ -91,7 +91,8 @@ void PackagingTest::validates_data()
     QTest::addColumn<bool>("quiet"); // any output is a fault
     const QString dir = sourceDir() + QStringLiteral("/packaging/");
     QTest::newRow("desktop entry") << "desktop-file-validate"
-                                   << QStringList{dir + QStringLiteral("org.pellamar.Vistrel.desktop")} << false;
+                                   << QStringList{dir + QStringLiteral("org.pellamar.Vistrel.desktop")}
+                                   << false;
     QTest::newRow("metainfo") << "appstreamcli"
                               << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"),
                                              dir + QStringLiteral("org.pellamar.Vistrel.metainfo.xml")}
@@ -178,7 +179,8 @@ void PackagingTest::copyrightNamesEveryStaticLibrary()
     const QStringList staticLibraries =
         QStringLiteral(VISTREL_STATIC_LIBRARIES).split(u',', Qt::SkipEmptyParts);
     for (const QString &library : staticLibraries)
-        QVERIFY2(filesFields.contains(library), qPrintable(library + " is linked statically without its notice"));
+        QVERIFY2(filesFields.contains(library),
+                 qPrintable(library + " is linked statically without its notice"));
 }
 
 // Builds the package as scripts/package does (in its own folder, so later
@@ -200,7 +202,8 @@ void PackagingTest::debianPackage()
         QVERIFY2(contents.output.contains(QString::fromLatin1(path)), path);
 
     QTemporaryDir unpacked;
-    QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--extract"), deb, unpacked.path()}).exitCode, 0);
+    QCOMPARE(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--extract"), deb, unpacked.path()}).exitCode,
+             0);
     QCOMPARE(readText(unpacked.filePath(QStringLiteral("usr/share/doc/vistrel/copyright"))),
              readText(sourceDir() + QStringLiteral("/packaging/copyright")));
 
@@ -209,9 +212,9 @@ void PackagingTest::debianPackage()
         run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Description")})
             .output.simplified()
             .toLower();
-    for (const char *window : {"main window", "field of view", "find equipment", "sampling and exposure advisor",
-                               "framing and mosaic", "compare setups", "targets", "night", "best setup",
-                               "frame from your camera"})
+    for (const char *window :
+         {"main window", "field of view", "find equipment", "sampling and exposure advisor",
+          "framing and mosaic", "compare setups", "targets", "night", "best setup", "frame from your camera"})
         QVERIFY2(description.contains(QString::fromLatin1(window)), window);
 
     const Run lintian = run(QStringLiteral("lintian"),
