@@ -3,7 +3,7 @@
 // and panels of all objects after a change of the field.
 #include "app/targets/target_filter.h"
 #include "app/targets/target_fits.h"
-#include "sky/deep_sky_catalogue.h"
+#include "sky/deep_sky_contents.h"
 #include "sky/name_index.h"
 
 #include <QFile>

@@ -75,8 +75,8 @@ void DeepSkyCatalogueTest::shippedAndromedaFigures()
     QCOMPARE(m31->identifier, QStringLiteral("NGC 224"));
     QCOMPARE(m31->commonNames, QStringList{QStringLiteral("Andromeda Galaxy")});
     QCOMPARE(m31->type, ObjectType::Galaxy);
-    QCOMPARE(m31->raDegrees, 10.684792);
-    QCOMPARE(m31->decDegrees, 41.269056);
+    QCOMPARE(m31->position.raDegrees, 10.684792);
+    QCOMPARE(m31->position.decDegrees, 41.269056);
     QCOMPARE(m31->majorAxis->toString(), QStringLiteral("177.83"));
     QCOMPARE(m31->minorAxis->toString(), QStringLiteral("69.66"));
     QCOMPARE(*m31->positionAngle, 35.0);

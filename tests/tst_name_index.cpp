@@ -1,7 +1,7 @@
 // Names typed the many ways people type them find the one object they mean,
 // from the shipped catalogue; ambiguous or unknown names find nothing, so that
 // they can go to the online resolver; the search list's word matching.
-#include "sky/deep_sky_catalogue.h"
+#include "sky/deep_sky_contents.h"
 #include "sky/name_index.h"
 
 #include <QTest>

@@ -518,7 +518,7 @@ double fullChainHours(const sky::Site &site, const char *zone, const QDate &even
     query.site = site;
     query.zone = QTimeZone(zone);
     query.evening = evening;
-    query.target = sky::CataloguePosition{ra, dec};
+    query.target = optics::SkyPosition{ra, dec};
     return sky::nightEvents(query).hoursAbove;
 }
 

@@ -5,22 +5,8 @@
 
 namespace sky {
 
-const DeepSkyObject *DeepSkyContents::find(QStringView typed) const
-{
-    const std::optional<int> index = this->index.find(typed);
-    return index ? &reading.objects[static_cast<size_t>(*index)] : nullptr;
-}
-
-std::shared_ptr<const DeepSkyContents> loadDeepSky(const QString &path)
-{
-    auto contents = std::make_shared<DeepSkyContents>();
-    contents->path = path;
-    contents->reading = readDeepSkyFile(path);
-    contents->index = NameIndex(contents->reading.objects);
-    return contents;
-}
-
-DeepSkyCatalogue::DeepSkyCatalogue(QString path, QObject *parent) : QObject(parent), m_path(std::move(path))
+DeepSkyCatalogue::DeepSkyCatalogue(QString path, QString outlinesPath, QObject *parent)
+    : QObject(parent), m_path(std::move(path)), m_outlinesPath(std::move(outlinesPath))
 {
 }
 
@@ -34,9 +20,9 @@ void DeepSkyCatalogue::load()
     if (m_future.valid()) return;
     std::promise<std::shared_ptr<const DeepSkyContents>> promise;
     m_future = promise.get_future().share();
-    m_worker = std::thread([this, path = m_path, promise = std::move(promise)]() mutable {
+    m_worker = std::thread([this, path = m_path, outlinesPath = m_outlinesPath, promise = std::move(promise)]() mutable {
         try {
-            promise.set_value(loadDeepSky(path));
+            promise.set_value(loadDeepSky(path, outlinesPath));
         } catch (const std::exception &failure) {
             auto failed = std::make_shared<DeepSkyContents>();
             failed->path = path;

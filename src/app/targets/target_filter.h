@@ -2,7 +2,7 @@
 // Which catalogue objects the targets list shows: the words of a name, a group
 // of types, a magnitude limit and how the object fits the field.
 #include "app/targets/target_fits.h"
-#include "sky/deep_sky_catalogue.h"
+#include "sky/deep_sky_contents.h"
 
 #include <QString>
 #include <QStringList>

@@ -26,7 +26,7 @@ sky_picture::NameLookup MainWindow::catalogueNameLookup()
         if (!catalogue) return std::nullopt;
         // Waits for the reading when it still runs: a few tens of milliseconds at most.
         if (const sky::DeepSkyObject *object = catalogue->contents().find(name))
-            return sky_survey::SkyPosition{object->raDegrees, object->decDegrees};
+            return object->position;
         return std::nullopt;
     };
 }

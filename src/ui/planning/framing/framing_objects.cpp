@@ -48,7 +48,7 @@ void FramingWindow::updateOutlines()
     sky.widthArcmin = m_facts->widthArcmin;
     sky.centre = m_facts->centre;
     view->setObjectOutlines(
-        framing::objectOutlines(m_deepSky->contents().reading.objects, sky, m_outlineMagnitude));
+        framing::objectOutlines(m_deepSky->contents(), sky, m_outlineMagnitude));
 }
 
 void FramingWindow::onOutlineMagnitudeTyped()

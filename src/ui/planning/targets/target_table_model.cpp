@@ -157,9 +157,9 @@ QVariant TargetTableModel::text(const sky::DeepSkyObject &object, const targets:
     case SizeColumn:
         return sizeText(object, m_locale);
     case RaColumn:
-        return optics::rightAscensionText(object.raDegrees, m_locale);
+        return optics::rightAscensionText(object.position.raDegrees, m_locale);
     case DecColumn:
-        return optics::declinationText(object.decDegrees);
+        return optics::declinationText(object.position.decDegrees);
     case FillColumn:
         return fit && fit->fillPercent
                    ? optics::formatNumber(*fit->fillPercent, m_locale) + QStringLiteral(" %")
@@ -190,9 +190,9 @@ QVariant TargetTableModel::value(const sky::DeepSkyObject &object, const targets
         return major ? QVariant(major->toDouble()) : QVariant();
     }
     case RaColumn:
-        return object.raDegrees;
+        return object.position.raDegrees;
     case DecColumn:
-        return object.decDegrees;
+        return object.position.decDegrees;
     case FillColumn:
         return fit && fit->fillPercent ? QVariant(fit->fillPercent->toDouble()) : QVariant();
     case PanelsColumn:

@@ -267,10 +267,10 @@ void TargetsWindow::refreshTonight()
     tonightBox->setToolTip(
         plainToolTip(QStringLiteral("Lists only the objects at or above the minimum altitude for at least an "
                                     "hour of tonight's dark window.")));
-    std::vector<sky::CataloguePosition> positions;
+    std::vector<optics::SkyPosition> positions;
     positions.reserve(m_contents->reading.objects.size());
     for (const sky::DeepSkyObject &object : m_contents->reading.objects)
-        positions.push_back({object.raDegrees, object.decDegrees});
+        positions.push_back(object.position);
     m_tonightJob->start(night, std::move(positions));
     if (tonightBox->isChecked()) refresh();
 }
