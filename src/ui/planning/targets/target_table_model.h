@@ -19,11 +19,13 @@ public:
         NameColumn,
         TypeColumn,
         MagnitudeColumn,
+        SurfaceBrightnessColumn,
         SizeColumn,
         RaColumn,
         DecColumn,
         FillColumn,
         PanelsColumn,
+        FitByColumn,
         HoursTonightColumn,
         ColumnCount
     };
