@@ -278,6 +278,9 @@ def main():
     if not arguments:
         sys.exit(__doc__)
     folder = arguments[0]
+    if check and not os.path.isdir(os.path.join(folder, "database_files")):
+        print("no OpenNGC release folder at %s: nothing to compare" % folder)
+        sys.exit(77)
     output = arguments[1] if len(arguments) > 1 else "data"
     objects, kept = catalogue(folder)
     files = {
