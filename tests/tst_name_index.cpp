@@ -51,8 +51,8 @@ void NameIndexTest::spellingsFindTheObject_data()
         QTest::newRow(typed) << QString::fromLatin1(typed) << m31;
     QTest::newRow("IC by number") << QStringLiteral("ic434") << QStringLiteral("IC 434");
     QTest::newRow("Messier only in the names") << QStringLiteral("M102") << QStringLiteral("NGC 5866");
-    QTest::newRow("Messier-only object") << QStringLiteral("m45") << QStringLiteral("M 45");
-    QTest::newRow("common name") << QStringLiteral("pleiades") << QStringLiteral("M 45");
+    QTest::newRow("Messier number from the addendum") << QStringLiteral("m45") << QStringLiteral("Mel 22");
+    QTest::newRow("common name") << QStringLiteral("pleiades") << QStringLiteral("Mel 22");
     QTest::newRow("one of two common names") << QStringLiteral("orion nebula") << QStringLiteral("NGC 1976");
     QTest::newRow("suffix letter") << QStringLiteral("NGC 5195") << QStringLiteral("NGC 5195");
     QTest::newRow("component") << QStringLiteral("ic 80 ned 01") << QStringLiteral("IC 80 NED01");

@@ -94,7 +94,8 @@ void ShippedDeepSkyTest::namesFindTheirObject_data()
     QTest::newRow("B 33") << "B33" << "B 33" << "dark nebula||6x4";
     QTest::newRow("Hyades") << "Hyades" << "C 41" << "open cluster||329x";
     QTest::newRow("LMC") << "LMC" << "ESO 56-115" << "galaxy|0.3 V|646x550";
-    QTest::newRow("Coalsack") << "Coalsack" << "C 99" << "dark nebula||x";
+    // "Coalsack" alone also begins the Coalsack Cluster, NGC 4609.
+    QTest::newRow("Coalsack") << "Coalsack Nebula" << "C 99" << "dark nebula||x";
     QTest::newRow("Cave Nebula") << "Cave Nebula" << "C 9" << "emission nebula||50x30";
     QTest::newRow("M 40 from the addendum") << "M 40" << "M 40" << "other|8.0 V|x";
     QTest::newRow("M 45 from the addendum") << "M45" << "Mel 22" << "open cluster|1.2 V|150x150";
