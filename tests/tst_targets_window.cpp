@@ -201,6 +201,9 @@ void TargetsWindowTest::shippedCatalogueIsListed()
     QFile shipped(qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky.csv"));
     QVERIFY(shipped.open(QIODevice::ReadOnly));
     TargetsApp targets(shipped.readAll());
+    QFile outlines(qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky_outlines.csv"));
+    QVERIFY(outlines.open(QIODevice::ReadOnly));
+    targets.app.writeFile(QStringLiteral("deep_sky_outlines.csv"), outlines.readAll());
     TargetsWindow &window = targets.open();
     QVERIFY(window.countLabel->text().endsWith(QStringLiteral(" of 13371 objects")));
     AppFixture::type(window.findBox, QStringLiteral("andromeda"));
