@@ -84,7 +84,7 @@ void PlanningKeysTest::tabFollowsTheLayout_data()
     QTest::newRow("targets") << "view_targets"
                              << "frmTargets"
                              << QStringList{"txtTargetFind", "cboTargetType", "txtTargetMagnitude",
-                                            "cboTargetFit",  "tblTargets",    "cmdTargetClose"};
+                                            "chkTargetNoMagnitude", "cboTargetFit", "tblTargets", "cmdTargetClose"};
     // Scope A and Cam A marked as the user's own: a setup to use, no target to frame.
     QTest::newRow("best setup") << "view_bestSetup"
                                 << "frmBestSetup"
