@@ -29,7 +29,8 @@ QString shippedOutlinesPath()
 // The columns as files of earlier versions have them, which still read.
 QByteArray withHeader(const QByteArray &lines)
 {
-    return "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n" + lines;
+    return "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n" +
+           lines;
 }
 
 } // namespace
@@ -168,13 +169,15 @@ void DeepSkyCatalogueTest::columnsFoundByName_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("shown"); // designations | band | surface brightness, or the problem
     const QByteArray shipped = deepSkyHeader().toUtf8() + "\n";
-    QTest::newRow("shipped columns") << shipped + "NGC 2239,,NGC 2244; IC 9,,cluster with nebula,97.98,4.94,4.8,V,22.5,"
-                                                  "9.3,,\n"
-                                     << QStringLiteral("NGC 2244+IC 9|4.8 V|22.5");
+    QTest::newRow("shipped columns")
+        << shipped + "NGC 2239,,NGC 2244; IC 9,,cluster with nebula,97.98,4.94,4.8,V,22.5,"
+                     "9.3,,\n"
+        << QStringLiteral("NGC 2244+IC 9|4.8 V|22.5");
     QTest::newRow("blue magnitude") << shipped + "NGC 4501,M 88,,,galaxy,187.99,14.42,10.24,B,,6.9,3.7,140\n"
                                     << QStringLiteral("|10.2 B|");
     QTest::newRow("columns in another order, one unknown")
-        << QByteArray("dec,ra,type,note,identifier,magnitude\n2,1,galaxy,hello,NGC 9,8\n") << QStringLiteral("|8.0|");
+        << QByteArray("dec,ra,type,note,identifier,magnitude\n2,1,galaxy,hello,NGC 9,8\n")
+        << QStringLiteral("|8.0|");
     QTest::newRow("band neither V nor B") << shipped + "NGC 9,,,,galaxy,1,2,8,R,,,,\n"
                                           << QStringLiteral("Line 2: band \"R\" is neither V nor B");
     QTest::newRow("surface brightness text")
@@ -184,7 +187,8 @@ void DeepSkyCatalogueTest::columnsFoundByName_data()
         << QByteArray("identifier,type,ra\nNGC 9,galaxy,1\n")
         << QStringLiteral("Line 1: the first line is not the catalogue's column header");
     QTest::newRow("a column twice") << QByteArray("identifier,type,ra,dec,ra\nNGC 9,galaxy,1,2,3\n")
-                                    << QStringLiteral("Line 1: the first line is not the catalogue's column header");
+                                    << QStringLiteral(
+                                           "Line 1: the first line is not the catalogue's column header");
 }
 
 void DeepSkyCatalogueTest::columnsFoundByName()

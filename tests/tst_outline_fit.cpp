@@ -22,9 +22,9 @@ constexpr double pi = 3.14159265358979323846;
 
 const DeepSkyContents &shipped()
 {
-    static const std::shared_ptr<const DeepSkyContents> contents =
-        loadDeepSky(qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky.csv"),
-                    qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky_outlines.csv"));
+    static const std::shared_ptr<const DeepSkyContents> contents = loadDeepSky(
+        qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky.csv"),
+        qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky_outlines.csv"));
     return *contents;
 }
 
@@ -42,8 +42,8 @@ int panelsAlong(double extent, double side)
 // At angle a the chip's top edge points to position angle a: up is (east,
 // north) = (sin a, cos a), and its width, right as drawn on a north-up,
 // east-left picture, (-cos a, sin a).
-PlainFit fitWorkedOut(const std::vector<optics::OutlinePiece> &pieces, const optics::SkyPosition &at, double width,
-                      double height)
+PlainFit fitWorkedOut(const std::vector<optics::OutlinePiece> &pieces, const optics::SkyPosition &at,
+                      double width, double height)
 {
     std::vector<optics::SkyOffset> points;
     for (const auto &piece : pieces)
@@ -74,8 +74,11 @@ PlainFit fitWorkedOut(const std::vector<optics::OutlinePiece> &pieces, const opt
 
 QString shown(const optics::OutlineFit &fit)
 {
-    return QStringLiteral("%1 deg, %2 x %3, %4 %").arg(fit.angleDegrees).arg(fit.across).arg(fit.down).arg(
-        fit.fillPercent.toString());
+    return QStringLiteral("%1 deg, %2 x %3, %4 %")
+        .arg(fit.angleDegrees)
+        .arg(fit.across)
+        .arg(fit.down)
+        .arg(fit.fillPercent.toString());
 }
 
 QString shown(const PlainFit &fit)
@@ -100,13 +103,17 @@ void OutlineFitTest::damagedOutlinesAreLeftOut_data()
 {
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("level 4") << QByteArray("B,4,1,1,1\n") << QStringLiteral("Line 6: level \"4\" is not 1, 2 or 3");
+    QTest::newRow("level 4") << QByteArray("B,4,1,1,1\n")
+                             << QStringLiteral("Line 6: level \"4\" is not 1, 2 or 3");
     QTest::newRow("declination beyond the pole")
-        << QByteArray("B,2,1,1,91\n") << QStringLiteral("Line 6: declination \"91\" is not a number of degrees from -90 to +90");
-    QTest::newRow("too few fields") << QByteArray("B,2,1,1\n") << QStringLiteral("Line 6: 4 fields instead of 5");
+        << QByteArray("B,2,1,1,91\n")
+        << QStringLiteral("Line 6: declination \"91\" is not a number of degrees from -90 to +90");
+    QTest::newRow("too few fields") << QByteArray("B,2,1,1\n")
+                                    << QStringLiteral("Line 6: 4 fields instead of 5");
     QTest::newRow("piece left open") << QByteArray("B,2,1,1,1\nB,2,1,2,1\nB,2,1,2,2\nB,2,1,1,2\n")
-                                     << QStringLiteral("Line 6: a piece of the outline of B does not close on its "
-                                                       "first vertex");
+                                     << QStringLiteral(
+                                            "Line 6: a piece of the outline of B does not close on its "
+                                            "first vertex");
     QTest::newRow("second piece left open")
         << QByteArray("B,2,1,1,1\nB,2,1,2,1\nB,2,1,2,2\nB,2,1,1,1\nB,2,2,5,5\nB,2,2,6,6\n")
         << QStringLiteral("Line 6: a piece of the outline of B does not close on its first vertex");
@@ -123,7 +130,10 @@ void OutlineFitTest::damagedOutlinesAreLeftOut()
     QCOMPARE(problemsText(reading.problems), problem);
     QStringList read;
     for (const SkyOutline &outline : reading.outlines)
-        read << QStringLiteral("%1%2:%3").arg(outline.identifier).arg(outline.level).arg(outline.pieces.size());
+        read << QStringLiteral("%1%2:%3")
+                    .arg(outline.identifier)
+                    .arg(outline.level)
+                    .arg(outline.pieces.size());
     QCOMPARE(read, (QStringList{"A2:1", "C3:1"}));
 }
 
@@ -150,7 +160,8 @@ void OutlineFitTest::rectangleOnPaper()
     QFETCH(QString, fit);
     const optics::SkyPosition at{180, 0};
     optics::OutlinePiece rectangle;
-    for (const auto &[east, north] : {std::pair{-50.0, -20.0}, {50.0, -20.0}, {50.0, 20.0}, {-50.0, 20.0}, {-50.0, -20.0}})
+    for (const auto &[east, north] :
+         {std::pair{-50.0, -20.0}, {50.0, -20.0}, {50.0, 20.0}, {-50.0, 20.0}, {-50.0, -20.0}})
         rectangle.push_back(optics::offsetToSky(at, {east, north}));
     const auto shape = optics::outlineShape(at, {rectangle}, 2);
     QVERIFY(shape);
@@ -167,7 +178,8 @@ void OutlineFitTest::shippedOutlinesFit_data()
     QTest::addColumn<double>("height");
     for (const char *object : {"IC 1396", "NGC 7000", "NGC 2237"})
         for (const auto &[width, height] : {std::pair{60.0, 40.0}, {126.0, 84.0}, {250.0, 167.0}})
-            QTest::addRow("%s in %g x %g", object, width, height) << QString::fromLatin1(object) << width << height;
+            QTest::addRow("%s in %g x %g", object, width, height)
+                << QString::fromLatin1(object) << width << height;
 }
 
 void OutlineFitTest::shippedOutlinesFit()

@@ -17,9 +17,9 @@ namespace {
 
 const DeepSkyContents &shipped()
 {
-    static const std::shared_ptr<const DeepSkyContents> contents =
-        loadDeepSky(qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky.csv"),
-                    qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky_outlines.csv"));
+    static const std::shared_ptr<const DeepSkyContents> contents = loadDeepSky(
+        qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky.csv"),
+        qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky_outlines.csv"));
     return *contents;
 }
 
@@ -61,13 +61,15 @@ void ShippedDeepSkyTest::readsWithoutProblems()
 void ShippedDeepSkyTest::positionsAndSizesInLine()
 {
     for (const DeepSkyObject &object : shipped().reading.objects) {
-        QVERIFY2(object.position.raDegrees != 0 || object.position.decDegrees != 0, qPrintable(object.identifier));
+        QVERIFY2(object.position.raDegrees != 0 || object.position.decDegrees != 0,
+                 qPrintable(object.identifier));
         // The Large Magellanic Cloud, 646', is the largest.
         if (object.majorAxis) QVERIFY2(object.majorAxis->toDouble() <= 720, qPrintable(object.identifier));
         if (object.majorAxis && object.minorAxis)
             QVERIFY2(*object.minorAxis <= *object.majorAxis, qPrintable(object.identifier));
         if (object.magnitude)
-            QVERIFY2(*object.magnitude > -2 && *object.magnitude < 25 && object.band != MagnitudeBand::Unknown,
+            QVERIFY2(*object.magnitude > -2 && *object.magnitude < 25 &&
+                         object.band != MagnitudeBand::Unknown,
                      qPrintable(object.identifier));
     }
 }
@@ -90,20 +92,46 @@ void ShippedDeepSkyTest::namesFindTheirObject_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("identifier");
     QTest::addColumn<QString>("shown"); // type, magnitude and size as the list shows them
-    QTest::newRow("Horsehead") << "Horsehead Nebula" << "B 33" << "dark nebula||6x4";
-    QTest::newRow("B 33") << "B33" << "B 33" << "dark nebula||6x4";
-    QTest::newRow("Hyades") << "Hyades" << "C 41" << "open cluster||329x";
-    QTest::newRow("LMC") << "LMC" << "ESO 56-115" << "galaxy|0.3 V|646x550";
+    QTest::newRow("Horsehead") << "Horsehead Nebula"
+                               << "B 33"
+                               << "dark nebula||6x4";
+    QTest::newRow("B 33") << "B33"
+                          << "B 33"
+                          << "dark nebula||6x4";
+    QTest::newRow("Hyades") << "Hyades"
+                            << "C 41"
+                            << "open cluster||329x";
+    QTest::newRow("LMC") << "LMC"
+                         << "ESO 56-115"
+                         << "galaxy|0.3 V|646x550";
     // "Coalsack" alone also begins the Coalsack Cluster, NGC 4609.
-    QTest::newRow("Coalsack") << "Coalsack Nebula" << "C 99" << "dark nebula||x";
-    QTest::newRow("Cave Nebula") << "Cave Nebula" << "C 9" << "emission nebula||50x30";
-    QTest::newRow("M 40 from the addendum") << "M 40" << "M 40" << "other|8.0 V|x";
-    QTest::newRow("M 45 from the addendum") << "M45" << "Mel 22" << "open cluster|1.2 V|150x150";
-    QTest::newRow("M 102 stays NGC 5866") << "M 102" << "NGC 5866" << "galaxy|9.9 V|6.31x2.72";
-    QTest::newRow("a duplicate's designation") << "NGC 2244" << "NGC 2239" << "cluster with nebula|4.8 V|9.3x";
-    QTest::newRow("another duplicate") << "IC 11" << "NGC 281" << "emission nebula||35x30";
-    QTest::newRow("Flame Nebula corrected") << "Flame Nebula" << "NGC 2024" << "nebula||30x30";
-    QTest::newRow("blue magnitude only") << "NGC 5" << "NGC 5" << "galaxy|14.6 B|0.98x0.59";
+    QTest::newRow("Coalsack") << "Coalsack Nebula"
+                              << "C 99"
+                              << "dark nebula||x";
+    QTest::newRow("Cave Nebula") << "Cave Nebula"
+                                 << "C 9"
+                                 << "emission nebula||50x30";
+    QTest::newRow("M 40 from the addendum") << "M 40"
+                                            << "M 40"
+                                            << "other|8.0 V|x";
+    QTest::newRow("M 45 from the addendum") << "M45"
+                                            << "Mel 22"
+                                            << "open cluster|1.2 V|150x150";
+    QTest::newRow("M 102 stays NGC 5866") << "M 102"
+                                          << "NGC 5866"
+                                          << "galaxy|9.9 V|6.31x2.72";
+    QTest::newRow("a duplicate's designation") << "NGC 2244"
+                                               << "NGC 2239"
+                                               << "cluster with nebula|4.8 V|9.3x";
+    QTest::newRow("another duplicate") << "IC 11"
+                                       << "NGC 281"
+                                       << "emission nebula||35x30";
+    QTest::newRow("Flame Nebula corrected") << "Flame Nebula"
+                                            << "NGC 2024"
+                                            << "nebula||30x30";
+    QTest::newRow("blue magnitude only") << "NGC 5"
+                                         << "NGC 5"
+                                         << "galaxy|14.6 B|0.98x0.59";
 }
 
 void ShippedDeepSkyTest::namesFindTheirObject()
@@ -116,8 +144,9 @@ void ShippedDeepSkyTest::namesFindTheirObject()
     QCOMPARE(object->identifier, identifier);
     const QString size = (object->majorAxis ? object->majorAxis->toString() : QString()) + u'x' +
                          (object->minorAxis ? object->minorAxis->toString() : QString());
-    QCOMPARE(QStringList({objectTypeWord(object->type), magnitudeText(*object, QLocale::c()), size}).join(u'|'),
-             shown);
+    QCOMPARE(
+        QStringList({objectTypeWord(object->type), magnitudeText(*object, QLocale::c()), size}).join(u'|'),
+        shown);
 }
 
 void ShippedDeepSkyTest::objectsThatDoNotExistAreGone()

@@ -171,11 +171,11 @@ void TargetsWindowTest::opensFromMenuAndReadsCatalogueThen()
              (QStringList{QStringLiteral("Any size"), QStringLiteral("Fits in one panel"),
                           QStringLiteral("Fills 30 to 90 %")}));
     QCOMPARE(itemsOf(window->typeList),
-             (QStringList{"All types", "Nebulae", "   Emission nebulae and HII regions", "   Reflection nebulae",
-                          "   Dark nebulae", "   Clusters with nebula", "   Planetary nebulae",
-                          "   Supernova remnants", "Galaxies", "   Single galaxies", "   Galaxy pairs and groups",
-                          "Star clusters", "   Open clusters", "   Globular clusters",
-                          "   Asterisms and star groups", "Other"}));
+             (QStringList{"All types", "Nebulae", "   Emission nebulae and HII regions",
+                          "   Reflection nebulae", "   Dark nebulae", "   Clusters with nebula",
+                          "   Planetary nebulae", "   Supernova remnants", "Galaxies", "   Single galaxies",
+                          "   Galaxy pairs and groups", "Star clusters", "   Open clusters",
+                          "   Globular clusters", "   Asterisms and star groups", "Other"}));
     QCOMPARE(window->noMagnitudeBox->objectName(), QStringLiteral("chkTargetNoMagnitude"));
     QCOMPARE(window->noMagnitudeBox->text(), QStringLiteral("Include objects without a magnitude"));
     QVERIFY(window->noMagnitudeBox->isChecked());
@@ -201,7 +201,8 @@ void TargetsWindowTest::shippedCatalogueIsListed()
     QFile shipped(qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky.csv"));
     QVERIFY(shipped.open(QIODevice::ReadOnly));
     TargetsApp targets(shipped.readAll());
-    QFile outlines(qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky_outlines.csv"));
+    QFile outlines(qEnvironmentVariable("VISTREL_SOURCE_DIR") +
+                   QStringLiteral("/data/deep_sky_outlines.csv"));
     QVERIFY(outlines.open(QIODevice::ReadOnly));
     targets.app.writeFile(QStringLiteral("deep_sky_outlines.csv"), outlines.readAll());
     TargetsWindow &window = targets.open();
@@ -209,7 +210,8 @@ void TargetsWindowTest::shippedCatalogueIsListed()
     AppFixture::type(window.findBox, QStringLiteral("andromeda"));
     QCOMPARE(targets.identifiers(), QStringList{QStringLiteral("NGC 224")});
     QCOMPARE(window.countLabel->text(), QStringLiteral("1 of 13371 objects"));
-    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::MagnitudeColumn), QStringLiteral("3.4 V"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::MagnitudeColumn),
+             QStringLiteral("3.4 V"));
     QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::SurfaceBrightnessColumn),
              QStringLiteral("23.6"));
     // The addendum's objects and a duplicate's designation.
@@ -217,10 +219,12 @@ void TargetsWindowTest::shippedCatalogueIsListed()
     QCOMPARE(targets.identifiers(), QStringList{QStringLiteral("B 33")});
     AppFixture::type(window.findBox, QStringLiteral("NGC 2244"));
     QCOMPARE(targets.identifiers(), QStringList{QStringLiteral("NGC 2239")});
-    QCOMPARE(targets.cellOf(QStringLiteral("NGC 2239"), TargetTableModel::SizeColumn), QStringLiteral("9.3'"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 2239"), TargetTableModel::SizeColumn),
+             QStringLiteral("9.3'"));
     // The shipped outlines decide the fit of the objects they belong to.
     AppFixture::type(window.findBox, QStringLiteral("IC 1396"));
-    QCOMPARE(targets.cellOf(QStringLiteral("IC 1396"), TargetTableModel::FitByColumn), QStringLiteral("outline 2"));
+    QCOMPARE(targets.cellOf(QStringLiteral("IC 1396"), TargetTableModel::FitByColumn),
+             QStringLiteral("outline 2"));
     QCOMPARE(targets.app.platform().messages, QStringList());
 }
 
@@ -265,7 +269,8 @@ void TargetsWindowTest::typeMagnitudeAndFitFilter_data()
     QTest::addColumn<int>("fit");
     QTest::addColumn<QStringList>("found");
     QTest::newRow("galaxies") << 8 << "" << true << 0 << QStringList{"NGC 224", "NGC 5"};
-    QTest::newRow("every nebula kind") << 1 << "" << true << 0 << QStringList{"NGC 1952", "NGC 6720", "NGC 7000"};
+    QTest::newRow("every nebula kind")
+        << 1 << "" << true << 0 << QStringList{"NGC 1952", "NGC 6720", "NGC 7000"};
     QTest::newRow("star clusters") << 11 << "" << true << 0 << QStringList{"NGC 6205"};
     QTest::newRow("globular clusters") << 13 << "" << true << 0 << QStringList{"NGC 6205"};
     QTest::newRow("open clusters") << 12 << "" << true << 0 << QStringList{};
@@ -276,12 +281,13 @@ void TargetsWindowTest::typeMagnitudeAndFitFilter_data()
         << 0 << "8.5" << true << 0 << QStringList{"IC 1", "NGC 1952", "NGC 224", "NGC 6205", "NGC 7000"};
     QTest::newRow("brighter than 8.5, without magnitude left out")
         << 0 << "8.5" << false << 0 << QStringList{"NGC 1952", "NGC 224", "NGC 6205", "NGC 7000"};
-    QTest::newRow("no limit keeps all") << 0 << "" << false << 0
-                                        << QStringList{"IC 1",     "NGC 1952", "NGC 224", "NGC 5",
-                                                       "NGC 6205", "NGC 6720", "NGC 7000"};
+    QTest::newRow("no limit keeps all")
+        << 0 << "" << false << 0
+        << QStringList{"IC 1", "NGC 1952", "NGC 224", "NGC 5", "NGC 6205", "NGC 6720", "NGC 7000"};
     QTest::newRow("limit included") << 0 << "8.4" << false << 0
                                     << QStringList{"NGC 1952", "NGC 224", "NGC 6205", "NGC 7000"};
-    QTest::newRow("one panel") << 0 << "" << true << 1 << QStringList{"NGC 1952", "NGC 5", "NGC 6205", "NGC 6720"};
+    QTest::newRow("one panel") << 0 << "" << true << 1
+                               << QStringList{"NGC 1952", "NGC 5", "NGC 6205", "NGC 6720"};
     QTest::newRow("fills 30 to 90") << 0 << "" << true << 2 << QStringList{"NGC 1952", "NGC 6205"};
     QTest::newRow("all at once") << 11 << "6" << true << 2 << QStringList{"NGC 6205"};
 }
@@ -562,9 +568,12 @@ void TargetsWindowTest::outlineDecidesFitFrameAndDrawing()
     TargetsWindow &window = targets.open();
     // In the 15.8' square field: 40' takes 3 panels across ((40 - 1.6) / 14.2 =
     // 2.7), 100' 7 down (6.9); any turn spans more.
-    QCOMPARE(targets.cellOf(QStringLiteral("NGC 7000"), TargetTableModel::FitByColumn), QStringLiteral("outline 2"));
-    QCOMPARE(targets.cellOf(QStringLiteral("NGC 7000"), TargetTableModel::PanelsColumn), QStringLiteral("3 x 7"));
-    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::FitByColumn), QStringLiteral("size"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 7000"), TargetTableModel::FitByColumn),
+             QStringLiteral("outline 2"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 7000"), TargetTableModel::PanelsColumn),
+             QStringLiteral("3 x 7"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::FitByColumn),
+             QStringLiteral("size"));
     QCOMPARE(targets.cellOf(QStringLiteral("IC 1"), TargetTableModel::FitByColumn), QString());
 
     AppFixture::type(window.findBox, QStringLiteral("north america"));
@@ -577,14 +586,18 @@ void TargetsWindowTest::outlineDecidesFitFrameAndDrawing()
     // The mosaic sits on the middle of the outline, the picture's centre.
     QCOMPARE(framing->pictureList->currentText(), QStringLiteral("NA.jpg"));
     QVERIFY2(std::hypot(framing->mosaicCentre().eastArcmin, framing->mosaicCentre().northArcmin) < 0.05,
-             qPrintable(QStringLiteral("%1 %2").arg(framing->mosaicCentre().eastArcmin)
+             qPrintable(QStringLiteral("%1 %2")
+                            .arg(framing->mosaicCentre().eastArcmin)
                             .arg(framing->mosaicCentre().northArcmin)));
     // The picture shows the outline itself, drawn whatever the magnitude limit, and the region.
     AppFixture::type(framing->outlineMagnitudeBox, QStringLiteral("1"));
     QStringList drawn;
     QTRY_VERIFY(!framing->view->objectOutlines().empty());
     for (const framing::ObjectOutline &outline : framing->view->objectOutlines())
-        drawn << QStringLiteral("%1:%2%3").arg(outline.name).arg(outline.pieces.size()).arg(outline.region ? "r" : "");
+        drawn << QStringLiteral("%1:%2%3")
+                     .arg(outline.name)
+                     .arg(outline.pieces.size())
+                     .arg(outline.region ? "r" : "");
     QCOMPARE(drawn, (QStringList{"NGC 7000:1", "Cygnus:1r"}));
 }
 

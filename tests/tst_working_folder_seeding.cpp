@@ -47,10 +47,12 @@ void WorkingFolderSeedingTest::scriptAndLauncherAgree_data()
     QTest::addColumn<QStringList>("before"); // name=content already in the working folder
     QTest::addColumn<QStringList>("after");
     QTest::newRow("fresh folder") << QStringList{}
-                                  << QStringList{"Orion.jpg=shipped picture", "camera_data.dat=shipped equipment"};
+                                  << QStringList{"Orion.jpg=shipped picture",
+                                                 "camera_data.dat=shipped equipment"};
     QTest::newRow("the user's own files stay")
         << QStringList{"camera_data.dat=my equipment", "deep_sky.csv=my catalogue"}
-        << QStringList{"Orion.jpg=shipped picture", "camera_data.dat=my equipment", "deep_sky.csv=my catalogue"};
+        << QStringList{"Orion.jpg=shipped picture", "camera_data.dat=my equipment",
+                       "deep_sky.csv=my catalogue"};
 }
 
 void WorkingFolderSeedingTest::scriptAndLauncherAgree()
@@ -95,7 +97,8 @@ void WorkingFolderSeedingTest::launcherUsesTheSharedRule()
     QVERIFY(!text.contains("cp "));
     QFile install(sourceDir() + QStringLiteral("/packaging/install.cmake"));
     QVERIFY(install.open(QIODevice::ReadOnly));
-    QVERIFY(install.readAll().contains("file(READ ${CMAKE_CURRENT_LIST_DIR}/seed-working-folder.sh VISTREL_SEEDING)"));
+    QVERIFY(install.readAll().contains(
+        "file(READ ${CMAKE_CURRENT_LIST_DIR}/seed-working-folder.sh VISTREL_SEEDING)"));
 }
 
 QTEST_GUILESS_MAIN(WorkingFolderSeedingTest)

@@ -19,7 +19,8 @@ std::optional<OutlineShape> outlineShape(const SkyPosition &position, const std:
     std::vector<SkyOffset> offsets;
     for (const OutlinePiece &piece : pieces)
         for (const SkyPosition &vertex : piece)
-            if (const std::optional<SkyOffset> offset = skyToOffset(position, vertex)) offsets.push_back(*offset);
+            if (const std::optional<SkyOffset> offset = skyToOffset(position, vertex))
+                offsets.push_back(*offset);
     if (offsets.empty()) return std::nullopt;
     OutlineShape shape;
     shape.position = position;
@@ -30,8 +31,10 @@ std::optional<OutlineShape> outlineShape(const SkyPosition &position, const std:
         double leftmost = std::numeric_limits<double>::infinity(), rightmost = -leftmost;
         double lowest = leftmost, highest = -leftmost;
         for (const SkyOffset &offset : offsets) {
-            const double alongWidth = offset.eastArcmin * right.eastArcmin + offset.northArcmin * right.northArcmin;
-            const double alongHeight = offset.eastArcmin * up.eastArcmin + offset.northArcmin * up.northArcmin;
+            const double alongWidth =
+                offset.eastArcmin * right.eastArcmin + offset.northArcmin * right.northArcmin;
+            const double alongHeight =
+                offset.eastArcmin * up.eastArcmin + offset.northArcmin * up.northArcmin;
             leftmost = std::min(leftmost, alongWidth);
             rightmost = std::max(rightmost, alongWidth);
             lowest = std::min(lowest, alongHeight);
@@ -52,7 +55,8 @@ int outlinePanelsAlong(double extentArcmin, double sideArcmin)
     return steps >= largestPanelCount ? largestPanelCount : static_cast<int>(steps);
 }
 
-std::optional<OutlineFit> outlineFit(const OutlineShape &shape, double fieldWidthArcmin, double fieldHeightArcmin)
+std::optional<OutlineFit> outlineFit(const OutlineShape &shape, double fieldWidthArcmin,
+                                     double fieldHeightArcmin)
 {
     if (!(fieldWidthArcmin > 0) || !(fieldHeightArcmin > 0) || !std::isfinite(fieldWidthArcmin) ||
         !std::isfinite(fieldHeightArcmin))

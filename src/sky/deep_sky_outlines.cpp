@@ -85,9 +85,10 @@ OutlineReading readOutlines(const QByteArray &content)
     const auto finish = [&] {
         if (current.identifier.isEmpty()) return;
         if (!currentBroken && !current.pieces.empty() && !closes(current.pieces.back())) {
-            reading.problems.push_back({currentFirstLine, QStringLiteral("a piece of the outline of %1 does not "
-                                                                         "close on its first vertex")
-                                                              .arg(current.identifier)});
+            reading.problems.push_back(
+                {currentFirstLine, QStringLiteral("a piece of the outline of %1 does not "
+                                                  "close on its first vertex")
+                                       .arg(current.identifier)});
             currentBroken = true;
         }
         if (!currentBroken) reading.outlines.push_back(std::move(current));
@@ -114,7 +115,8 @@ OutlineReading readOutlines(const QByteArray &content)
         if (!reason.isEmpty()) {
             reading.problems.push_back({lineNumber, reason});
             // The outline the line belongs to is left out where it can be told.
-            if (!current.identifier.isEmpty() && line.startsWith(current.identifier + u',')) currentBroken = true;
+            if (!current.identifier.isEmpty() && line.startsWith(current.identifier + u','))
+                currentBroken = true;
             continue;
         }
         if (vertex.identifier != current.identifier || vertex.level != current.level) {
@@ -128,8 +130,9 @@ OutlineReading readOutlines(const QByteArray &content)
         if (vertex.piece != lastPiece) {
             if (!current.pieces.empty() && !closes(current.pieces.back())) {
                 reading.problems.push_back(
-                    {lineNumber - 1, QStringLiteral("a piece of the outline of %1 does not close on its first vertex")
-                                         .arg(current.identifier)});
+                    {lineNumber - 1,
+                     QStringLiteral("a piece of the outline of %1 does not close on its first vertex")
+                         .arg(current.identifier)});
                 currentBroken = true;
                 continue;
             }

@@ -32,8 +32,9 @@ enum Column {
 };
 
 const std::array<const char *, KnownColumnCount> columnNames{
-    "identifier", "messier",   "designations", "common_names", "type",       "ra",            "dec",
-    "magnitude",  "band",      "surface_brightness",           "major_axis", "minor_axis",    "position_angle"};
+    "identifier", "messier",    "designations",  "common_names", "type",
+    "ra",         "dec",        "magnitude",     "band",         "surface_brightness",
+    "major_axis", "minor_axis", "position_angle"};
 
 // A file's columns are read no further than this; a longer header is refused.
 constexpr int largestFieldCount = 64;
@@ -98,7 +99,8 @@ struct Layout {
 
 std::optional<Layout> layoutOf(QStringView header, Fields &fields)
 {
-    if (!splitFields(header, fields, largestFieldCount) || fields.count > largestFieldCount) return std::nullopt;
+    if (!splitFields(header, fields, largestFieldCount) || fields.count > largestFieldCount)
+        return std::nullopt;
     Layout layout;
     layout.at.fill(-1);
     layout.fieldCount = fields.count;
@@ -241,7 +243,8 @@ QString readObject(const Layout &layout, const Fields &fields, DeepSkyObject &ob
     else if (!band.isEmpty())
         return QStringLiteral("band \"%1\" is neither V nor B").arg(field(BandColumn));
     if (!readOptional(field(SurfaceBrightnessColumn).trimmed(), object.surfaceBrightness))
-        return QStringLiteral("surface brightness \"%1\" is not a number").arg(field(SurfaceBrightnessColumn));
+        return QStringLiteral("surface brightness \"%1\" is not a number")
+            .arg(field(SurfaceBrightnessColumn));
     if (!readSize(field(MajorAxisColumn).trimmed(), object.majorAxis))
         return QStringLiteral("major axis \"%1\" is not a size in arc-minutes").arg(field(MajorAxisColumn));
     if (!readSize(field(MinorAxisColumn).trimmed(), object.minorAxis))
@@ -336,7 +339,8 @@ QString problemsText(const std::vector<DeepSkyProblem> &problems, int limit)
     QStringList lines;
     const int count = static_cast<int>(problems.size());
     for (int i = 0; i < count && i < limit; ++i)
-        lines.append(QStringLiteral("Line %1: %2").arg(QString::number(problems[i].line), problems[i].reason));
+        lines.append(
+            QStringLiteral("Line %1: %2").arg(QString::number(problems[i].line), problems[i].reason));
     if (count > limit) lines.append(QStringLiteral("... and %1 more.").arg(count - limit));
     return lines.join(QStringLiteral("\r\n"));
 }

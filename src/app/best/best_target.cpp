@@ -23,12 +23,14 @@ std::optional<TargetFit> fitOf(const optics::ObjectAxes &axes, const optics::Dec
 }
 
 // The fit the object's outline gives, its panels along the field's long and short sides.
-std::optional<TargetFit> outlineFitOf(const optics::OutlineShape &outline, const optics::Decimal &fieldWidthArcmin,
+std::optional<TargetFit> outlineFitOf(const optics::OutlineShape &outline,
+                                      const optics::Decimal &fieldWidthArcmin,
                                       const optics::Decimal &fieldHeightArcmin)
 {
     const std::optional<optics::FieldSides> field = optics::fieldSides(fieldWidthArcmin, fieldHeightArcmin);
     if (!field) return std::nullopt;
-    const std::optional<optics::OutlineFit> fit = optics::outlineFit(outline, field->longApprox, field->shortApprox);
+    const std::optional<optics::OutlineFit> fit =
+        optics::outlineFit(outline, field->longApprox, field->shortApprox);
     if (!fit) return std::nullopt;
     TargetFit result;
     result.fillPercent = int(fit->fillPercent.toDouble()); // already whole

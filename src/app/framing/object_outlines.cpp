@@ -56,8 +56,8 @@ bool outlineNear(const sky::SkyOutline &outline, const optics::SkyPosition &cent
 
 } // namespace
 
-std::vector<ObjectOutline> objectOutlines(const sky::DeepSkyContents &contents, const optics::SkyPicture &picture,
-                                          double magnitudeLimit)
+std::vector<ObjectOutline> objectOutlines(const sky::DeepSkyContents &contents,
+                                          const optics::SkyPicture &picture, double magnitudeLimit)
 {
     std::vector<ObjectOutline> outlines;
     const double scale = picture.pixelsPerArcmin();
@@ -86,7 +86,8 @@ std::vector<ObjectOutline> objectOutlines(const sky::DeepSkyContents &contents, 
             outline.pieces = piecesOnPicture(*own, picture);
             if (outline.pieces.empty() || !boundsOf(outline.pieces).intersects(pictureRect)) continue;
         } else {
-            if (std::abs(position.decDegrees - picture.centre->decDegrees) > reachDegrees + major / 60) continue;
+            if (std::abs(position.decDegrees - picture.centre->decDegrees) > reachDegrees + major / 60)
+                continue;
             if (optics::separationDegrees(*picture.centre, position) > reachDegrees + major / 60) continue;
         }
         const std::optional<optics::SkyOffset> offset = optics::skyToOffset(*picture.centre, position);

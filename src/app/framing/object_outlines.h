@@ -33,7 +33,7 @@ struct ObjectOutline {
 };
 
 // The outlines of the objects and regions that reach into the picture.
-std::vector<ObjectOutline> objectOutlines(const sky::DeepSkyContents &contents, const optics::SkyPicture &picture,
-                                          double magnitudeLimit);
+std::vector<ObjectOutline> objectOutlines(const sky::DeepSkyContents &contents,
+                                          const optics::SkyPicture &picture, double magnitudeLimit);
 
 } // namespace framing

@@ -11,8 +11,9 @@ const std::vector<TypeChoice> &typeChoices()
     static const std::vector<TypeChoice> choices{
         {QStringLiteral("All types"), {}},
         {QStringLiteral("Nebulae"),
-         {ObjectType::EmissionNebula, ObjectType::ReflectionNebula, ObjectType::DarkNebula, ObjectType::Nebula,
-          ObjectType::ClusterWithNebula, ObjectType::PlanetaryNebula, ObjectType::SupernovaRemnant}},
+         {ObjectType::EmissionNebula, ObjectType::ReflectionNebula, ObjectType::DarkNebula,
+          ObjectType::Nebula, ObjectType::ClusterWithNebula, ObjectType::PlanetaryNebula,
+          ObjectType::SupernovaRemnant}},
         {QStringLiteral("   Emission nebulae and HII regions"), {ObjectType::EmissionNebula}},
         {QStringLiteral("   Reflection nebulae"), {ObjectType::ReflectionNebula}},
         {QStringLiteral("   Dark nebulae"), {ObjectType::DarkNebula}},
@@ -76,8 +77,8 @@ std::vector<int> filterTargets(const sky::DeepSkyContents &contents, const std::
         if (!filter.types.empty() &&
             std::find(filter.types.cbegin(), filter.types.cend(), object.type) == filter.types.cend())
             continue;
-        if (filter.magnitudeLimit && (object.magnitude ? *object.magnitude > *filter.magnitudeLimit
-                                                       : !filter.withoutMagnitude))
+        if (filter.magnitudeLimit &&
+            (object.magnitude ? *object.magnitude > *filter.magnitudeLimit : !filter.withoutMagnitude))
             continue;
         if (filter.fit != FitChoice::AnySize &&
             (static_cast<size_t>(i) >= fits.size() || !fitAccepted(fits[static_cast<size_t>(i)], filter.fit)))

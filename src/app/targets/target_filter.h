@@ -26,8 +26,8 @@ enum class FitChoice { AnySize, OnePanel, FillsThirtyToNinety };
 QStringList fitChoiceCaptions();
 
 struct TargetFilter {
-    QStringList words;                 // folded words of the name typed; empty for any name
-    std::vector<sky::ObjectType> types; // empty for every type
+    QStringList words;                    // folded words of the name typed; empty for any name
+    std::vector<sky::ObjectType> types;   // empty for every type
     std::optional<double> magnitudeLimit; // as bright as this or brighter
     bool withoutMagnitude = true;         // objects without a magnitude pass a limit
     FitChoice fit = FitChoice::AnySize;

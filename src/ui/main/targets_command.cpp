@@ -27,8 +27,7 @@ sky_picture::NameLookup MainWindow::catalogueNameLookup()
     return [catalogue](const QString &name) -> std::optional<sky_survey::SkyPosition> {
         if (!catalogue) return std::nullopt;
         // Waits for the reading when it still runs: a few tens of milliseconds at most.
-        if (const sky::DeepSkyObject *object = catalogue->contents().find(name))
-            return object->position;
+        if (const sky::DeepSkyObject *object = catalogue->contents().find(name)) return object->position;
         return std::nullopt;
     };
 }

@@ -11,10 +11,11 @@ void explainTargetColumns(SortableFiguresModel &table)
                            QStringLiteral("How bright the object is: a smaller magnitude is a brighter "
                                           "object, quicker to image. V is the visual magnitude, B the blue "
                                           "one, given where the catalogue has no V."));
-    table.setColumnToolTip(TargetTableModel::SurfaceBrightnessColumn,
-                           QStringLiteral("Surface brightness in magnitudes per square arc-second: how faint "
-                                          "the object's light is spread. A large galaxy of a bright magnitude "
-                                          "can still be faint to image; a larger figure is fainter."));
+    table.setColumnToolTip(
+        TargetTableModel::SurfaceBrightnessColumn,
+        QStringLiteral("Surface brightness in magnitudes per square arc-second: how faint "
+                       "the object's light is spread. A large galaxy of a bright magnitude "
+                       "can still be faint to image; a larger figure is fainter."));
     table.setColumnToolTip(TargetTableModel::SizeColumn,
                            QStringLiteral("The object's long and short axes in %1.").arg(arcMinutes()));
     table.setColumnToolTip(TargetTableModel::RaColumn,

@@ -227,10 +227,10 @@ QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     static const QStringList captions{
-        QStringLiteral("Identifier"), QStringLiteral("Messier"),      QStringLiteral("Common name"),
-        QStringLiteral("Type"),       QStringLiteral("Mag."),         QStringLiteral("Surface br."),
-        QStringLiteral("Size"),       QStringLiteral("RA"),           QStringLiteral("Dec"),
-        QStringLiteral("Fill"),       QStringLiteral("Panels"),       QStringLiteral("Fit by"),
+        QStringLiteral("Identifier"),   QStringLiteral("Messier"), QStringLiteral("Common name"),
+        QStringLiteral("Type"),         QStringLiteral("Mag."),    QStringLiteral("Surface br."),
+        QStringLiteral("Size"),         QStringLiteral("RA"),      QStringLiteral("Dec"),
+        QStringLiteral("Fill"),         QStringLiteral("Panels"),  QStringLiteral("Fit by"),
         QStringLiteral("Hours tonight")};
     return captions.value(section);
 }

@@ -72,8 +72,8 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     magnitudeBox = named(new QLineEdit(this), "txtTargetMagnitude");
     magnitudeBox->setMaximumWidth(60);
     magnitudeBox->installEventFilter(this);
-    noMagnitudeBox =
-        named(new QCheckBox(QStringLiteral("Include objects without a magnitude"), this), "chkTargetNoMagnitude");
+    noMagnitudeBox = named(new QCheckBox(QStringLiteral("Include objects without a magnitude"), this),
+                           "chkTargetNoMagnitude");
     noMagnitudeBox->setChecked(true);
     fitList = named(new QComboBox(this), "cboTargetFit");
     fitList->addItems(targets::fitChoiceCaptions());
@@ -82,8 +82,8 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     findBox->setToolTip(plainToolTip(QStringLiteral(
         "Words of an object's names, such as M 31, NGC 7000 or Veil; Up and Down move through the list, "
         "Enter frames the chosen object.")));
-    typeList->setToolTip(plainToolTip(QStringLiteral(
-        "Which kind of object to list: a group (Nebulae takes in every kind of nebula) or one kind under it.")));
+    typeList->setToolTip(plainToolTip(QStringLiteral("Which kind of object to list: a group (Nebulae takes "
+                                                     "in every kind of nebula) or one kind under it.")));
     noMagnitudeBox->setToolTip(plainToolTip(QStringLiteral(
         "Keeps the objects the catalogue gives no magnitude for, many nebulae among them, when a magnitude "
         "limit is typed.")));
@@ -161,8 +161,8 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     layout->addLayout(bottom);
     hintLabel->hide();
     resize(1040, 560);
-    window_keys::tabInOrder({findBox, typeList, magnitudeBox, noMagnitudeBox, fitList, tonightBox, targetTable, frameButton,
-                             bestButton, closeButton});
+    window_keys::tabInOrder({findBox, typeList, magnitudeBox, noMagnitudeBox, fitList, tonightBox,
+                             targetTable, frameButton, bestButton, closeButton});
 
     connect(findBox, &QLineEdit::textChanged, this, &TargetsWindow::refresh);
     connect(typeList, &QComboBox::currentIndexChanged, this, &TargetsWindow::refresh);
@@ -362,8 +362,8 @@ void TargetsWindow::refresh()
     targets::TargetFilter filter;
     filter.words = sky::foldedWords(findBox->text());
     filter.types = targets::typeChoices()
-                       .at(static_cast<size_t>(std::clamp(typeList->currentIndex(), 0,
-                                                          int(targets::typeChoices().size()) - 1)))
+                       .at(static_cast<size_t>(
+                           std::clamp(typeList->currentIndex(), 0, int(targets::typeChoices().size()) - 1)))
                        .types;
     filter.magnitudeLimit = m_magnitudeLimit;
     filter.withoutMagnitude = noMagnitudeBox->isChecked();
