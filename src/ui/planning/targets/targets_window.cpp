@@ -141,12 +141,17 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     filters->addWidget(findBox, 1);
     filters->addWidget(plainLabel(QStringLiteral("Type:"), this));
     filters->addWidget(typeList);
-    filters->addWidget(plainLabel(QStringLiteral("Brighter than magnitude:"), this));
-    filters->addWidget(magnitudeBox);
-    filters->addWidget(noMagnitudeBox);
-    filters->addWidget(plainLabel(QStringLiteral("Size:"), this));
-    filters->addWidget(fitList);
-    filters->addWidget(tonightBox);
+    // Brightness, size and tonight on a second row, so that the name keeps room.
+    auto *limits = new QHBoxLayout;
+    limits->addWidget(plainLabel(QStringLiteral("Brighter than magnitude:"), this));
+    limits->addWidget(magnitudeBox);
+    limits->addWidget(noMagnitudeBox);
+    limits->addSpacing(12);
+    limits->addWidget(plainLabel(QStringLiteral("Size:"), this));
+    limits->addWidget(fitList);
+    limits->addSpacing(12);
+    limits->addWidget(tonightBox);
+    limits->addStretch(1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(countLabel, 1);
     bottom->addWidget(frameButton);
@@ -154,13 +159,14 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     bottom->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
+    layout->addLayout(limits);
     layout->addWidget(fieldLabel);
     layout->addWidget(tonightLabel);
     layout->addWidget(hintLabel);
     layout->addWidget(targetTable, 1);
     layout->addLayout(bottom);
     hintLabel->hide();
-    resize(1040, 560);
+    resize(1140, 600);
     window_keys::tabInOrder({findBox, typeList, magnitudeBox, noMagnitudeBox, fitList, tonightBox,
                              targetTable, frameButton, bestButton, closeButton});
 
