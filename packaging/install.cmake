@@ -6,6 +6,8 @@ set(VISTREL_DATA_DIR "${CMAKE_INSTALL_FULL_DATADIR}/vistrel")
 set(VISTREL_BINARY "${CMAKE_INSTALL_FULL_LIBEXECDIR}/vistrel/vistrel")
 
 install(TARGETS vistrel RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vistrel)
+# The launcher seeds the working folder by the same rule as scripts/prepare-working-folder.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/seed-working-folder.sh VISTREL_SEEDING)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vistrel-launcher.in ${CMAKE_BINARY_DIR}/vistrel-launcher @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/vistrel-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME vistrel)
 
@@ -18,7 +20,9 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 
 file(GLOB VISTREL_SKY_PICTURES ${PROJECT_SOURCE_DIR}/data/*.jpg)
-install(FILES ${PROJECT_SOURCE_DIR}/data/camera_data.dat ${PROJECT_SOURCE_DIR}/data/deep_sky.csv ${VISTREL_SKY_PICTURES}
+install(FILES ${PROJECT_SOURCE_DIR}/data/camera_data.dat ${PROJECT_SOURCE_DIR}/data/deep_sky.csv
+              ${PROJECT_SOURCE_DIR}/data/deep_sky_outlines.csv ${PROJECT_SOURCE_DIR}/data/README-deep-sky.md
+              ${VISTREL_SKY_PICTURES}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vistrel)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/vistrel/docs)
 
