@@ -252,8 +252,7 @@ void SkyPictureDialogTest::namePlacedHereNeedsNoLookup()
             sky::DeepSkyObject m51;
             m51.identifier = QStringLiteral("NGC 5194");
             m51.messier = QStringLiteral("M 51");
-            m51.raDegrees = 202.46963542;
-            m51.decDegrees = 47.19525833;
+            m51.position = optics::SkyPosition{202.46963542, 47.19525833};
             answer.kind = sky::NameAnswer::Kind::Found;
             answer.object = m51;
         } else if (name == QLatin1String("Rosette")) {

@@ -29,7 +29,7 @@ ResolvedTarget resolveTarget(const QString &typed, const sky::NameLookup &lookup
     case sky::NameAnswer::Kind::Found:
         target.kind = Kind::CatalogueObject;
         target.object = answer.object;
-        target.position = optics::SkyPosition{answer.object->raDegrees, answer.object->decDegrees};
+        target.position = answer.object->position;
         return target;
     case sky::NameAnswer::Kind::Several:
         target.kind = Kind::SeveralObjects;

@@ -19,9 +19,7 @@ std::optional<NamedPosition> objectInFileName(const QString &fileName, const sky
     for (qsizetype count = 1; count <= words.size(); ++count) {
         const QString name = words.first(count).join(u' ');
         const sky::NameAnswer answer = lookup(name);
-        if (answer.object)
-            return NamedPosition{name,
-                                 optics::SkyPosition{answer.object->raDegrees, answer.object->decDegrees}};
+        if (answer.object) return NamedPosition{name, answer.object->position};
     }
     return std::nullopt;
 }

@@ -83,8 +83,7 @@ NightReading readNightInputs(const NightTexts &texts, const QLocale &locale, con
     query.minimumAltitudeDegrees = *minimum;
 
     if (reading.target.position)
-        query.target =
-            sky::CataloguePosition{reading.target.position->raDegrees, reading.target.position->decDegrees};
+        query.target = *reading.target.position;
     else
         reading.error = reading.target.problem;
     reading.targetGiven = query.target.has_value();

@@ -15,7 +15,9 @@
 
 sky::DeepSkyCatalogue &MainWindow::deepSkyCatalogue()
 {
-    if (!m_deepSky) m_deepSky = new sky::DeepSkyCatalogue(targets::deepSkyFilePath(m_platform), this);
+    if (!m_deepSky)
+        m_deepSky = new sky::DeepSkyCatalogue(targets::deepSkyFilePath(m_platform),
+                                              targets::deepSkyOutlinesPath(m_platform), this);
     return *m_deepSky;
 }
 
