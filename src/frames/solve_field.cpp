@@ -8,6 +8,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
 namespace frames {
 
 QStringList solveFieldArguments(const QString &imagePath, const QString &folder, const SolveHints &hints)
@@ -107,12 +111,27 @@ QString missingForSolving(const SolverTools &tools, double fieldArcmin)
 
 FrameSolver::FrameSolver(QObject *parent) : QObject(parent) {}
 
+namespace {
+
+// Stops solve-field and the programs it started.
+void stopGroup(QProcess *process)
+{
+    const qint64 id = process->processId();
+    if (id <= 0) return;
+    ::kill(-pid_t(id), SIGTERM);
+    if (!process->waitForFinished(2000)) {
+        ::kill(-pid_t(id), SIGKILL);
+        process->waitForFinished(2000);
+    }
+}
+
+} // namespace
+
 FrameSolver::~FrameSolver()
 {
     if (m_process) {
         m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(3000);
+        stopGroup(m_process);
     }
 }
 
@@ -138,6 +157,9 @@ bool FrameSolver::start(const QString &program, const QString &fitsPath, const S
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     // Its talk is not shown; only the solution counts.
     m_process->setStandardOutputFile(QDir(folder).filePath(QStringLiteral("solve-field.log")));
+    // solve-field starts programs of its own: in a process group of their
+    // own, Cancel stops them all.
+    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
     connect(m_process, &QProcess::finished, this, &FrameSolver::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, &FrameSolver::onError);
     m_cancelled = false;
@@ -155,9 +177,7 @@ void FrameSolver::cancel()
 {
     if (m_done || !m_process) return;
     m_cancelled = true;
-    // solve-field is a script that starts astrometry-engine: both go.
-    m_process->terminate();
-    if (!m_process->waitForFinished(2000)) m_process->kill();
+    stopGroup(m_process);
 }
 
 void FrameSolver::onError(QProcess::ProcessError error)
