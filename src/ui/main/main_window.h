@@ -28,7 +28,7 @@
 //   separator_command.cpp      the decimal separator dialog
 //   help_link.cpp, about.cpp   the help page and the about window
 //   advisor_command.cpp, compare_command.cpp, find_equipment_command.cpp,
-//   framing_command.cpp, targets_command.cpp,
+//   framing_command.cpp, targets_command.cpp, frame_command.cpp,
 //   best_setup_command.cpp     the planning windows: made at first use, kept
 //                              informed, brought forward
 //
@@ -91,6 +91,7 @@ class Platform;
 struct SettingKey;
 class FieldOfViewWindow;
 class FramingWindow;
+class FrameWindow;
 class TargetsWindow;
 namespace sky {
 class DeepSkyCatalogue;
@@ -367,6 +368,13 @@ public:
     sky::DeepSkyCatalogue &deepSkyCatalogue();
     // Names of catalogue objects, for the windows that fetch sky pictures.
     sky_picture::NameLookup catalogueNameLookup();
+    // --- Frame window (ui/main/frame_command.cpp) ---------------------------
+    QAction *frameAction = nullptr; // view_frame
+    void onFrameChosen();
+    FrameWindow *frameWindow();
+    // Types a measured effective focal length, without the Barlow or reducer
+    // factor on screen, into the focal-length box and presses Recalc.
+    void applyMeasuredFocalLength(double effectiveMillimetres);
 
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
@@ -414,6 +422,7 @@ private:
     void publishSetup(const optics::PassResult &out, const catalogue::CameraRecord &camera);
     void withdrawSetup();
     FramingWindow *makeFramingWindow();
+    FrameWindow *makeFrameWindow();
     NightWindow *makeNightWindow();
     // A target typed in the framing window goes to the night window too.
     void handFramingTargetToNight(FramingWindow *framing, NightWindow *night);
@@ -468,6 +477,7 @@ private:
     QPointer<NightWindow> m_night;
     QPointer<TargetsWindow> m_targets;
     QPointer<BestSetupWindow> m_bestSetup;
+    QPointer<FrameWindow> m_frameWindow;
     OwnedEquipment *m_ownedEquipment = nullptr; // a child of the window
     sky::DeepSkyCatalogue *m_deepSky = nullptr; // a child of the window, made at first use
 };
