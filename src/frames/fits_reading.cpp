@@ -121,15 +121,21 @@ FrameReading readOpened(fitsfile *file, bool headerOnly, qint64 fileBytes)
     int compressed = fits_is_compressed_image(file, &status);
     status = 0;
     const qint64 count = qint64(width) * height;
-    if (!compressed && fileBytes >= 0 && count * (std::abs(shape->bitpix) / 8) > fileBytes)
+    LONGLONG headerStart = 0, dataStart = 0, dataEnd = 0;
+    fits_get_hduaddrll(file, &headerStart, &dataStart, &dataEnd, &status);
+    status = 0;
+    if (!compressed && fileBytes >= 0 && dataStart + count * (std::abs(shape->bitpix) / 8) > fileBytes)
         return failure(QStringLiteral("The FITS file is cut short: its header promises %1 x %2 pixels.")
                            .arg(QString::number(width), QString::number(height)));
     image.pixels.resize(size_t(count));
     long first[3] = {1, 1, 1};
     float nothing = std::nanf("");
     int anyNull = 0;
-    if (fits_read_pix(file, TFLOAT, first, count, &nothing, image.pixels.data(), &anyNull, &status))
+    if (fits_read_pix(file, TFLOAT, first, count, &nothing, image.pixels.data(), &anyNull, &status)) {
+        if (status == END_OF_FILE || status == READ_ERROR)
+            return failure(QStringLiteral("The FITS file is cut short: %1.").arg(cfitsioReason(status)));
         return failure(QStringLiteral("The FITS image cannot be read: %1.").arg(cfitsioReason(status)));
+    }
     return FrameReading{std::move(image), {}};
 }
 

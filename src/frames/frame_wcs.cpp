@@ -80,6 +80,14 @@ std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString 
                            .arg(QString::fromLatin1(wcs->err ? wcs->err->msg : "unknown error"));
         return std::nullopt;
     }
+    // A matrix whose determinant is nothing beside its elements squared maps
+    // the frame onto a line, even where rounding leaves it a tiny one.
+    const double *m = wcs->lin.piximg;
+    const double size = std::max({std::abs(m[0]), std::abs(m[1]), std::abs(m[2]), std::abs(m[3])});
+    if (!(size > 0) || std::abs(m[0] * m[3] - m[1] * m[2]) < 1e-9 * size * size) {
+        *problem = QStringLiteral("The header's coordinate matrix is singular: it maps the frame onto a line.");
+        return std::nullopt;
+    }
     if (wcs->lng < 0 || wcs->lat < 0) {
         *problem = QStringLiteral("The header's world coordinates are not RA and Dec.");
         return std::nullopt;
