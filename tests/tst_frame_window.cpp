@@ -34,9 +34,10 @@ FrameWindow *openFrameWindow(MainWindow &form)
     return form.findChild<FrameWindow *>(QStringLiteral("frmFrame"));
 }
 
-// Types the path and presses Enter, as the user does.
+// Types the path and presses Enter, as the user does in the window in front.
 void typePath(FrameWindow *window, const QString &path)
 {
+    QApplication::setActiveWindow(window);
     AppFixture::type(window->pathBox, path);
     QTest::keyClick(window->pathBox, Qt::Key_Return);
 }
@@ -384,7 +385,8 @@ void FrameWindowTest::frameWithoutCoordinatesSolvesOfflineOnce()
     typePath(window, path);
     QCOMPARE(window->scaleResult->text(), QStringLiteral("2.6"));
     QVERIFY(!window->solveButton->isEnabled());
-    QVERIFY(window->statusLine->text().contains(QStringLiteral("an earlier solve")));
+    QVERIFY2(window->statusLine->text().contains(QStringLiteral("an earlier solve")),
+             qPrintable(window->statusLine->text()));
 }
 
 void FrameWindowTest::cancelStopsSolvingAndChangesNothing()

@@ -260,7 +260,6 @@ void FrameWindow::updateButtons()
 {
     const bool solving = isSolving();
     const bool solved = m_frame && m_frame->figures;
-    pathBox->setReadOnly(solving);
     openButton->setEnabled(!solving);
     solveButton->setEnabled(m_frame && !solved && !solving);
     cancelButton->setEnabled(solving);
