@@ -82,7 +82,10 @@ std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString 
     }
     // A matrix whose determinant is nothing beside its elements squared maps
     // the frame onto a line, even where rounding leaves it a tiny one.
-    const double *m = wcs->lin.piximg;
+    // After wcsset the matrix is PC with CDELT on its rows (a CD matrix comes
+    // as PC with CDELT 1).
+    const double m[4] = {wcs->cdelt[0] * wcs->pc[0], wcs->cdelt[0] * wcs->pc[1], wcs->cdelt[1] * wcs->pc[2],
+                         wcs->cdelt[1] * wcs->pc[3]};
     const double size = std::max({std::abs(m[0]), std::abs(m[1]), std::abs(m[2]), std::abs(m[3])});
     if (!(size > 0) || std::abs(m[0] * m[3] - m[1] * m[2]) < 1e-9 * size * size) {
         *problem = QStringLiteral("The header's coordinate matrix is singular: it maps the frame onto a line.");
