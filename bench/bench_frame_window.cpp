@@ -23,7 +23,8 @@ void openAndShowLargeFrame(benchmark::State &state)
     projection.height = 4176;
     projection.scaleArcsec = 1.2;
     const QString path = dir.filePath(QStringLiteral("large.fits"));
-    if (!synthetic::writeFits(path, projection, synthetic::render(projection, {}), synthetic::wcsRecords(projection)))
+    if (!synthetic::writeFits(path, projection, synthetic::render(projection, {}),
+                              synthetic::wcsRecords(projection)))
         qFatal("the frame could not be written");
     TestPlatform platform(dir.filePath(QStringLiteral("settings.ini")), dir.path());
     FrameWindow window(platform);

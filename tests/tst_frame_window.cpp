@@ -141,8 +141,9 @@ void FrameWindowTest::badFilesGetALineAndNothingApplies_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("said");
-    const QStringList image{QStringLiteral("SIMPLE  = T"), QStringLiteral("BITPIX  = 8"), QStringLiteral("NAXIS   = 2"),
-                            QStringLiteral("NAXIS1  = 60"), QStringLiteral("NAXIS2  = 40")};
+    const QStringList image{QStringLiteral("SIMPLE  = T"), QStringLiteral("BITPIX  = 8"),
+                            QStringLiteral("NAXIS   = 2"), QStringLiteral("NAXIS1  = 60"),
+                            QStringLiteral("NAXIS2  = 40")};
     const QStringList wcs{QStringLiteral("CTYPE1  = 'RA---TAN'"), QStringLiteral("CTYPE2  = 'DEC--TAN'"),
                           QStringLiteral("CRVAL1  = 83.8"),       QStringLiteral("CRVAL2  = -5.4"),
                           QStringLiteral("CRPIX1  = 30"),         QStringLiteral("CRPIX2  = 20")};
@@ -161,31 +162,37 @@ void FrameWindowTest::badFilesGetALineAndNothingApplies_data()
                                     QStringLiteral("NAXIS2  = 15000")},
                                    2880)
         << "cut short";
-    QTest::newRow("singular CD")
-        << "singular.fits"
-        << synthetic::handMadeFits(image + wcs +
-                                       QStringList{QStringLiteral("CD1_1   = 0.001"), QStringLiteral("CD1_2   = 0.002"),
-                                                   QStringLiteral("CD2_1   = 0.001"), QStringLiteral("CD2_2   = 0.002")},
-                                   60 * 40)
-        << "singular";
-    QTest::newRow("NaN keywords")
-        << "nan.fits"
-        << synthetic::handMadeFits(image + wcs +
-                                       QStringList{QStringLiteral("CD1_1   = NaN"), QStringLiteral("CD1_2   = 0"),
-                                                   QStringLiteral("CD2_1   = 0"), QStringLiteral("CD2_2   = 0.001")},
-                                   60 * 40)
-        << "not numbers";
+    QTest::newRow("singular CD") << "singular.fits"
+                                 << synthetic::handMadeFits(
+                                        image + wcs +
+                                            QStringList{QStringLiteral("CD1_1   = 0.001"),
+                                                        QStringLiteral("CD1_2   = 0.002"),
+                                                        QStringLiteral("CD2_1   = 0.001"),
+                                                        QStringLiteral("CD2_2   = 0.002")},
+                                        60 * 40)
+                                 << "singular";
+    QTest::newRow("NaN keywords") << "nan.fits"
+                                  << synthetic::handMadeFits(
+                                         image + wcs +
+                                             QStringList{QStringLiteral("CD1_1   = NaN"),
+                                                         QStringLiteral("CD1_2   = 0"),
+                                                         QStringLiteral("CD2_1   = 0"),
+                                                         QStringLiteral("CD2_2   = 0.001")},
+                                         60 * 40)
+                                  << "not numbers";
     QTest::newRow("truncated") << "cut.fits" << synthetic::handMadeFits(image, 60 * 40).left(2880 + 100)
                                << "cut short";
     const Projection projection = smallFrame();
     QTest::newRow("XISF with an unknown compression")
         << "packed.xisf"
-        << synthetic::xisfBytes(projection, std::vector<float>(size_t(projection.width * projection.height), 0.f),
-                                {}, QStringLiteral("compression=\"zstd+sh:480000:2\""))
+        << synthetic::xisfBytes(projection,
+                                std::vector<float>(size_t(projection.width * projection.height), 0.f), {},
+                                QStringLiteral("compression=\"zstd+sh:480000:2\""))
         << "compressed (zstd+sh)";
     QTest::newRow("XISF cut short")
         << "short.xisf"
-        << synthetic::xisfBytes(projection, std::vector<float>(size_t(projection.width * projection.height), 0.f), {})
+        << synthetic::xisfBytes(projection,
+                                std::vector<float>(size_t(projection.width * projection.height), 0.f), {})
                .left(3000)
         << "cut short";
     QTest::newRow("a folder") << "" << QByteArray() << "is a folder";
@@ -229,7 +236,8 @@ void FrameWindowTest::openedByDialogAndByDrop()
     QTest::mouseClick(window->openButton, Qt::LeftButton);
     QCOMPARE(window->pathBox->text(), first);
     QCOMPARE(window->angleResult->text(), QStringLiteral("23"));
-    QCOMPARE(app.setting(QStringLiteral("LastFolder"), QStringLiteral("Frames")), app.folder() + QStringLiteral("/night"));
+    QCOMPARE(app.setting(QStringLiteral("LastFolder"), QStringLiteral("Frames")),
+             app.folder() + QStringLiteral("/night"));
     // The next question starts in the folder of the last frame.
     QTest::mouseClick(window->openButton, Qt::LeftButton);
     QCOMPARE(app.platform().openQuestions.last(), app.folder() + QStringLiteral("/night"));
@@ -256,7 +264,8 @@ void FrameWindowTest::measuredFocalLengthMovesTheMainWindowToTheFramesScale()
     projection.scaleArcsec = 0.45;
     projection.angleDegrees = 300;
     const QString path = app.workPath(QStringLiteral("m42.fits"));
-    QVERIFY(synthetic::writeFits(path, projection, synthetic::render(projection, {}), synthetic::wcsRecords(projection)));
+    QVERIFY(synthetic::writeFits(path, projection, synthetic::render(projection, {}),
+                                 synthetic::wcsRecords(projection)));
 
     FrameWindow *window = openFrameWindow(form);
     typePath(window, path);
@@ -283,7 +292,8 @@ void FrameWindowTest::frameBecomesTheFramingPicture()
     MainWindow &form = app.startWithWorkedExample();
     const Projection projection = smallFrame();
     const QString path = app.workPath(QStringLiteral("sword.fits"));
-    QVERIFY(synthetic::writeFits(path, projection, synthetic::render(projection, {}), synthetic::wcsRecords(projection)));
+    QVERIFY(synthetic::writeFits(path, projection, synthetic::render(projection, {}),
+                                 synthetic::wcsRecords(projection)));
     FrameWindow *window = openFrameWindow(form);
     typePath(window, path);
     QTest::mouseClick(window->toFramingButton, Qt::LeftButton);
@@ -330,7 +340,8 @@ void FrameWindowTest::missingSolverOrIndexNamesThePackages()
     QVERIFY(synthetic::writeFits(path, projection, synthetic::render(projection, {}), {}));
     FrameWindow *window = openFrameWindow(form);
     QDir(app.folder()).mkpath(QStringLiteral("no-index"));
-    window->setSolverTools({solver ? QStringLiteral("/bin/true") : QString(), {app.folder() + QStringLiteral("/no-index")}});
+    window->setSolverTools(
+        {solver ? QStringLiteral("/bin/true") : QString(), {app.folder() + QStringLiteral("/no-index")}});
     typePath(window, path);
     QVERIFY(window->solveButton->isEnabled());
     QTest::mouseClick(window->solveButton, Qt::LeftButton);
@@ -341,7 +352,8 @@ void FrameWindowTest::missingSolverOrIndexNamesThePackages()
 void FrameWindowTest::frameWithoutCoordinatesSolvesOfflineOnce()
 {
     if (!haveSolver()) QSKIP("solve-field is not installed (Debian package astrometry.net)");
-    QVERIFY2(synthetic::haveIndexStars(), "the Tycho-2 index files (astrometry-data-tycho2-10-19) are missing");
+    QVERIFY2(synthetic::haveIndexStars(),
+             "the Tycho-2 index files (astrometry-data-tycho2-10-19) are missing");
     AppFixture app;
     MainWindow &form = app.startWithWorkedExample();
     // Scope B with Cam B: 2.54 arc-seconds per pixel, the solver's hint.
@@ -370,9 +382,11 @@ void FrameWindowTest::frameWithoutCoordinatesSolvesOfflineOnce()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isSolving(), 240000);
     qInfo("solved in %.1f s", double(clock.elapsed()) / 1000);
     QVERIFY2(window->errorLine->text().isEmpty(), qPrintable(window->errorLine->text()));
-    QVERIFY2(std::abs(shownNumber(window->scaleResult) - 2.6) < 0.005, qPrintable(window->scaleResult->text()));
+    QVERIFY2(std::abs(shownNumber(window->scaleResult) - 2.6) < 0.005,
+             qPrintable(window->scaleResult->text()));
     QVERIFY2(std::abs(shownNumber(window->angleResult) - 23) <= 0.1, qPrintable(window->angleResult->text()));
-    QVERIFY(window->centreResult->text().startsWith(optics::rightAscensionText(projection.centre.raDegrees, QLocale())));
+    QVERIFY(window->centreResult->text().startsWith(
+        optics::rightAscensionText(projection.centre.raDegrees, QLocale())));
     const optics::SkyPosition centre = window->openedFrame()->figures->centre;
     QVERIFY(std::abs(centre.decDegrees - projection.centre.decDegrees) < 2.0 / 3600);
     QVERIFY(std::abs(centre.raDegrees - projection.centre.raDegrees) < 2.0 / 3600);
@@ -405,7 +419,8 @@ void FrameWindowTest::cancelStopsSolvingAndChangesNothing()
     QVERIFY(window->isSolving());
     QTest::mouseClick(window->cancelButton, Qt::LeftButton);
     QTRY_VERIFY(!window->isSolving());
-    QVERIFY2(window->errorLine->text().contains(QStringLiteral("cancelled")), qPrintable(window->errorLine->text()));
+    QVERIFY2(window->errorLine->text().contains(QStringLiteral("cancelled")),
+             qPrintable(window->errorLine->text()));
     QCOMPARE(window->scaleResult->text(), QString());
     QVERIFY(window->solveButton->isEnabled());
     QVERIFY(app.settingKeys(QStringLiteral("Frames")).filter(QStringLiteral("@")).isEmpty());

@@ -112,8 +112,8 @@ FrameReading readOpened(fitsfile *file, bool headerOnly, qint64 fileBytes)
         if (name.isEmpty() || record.mid(8, 2) != "= ") continue;
         image.keywords.insert(name, keywordValue(record.constData()));
     }
-    image.firstRowAtTop =
-        image.keywords.value(QStringLiteral("ROWORDER")).compare(QLatin1String("TOP-DOWN"), Qt::CaseInsensitive) == 0;
+    image.firstRowAtTop = image.keywords.value(QStringLiteral("ROWORDER"))
+                              .compare(QLatin1String("TOP-DOWN"), Qt::CaseInsensitive) == 0;
     if (headerOnly) return FrameReading{std::move(image), {}};
 
     // A plain image cannot hold more pixels than the file has bytes for them:
@@ -218,10 +218,11 @@ bool writeFitsImage(const QString &path, const FrameImage &image, QString *probl
     for (qsizetype at = 0; !status && at + 80 <= image.headerRecords.size(); at += 80) {
         QByteArray record = image.headerRecords.mid(at, 80);
         // The structure keywords are cfitsio's own.
-        static const char *const own[] = {"SIMPLE  ", "BITPIX  ", "NAXIS", "EXTEND  ", "BZERO   ",
+        static const char *const own[] = {"SIMPLE  ", "BITPIX  ", "NAXIS",    "EXTEND  ", "BZERO   ",
                                           "BSCALE  ", "XTENSION", "PCOUNT  ", "GCOUNT  "};
         bool skip = false;
-        for (const char *prefix : own) skip = skip || record.startsWith(prefix);
+        for (const char *prefix : own)
+            skip = skip || record.startsWith(prefix);
         if (!skip) fits_write_record(file.get(), record.constData(), &status);
     }
     long first[2] = {1, 1};

@@ -7,7 +7,7 @@
 namespace frames {
 
 struct FrameFigures {
-    double scaleArcsec = 0;                  // per pixel, the mean of the two axes
+    double scaleArcsec = 0;                   // per pixel, the mean of the two axes
     double widthArcmin = 0, heightArcmin = 0; // pixels times the scale
     // Position angle of the frame's up direction as shown (the first row at
     // the top or at the bottom), degrees east of north in [0, 360).

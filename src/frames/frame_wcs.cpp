@@ -28,6 +28,39 @@ FrameWcs::~FrameWcs()
     if (m_wcs) wcsvfree(&m_count, &m_wcs);
 }
 
+namespace {
+
+// SIP distortion needs both polynomials' orders, 0 to 9; wcslib's reader
+// crashes on one without the other. A header with an incomplete description
+// is read without the distortion: the frame's middle, where the figures are
+// taken, hardly changes.
+void dropIncompleteDistortion(QByteArray &header)
+{
+    auto orderOf = [&header](const QByteArray &name) {
+        for (qsizetype at = 0; at + 80 <= header.size(); at += 80) {
+            if (header.mid(at, 8).trimmed() != name || header.mid(at + 8, 2) != "= ") continue;
+            bool ok = false;
+            const int order = header.mid(at + 10, 70).split('/').first().trimmed().toInt(&ok);
+            return ok && order >= 0 && order <= 9 ? order : -1;
+        }
+        return -1;
+    };
+    const bool forward = orderOf("A_ORDER") >= 0 && orderOf("B_ORDER") >= 0;
+    const bool inverse = orderOf("AP_ORDER") >= 0 && orderOf("BP_ORDER") >= 0;
+    for (qsizetype at = 0; at + 80 <= header.size(); at += 80) {
+        const QByteArray name = header.mid(at, 8);
+        const bool forwardKey = name.startsWith("A_") || name.startsWith("B_");
+        const bool inverseKey = name.startsWith("AP_") || name.startsWith("BP_");
+        if ((forwardKey && !forward) || (inverseKey && !inverse)) header.replace(at, 80, QByteArray(80, ' '));
+        if (!forward && name.startsWith("CTYPE")) {
+            const qsizetype sip = header.indexOf("-SIP", at);
+            if (sip >= 0 && sip < at + 80) header.replace(sip, 4, "    ");
+        }
+    }
+}
+
+} // namespace
+
 std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString *problem)
 {
     problem->clear();
@@ -36,6 +69,19 @@ std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString 
     for (char &c : header)
         if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = ' ';
     if (!header.contains("CTYPE1") && !header.contains("CTYPE2")) return std::nullopt;
+    // wcslib's reader overruns its buffers on a string value that never ends;
+    // such a keyrecord is no keyword anyone can read, and is left out.
+    for (qsizetype at = 0; at + 80 <= header.size(); at += 80) {
+        const QByteArray value = header.mid(at + 10, 70).trimmed();
+        if (header.mid(at + 8, 2) != "= " || !value.startsWith('\'')) continue;
+        qsizetype end = 1;
+        while (end < value.size()) {
+            if (value[end] == '\'' && (end + 1 >= value.size() || value[end + 1] != '\'')) break;
+            end += value[end] == '\'' ? 2 : 1;
+        }
+        if (end >= value.size()) header.replace(at, 80, QByteArray(80, ' '));
+    }
+    dropIncompleteDistortion(header);
 
     FrameWcs result;
     int rejected = 0, count = 0;
@@ -70,25 +116,37 @@ std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString 
             return std::nullopt;
         }
     }
+    // A matrix whose determinant is nothing beside its elements squared maps
+    // the frame onto a line, even where rounding leaves it a tiny one. Judged
+    // before wcsset, which keeps memory it took for such a matrix.
+    double m[4];
+    if (wcs->altlin & 2) {
+        std::copy(wcs->cd, wcs->cd + 4, m);
+    } else if ((wcs->altlin & 4) && !(wcs->altlin & 1)) {
+        const double turn = wcs->crota[1] * M_PI / 180;
+        m[0] = wcs->cdelt[0] * std::cos(turn);
+        m[1] = -wcs->cdelt[1] * std::sin(turn);
+        m[2] = wcs->cdelt[0] * std::sin(turn);
+        m[3] = wcs->cdelt[1] * std::cos(turn);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            m[i] = wcs->cdelt[i / 2] * wcs->pc[i];
+    }
+    const double size = std::max({std::abs(m[0]), std::abs(m[1]), std::abs(m[2]), std::abs(m[3])});
+    if (!(size > 0) || !std::isfinite(size) || std::abs(m[0] * m[3] - m[1] * m[2]) < 1e-9 * size * size) {
+        *problem =
+            QStringLiteral("The header's coordinate matrix is singular: it maps the frame onto a line.");
+        return std::nullopt;
+    }
     int fixes[NWCSFIX] = {};
     wcsfix(1, nullptr, wcs, fixes); // old date and unit spellings; its failures show in wcsset
     if (const int set = wcsset(wcs)) {
         if (set == WCSERR_SINGULAR_MTX)
-            *problem = QStringLiteral("The header's coordinate matrix is singular: it maps the frame onto a line.");
+            *problem =
+                QStringLiteral("The header's coordinate matrix is singular: it maps the frame onto a line.");
         else
             *problem = QStringLiteral("The header's world coordinates are not valid: %1.")
                            .arg(QString::fromLatin1(wcs->err ? wcs->err->msg : "unknown error"));
-        return std::nullopt;
-    }
-    // A matrix whose determinant is nothing beside its elements squared maps
-    // the frame onto a line, even where rounding leaves it a tiny one.
-    // After wcsset the matrix is PC with CDELT on its rows (a CD matrix comes
-    // as PC with CDELT 1).
-    const double m[4] = {wcs->cdelt[0] * wcs->pc[0], wcs->cdelt[0] * wcs->pc[1], wcs->cdelt[1] * wcs->pc[2],
-                         wcs->cdelt[1] * wcs->pc[3]};
-    const double size = std::max({std::abs(m[0]), std::abs(m[1]), std::abs(m[2]), std::abs(m[3])});
-    if (!(size > 0) || std::abs(m[0] * m[3] - m[1] * m[2]) < 1e-9 * size * size) {
-        *problem = QStringLiteral("The header's coordinate matrix is singular: it maps the frame onto a line.");
         return std::nullopt;
     }
     if (wcs->lng < 0 || wcs->lat < 0) {
@@ -112,7 +170,8 @@ std::optional<optics::SkyPosition> FrameWcs::pixelToSky(double x, double y) cons
     if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
     if (wcsp2s(wcs, 1, 2, pixel, image, &phi, &theta, world, &status) || status) return std::nullopt;
     double ra = world[wcs->lng], dec = world[wcs->lat];
-    if (!std::isfinite(ra) || !std::isfinite(dec) || dec < -90.0000001 || dec > 90.0000001) return std::nullopt;
+    if (!std::isfinite(ra) || !std::isfinite(dec) || dec < -90.0000001 || dec > 90.0000001)
+        return std::nullopt;
     ra = std::fmod(ra, 360.0);
     if (ra < 0) ra += 360;
     if (ra >= 360) ra = 0;

@@ -6,9 +6,10 @@
 #include "optics/sky_position.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-#include <utility>
 #include <optional>
+#include <utility>
 
 struct wcsprm;
 

@@ -58,7 +58,8 @@ std::optional<HeaderPixel> headerPixelOf(const FrameImage &image)
     if (!size || *size <= 0 || *size > 1000) return std::nullopt;
     HeaderPixel pixel;
     pixel.binnedMicrons = *size;
-    if (const std::optional<double> binning = numberKeyword(image, "XBINNING"); binning && *binning >= 1 && *binning <= 64)
+    if (const std::optional<double> binning = numberKeyword(image, "XBINNING");
+        binning && *binning >= 1 && *binning <= 64)
         pixel.binning = int(std::lround(*binning));
     return pixel;
 }

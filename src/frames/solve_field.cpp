@@ -16,19 +16,17 @@ namespace frames {
 
 QStringList solveFieldArguments(const QString &imagePath, const QString &folder, const SolveHints &hints)
 {
-    QStringList arguments{QStringLiteral("--overwrite"), QStringLiteral("--no-plots"),
-                          QStringLiteral("--dir"), folder,
-                          QStringLiteral("--temp-dir"), folder,
-                          QStringLiteral("--cpulimit"), QString::number(hints.cpuLimitSeconds),
-                          QStringLiteral("--crpix-center"),
-                          // Only the solution is wanted; no side files.
-                          QStringLiteral("--new-fits"), QStringLiteral("none"),
-                          QStringLiteral("--index-xyls"), QStringLiteral("none"),
-                          QStringLiteral("--rdls"), QStringLiteral("none"),
-                          QStringLiteral("--corr"), QStringLiteral("none"),
-                          QStringLiteral("--match"), QStringLiteral("none"),
-                          QStringLiteral("--wcs"), QStringLiteral("solution.wcs")};
-    if (hints.downsample > 1) arguments << QStringLiteral("--downsample") << QString::number(hints.downsample);
+    QStringList arguments{
+        QStringLiteral("--overwrite"), QStringLiteral("--no-plots"), QStringLiteral("--dir"), folder,
+        QStringLiteral("--temp-dir"), folder, QStringLiteral("--cpulimit"),
+        QString::number(hints.cpuLimitSeconds), QStringLiteral("--crpix-center"),
+        // Only the solution is wanted; no side files.
+        QStringLiteral("--new-fits"), QStringLiteral("none"), QStringLiteral("--index-xyls"),
+        QStringLiteral("none"), QStringLiteral("--rdls"), QStringLiteral("none"), QStringLiteral("--corr"),
+        QStringLiteral("none"), QStringLiteral("--match"), QStringLiteral("none"), QStringLiteral("--wcs"),
+        QStringLiteral("solution.wcs")};
+    if (hints.downsample > 1)
+        arguments << QStringLiteral("--downsample") << QString::number(hints.downsample);
     if (hints.scaleArcsec && *hints.scaleArcsec > 0) {
         arguments << QStringLiteral("--scale-units") << QStringLiteral("arcsecperpix")
                   << QStringLiteral("--scale-low") << QString::number(*hints.scaleArcsec * 0.8, 'f', 4)
@@ -82,7 +80,8 @@ InstalledIndexes installedIndexes(const QStringList &folders)
 QString missingForSolving(const SolverTools &tools, double fieldArcmin)
 {
     const QString packageLine = QStringLiteral("Install the Debian package astrometry.net to solve frames.");
-    if (tools.program.isEmpty()) return QStringLiteral("The solver solve-field is not installed. %1").arg(packageLine);
+    if (tools.program.isEmpty())
+        return QStringLiteral("The solver solve-field is not installed. %1").arg(packageLine);
     const InstalledIndexes installed = installedIndexes(tools.indexFolders);
     if (installed.others) return {};
     // Tycho-2 index n holds star quads of a range of sizes; a frame needs
@@ -102,8 +101,9 @@ QString missingForSolving(const SolverTools &tools, double fieldArcmin)
         for (int index : need.indexes)
             if (installed.tycho2.contains(index)) return {};
         if (fieldArcmin <= 0 && !installed.tycho2.isEmpty()) return {};
-        return QStringLiteral("No astrometry.net index file for a field of this size is installed: install the "
-                              "Debian package %1.")
+        return QStringLiteral(
+                   "No astrometry.net index file for a field of this size is installed: install the "
+                   "Debian package %1.")
             .arg(QLatin1String(need.package));
     }
     return {};
@@ -138,11 +138,13 @@ FrameSolver::~FrameSolver()
 QString FrameSolver::workFolder()
 {
     if (!m_folder || !m_folder->isValid())
-        m_folder = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("vistrel-solve-XXXXXX")));
+        m_folder =
+            std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("vistrel-solve-XXXXXX")));
     return m_folder->path();
 }
 
-bool FrameSolver::start(const QString &program, const QString &fitsPath, const SolveHints &hints, QString *problem)
+bool FrameSolver::start(const QString &program, const QString &fitsPath, const SolveHints &hints,
+                        QString *problem)
 {
     if (isRunning()) {
         *problem = QStringLiteral("A frame is being solved already.");
@@ -183,7 +185,8 @@ void FrameSolver::cancel()
 void FrameSolver::onError(QProcess::ProcessError error)
 {
     if (error == QProcess::FailedToStart)
-        finish({}, QStringLiteral("solve-field could not be started: %1. Install the Debian package astrometry.net.")
+        finish({}, QStringLiteral(
+                       "solve-field could not be started: %1. Install the Debian package astrometry.net.")
                        .arg(m_process->errorString()));
 }
 
@@ -199,8 +202,9 @@ void FrameSolver::onFinished(int exitCode, QProcess::ExitStatus status)
         return finish({}, problem);
     }
     Q_UNUSED(exitCode);
-    finish({}, QStringLiteral("No solution was found within the time allowed; nothing was changed. A frame with "
-                              "more stars, or the right telescope and camera in the main window, helps."));
+    finish({},
+           QStringLiteral("No solution was found within the time allowed; nothing was changed. A frame with "
+                          "more stars, or the right telescope and camera in the main window, helps."));
 }
 
 void FrameSolver::finish(const QByteArray &solution, const QString &problem)

@@ -73,7 +73,8 @@ QString readHeader(const QByteArray &xml, ImageElement *image, FrameImage *frame
             const QXmlStreamAttributes attributes = reader.attributes();
             if (name == QLatin1String("Image") && !haveImage) {
                 inImage = haveImage = true;
-                const QStringList geometry = attributes.value(QLatin1String("geometry")).toString().split(u':');
+                const QStringList geometry =
+                    attributes.value(QLatin1String("geometry")).toString().split(u':');
                 if (geometry.size() < 3)
                     return QStringLiteral("The XISF image's geometry is \"%1\", not width:height:channels.")
                         .arg(attributes.value(QLatin1String("geometry")).toString());
@@ -89,7 +90,8 @@ QString readHeader(const QByteArray &xml, ImageElement *image, FrameImage *frame
                 image->byteOrder = attributes.value(QLatin1String("byteOrder")).toString();
                 image->pixelStorage = attributes.value(QLatin1String("pixelStorage")).toString();
             } else if (name == QLatin1String("FITSKeyword")) {
-                const QString keyword = attributes.value(QLatin1String("name")).toString().trimmed().toUpper();
+                const QString keyword =
+                    attributes.value(QLatin1String("name")).toString().trimmed().toUpper();
                 const QString value = attributes.value(QLatin1String("value")).toString().trimmed();
                 const QString comment = attributes.value(QLatin1String("comment")).toString();
                 if (keyword.isEmpty() || keyword.size() > 8) continue;
@@ -123,26 +125,30 @@ FrameReading readXisf(const QByteArray &start, qint64 fileSize, bool headerOnly,
     if (start.size() < 16) return failure(QStringLiteral("The XISF file is cut short."));
     const quint32 headerSize = qFromLittleEndian<quint32>(start.constData() + signatureSize);
     if (headerSize == 0 || headerSize > largestHeader || 16 + qint64(headerSize) > fileSize)
-        return failure(QStringLiteral("The XISF file is cut short or its header's length (%1 bytes) is wrong.")
-                           .arg(headerSize));
+        return failure(
+            QStringLiteral("The XISF file is cut short or its header's length (%1 bytes) is wrong.")
+                .arg(headerSize));
     const QByteArray xml = readBlock(16, headerSize);
     if (xml.size() != qsizetype(headerSize)) return failure(QStringLiteral("The XISF file is cut short."));
 
     ImageElement element;
     FrameImage frame;
     frame.firstRowAtTop = true; // XISF stores rows from the top
-    if (const QString problem = readHeader(xml, &element, &frame); !problem.isEmpty()) return failure(problem);
+    if (const QString problem = readHeader(xml, &element, &frame); !problem.isEmpty())
+        return failure(problem);
     if (element.width < 1 || element.height < 1 || element.channels < 1 || element.width > largestFrameSide ||
         element.height > largestFrameSide || element.channels > 16 ||
         element.width * element.height > largestFramePixels)
-        return failure(QStringLiteral("The XISF header gives an image of %1 x %2 pixels in %3 channels, which "
-                                      "cannot be a frame.")
-                           .arg(QString::number(element.width), QString::number(element.height),
-                                QString::number(element.channels)));
+        return failure(
+            QStringLiteral("The XISF header gives an image of %1 x %2 pixels in %3 channels, which "
+                           "cannot be a frame.")
+                .arg(QString::number(element.width), QString::number(element.height),
+                     QString::number(element.channels)));
     if (!element.compression.isEmpty())
-        return failure(QStringLiteral("The XISF image is compressed (%1), which Vistrel does not read: save the "
-                                      "frame uncompressed.")
-                           .arg(element.compression.section(u':', 0, 0)));
+        return failure(
+            QStringLiteral("The XISF image is compressed (%1), which Vistrel does not read: save the "
+                           "frame uncompressed.")
+                .arg(element.compression.section(u':', 0, 0)));
     const int bytes = sampleBytes(element.sampleFormat);
     if (bytes == 0)
         return failure(QStringLiteral("The XISF image's sample format \"%1\" is not one Vistrel reads.")
@@ -163,10 +169,12 @@ FrameReading readXisf(const QByteArray &start, qint64 fileSize, bool headerOnly,
             size > fileSize - position)
             return failure(QStringLiteral("The XISF file is cut short: its image data lies beyond its end."));
         data = readBlock(position, needed);
-    } else if (location.value(0) == QLatin1String("inline") || location.value(0) == QLatin1String("embedded")) {
+    } else if (location.value(0) == QLatin1String("inline") ||
+               location.value(0) == QLatin1String("embedded")) {
         if (location.value(1, QStringLiteral("base64")) != QLatin1String("base64"))
-            return failure(QStringLiteral("The XISF image is written inline as %1, which Vistrel does not read.")
-                               .arg(location.value(1)));
+            return failure(
+                QStringLiteral("The XISF image is written inline as %1, which Vistrel does not read.")
+                    .arg(location.value(1)));
         data = QByteArray::fromBase64(element.inlineData.toLatin1());
     } else {
         return failure(QStringLiteral("The XISF image's location \"%1\" is not one Vistrel reads.")
@@ -180,7 +188,8 @@ FrameReading readXisf(const QByteArray &start, qint64 fileSize, bool headerOnly,
     const qint64 stride = interleaved ? element.channels * bytes : bytes;
     frame.pixels.resize(size_t(planeSamples));
     const char *at = data.constData();
-    for (qint64 i = 0; i < planeSamples; ++i) frame.pixels[size_t(i)] = sampleAt(at + i * stride, element.sampleFormat, bigEndian);
+    for (qint64 i = 0; i < planeSamples; ++i)
+        frame.pixels[size_t(i)] = sampleAt(at + i * stride, element.sampleFormat, bigEndian);
     return FrameReading{std::move(frame), {}};
 }
 
@@ -202,9 +211,8 @@ FrameReading readXisfFile(const QString &path, bool headerOnly)
 
 FrameReading readXisfBytes(const QByteArray &bytes, bool headerOnly)
 {
-    return readXisf(bytes.left(16), bytes.size(), headerOnly, [&bytes](qint64 position, qint64 size) {
-        return bytes.mid(position, size);
-    });
+    return readXisf(bytes.left(16), bytes.size(), headerOnly,
+                    [&bytes](qint64 position, qint64 size) { return bytes.mid(position, size); });
 }
 
 } // namespace frames

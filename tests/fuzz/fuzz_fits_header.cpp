@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     QString problem;
-    const std::optional<frames::FrameWcs> wcs = frames::FrameWcs::fromHeader(reading.image->headerRecords, &problem);
+    const std::optional<frames::FrameWcs> wcs =
+        frames::FrameWcs::fromHeader(reading.image->headerRecords, &problem);
     if (!wcs) return 0;
     const auto figures = frames::figuresOf(*wcs, reading.image->width, reading.image->height, false);
     if (figures && (!(figures->scaleArcsec > 0) || !std::isfinite(figures->upAngleDegrees) ||

@@ -23,8 +23,9 @@ QStringList indexFiles()
 {
     QStringList files;
     for (const char *number : {"10", "11", "12"}) {
-        const QStringList found = QDir(indexFolder).entryList(
-            {QStringLiteral("index-tycho2-%1*.fits").arg(QLatin1String(number))}, QDir::Files);
+        const QStringList found =
+            QDir(indexFolder)
+                .entryList({QStringLiteral("index-tycho2-%1*.fits").arg(QLatin1String(number))}, QDir::Files);
         if (!found.isEmpty()) files << QDir(indexFolder).filePath(found.first());
     }
     return files;
@@ -36,7 +37,8 @@ double radians(double degrees) { return degrees * M_PI / 180; }
 
 bool haveIndexStars()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("query-starkd")).isEmpty() && !indexFiles().isEmpty();
+    return !QStandardPaths::findExecutable(QStringLiteral("query-starkd")).isEmpty() &&
+           !indexFiles().isEmpty();
 }
 
 QVector<Star> indexStars(const optics::SkyPosition &around, double radiusDegrees)
@@ -46,9 +48,10 @@ QVector<Star> indexStars(const optics::SkyPosition &around, double radiusDegrees
     if (program.isEmpty()) return stars;
     for (const QString &file : indexFiles()) {
         QProcess query;
-        query.start(program, {QStringLiteral("-r"), QString::number(around.raDegrees, 'f', 6), QStringLiteral("-d"),
-                              QString::number(around.decDegrees, 'f', 6), QStringLiteral("-R"),
-                              QString::number(radiusDegrees, 'f', 4), QStringLiteral("-T"), file});
+        query.start(program,
+                    {QStringLiteral("-r"), QString::number(around.raDegrees, 'f', 6), QStringLiteral("-d"),
+                     QString::number(around.decDegrees, 'f', 6), QStringLiteral("-R"),
+                     QString::number(radiusDegrees, 'f', 4), QStringLiteral("-T"), file});
         if (!query.waitForFinished(60000)) continue;
         for (const QByteArray &line : query.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> fields = line.trimmed().split(',');
@@ -87,8 +90,10 @@ QByteArray wcsRecords(const Projection &projection, Matrix matrix, bool firstRow
     auto number = [](double value) { return QString::number(value, 'E', 12); };
     QByteArray records;
     const bool sip = matrix == Matrix::CdWithSip;
-    records += card(QStringLiteral("CTYPE1  = '%1'").arg(sip ? QStringLiteral("RA---TAN-SIP") : QStringLiteral("RA---TAN")));
-    records += card(QStringLiteral("CTYPE2  = '%1'").arg(sip ? QStringLiteral("DEC--TAN-SIP") : QStringLiteral("DEC--TAN")));
+    records += card(QStringLiteral("CTYPE1  = '%1'")
+                        .arg(sip ? QStringLiteral("RA---TAN-SIP") : QStringLiteral("RA---TAN")));
+    records += card(QStringLiteral("CTYPE2  = '%1'")
+                        .arg(sip ? QStringLiteral("DEC--TAN-SIP") : QStringLiteral("DEC--TAN")));
     records += card(QStringLiteral("CUNIT1  = 'deg     '"));
     records += card(QStringLiteral("CUNIT2  = 'deg     '"));
     records += card(QStringLiteral("EQUINOX = 2000.0"));
@@ -137,9 +142,11 @@ std::vector<float> render(const Projection &projection, const QVector<Star> &sta
     std::vector<float> pixels(size_t(width) * size_t(height));
     std::mt19937 random(1234);
     std::normal_distribution<float> noise(1000, 12);
-    for (float &pixel : pixels) pixel = noise(random);
+    for (float &pixel : pixels)
+        pixel = noise(random);
     QString problem;
-    const std::optional<frames::FrameWcs> wcs = frames::FrameWcs::fromHeader(wcsRecords(projection), &problem);
+    const std::optional<frames::FrameWcs> wcs =
+        frames::FrameWcs::fromHeader(wcsRecords(projection), &problem);
     if (!wcs) return pixels;
     const double sigma = 1.6;
     for (const Star &star : stars) {
@@ -153,11 +160,13 @@ std::vector<float> render(const Projection &projection, const QVector<Star> &sta
             for (int x = int(x0) - 8; x <= int(x0) + 8; ++x) {
                 if (x < 0 || x >= width) continue;
                 const double r2 = (x - x0) * (x - x0) + (y - y0) * (y - y0);
-                pixels[size_t(y) * size_t(width) + size_t(x)] += float(peak * std::exp(-r2 / (2 * sigma * sigma)));
+                pixels[size_t(y) * size_t(width) + size_t(x)] +=
+                    float(peak * std::exp(-r2 / (2 * sigma * sigma)));
             }
         }
     }
-    for (float &pixel : pixels) pixel = std::clamp(pixel, 0.0f, 65535.0f);
+    for (float &pixel : pixels)
+        pixel = std::clamp(pixel, 0.0f, 65535.0f);
     return pixels;
 }
 
@@ -176,7 +185,8 @@ bool writeFits(const QString &path, const Projection &projection, const std::vec
         fits_write_record(file, records.mid(at, 80).constData(), &status);
     std::vector<float> values = pixels;
     if (bitpix == 8)
-        for (float &value : values) value = std::min(255.0f, value / 256);
+        for (float &value : values)
+            value = std::min(255.0f, value / 256);
     long first[2] = {1, 1};
     fits_write_pix(file, TFLOAT, first, LONGLONG(values.size()), values.data(), &status);
     fits_close_file(file, &status);
@@ -190,7 +200,8 @@ bool writeRaster(const QString &path, const Projection &projection, const std::v
     for (int y = 0; y < projection.height; ++y) {
         uchar *line = picture.scanLine(projection.height - 1 - y); // top row first
         for (int x = 0; x < projection.width; ++x)
-            line[x] = uchar(std::clamp((pixels[size_t(y) * size_t(projection.width) + size_t(x)] - 900) / 8, 0.0f, 255.0f));
+            line[x] = uchar(std::clamp((pixels[size_t(y) * size_t(projection.width) + size_t(x)] - 900) / 8,
+                                       0.0f, 255.0f));
     }
     if (!picture.save(path)) return false;
     if (sidecarRecords.isEmpty()) return true;
@@ -208,8 +219,8 @@ bool writeRaster(const QString &path, const Projection &projection, const std::v
     return status == 0;
 }
 
-QByteArray xisfBytes(const Projection &projection, const std::vector<float> &pixels, const QByteArray &records,
-                     const QString &imageAttributes)
+QByteArray xisfBytes(const Projection &projection, const std::vector<float> &pixels,
+                     const QByteArray &records, const QString &imageAttributes)
 {
     QByteArray data;
     data.reserve(qsizetype(pixels.size() * 2));
@@ -227,12 +238,13 @@ QByteArray xisfBytes(const Projection &projection, const std::vector<float> &pix
                         .arg(record.left(8).trimmed(), record.mid(10).trimmed().toHtmlEscaped());
     }
     auto xmlWith = [&](qint64 position) {
-        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><xisf version=\"1.0\" "
-                              "xmlns=\"http://www.pixinsight.com/xisf\"><Image geometry=\"%1:%2:1\" "
-                              "sampleFormat=\"UInt16\" colorSpace=\"Gray\" location=\"attachment:%3:%4\" %5>%6"
-                              "</Image></xisf>")
-            .arg(QString::number(projection.width), QString::number(projection.height), QString::number(position),
-                 QString::number(data.size()), imageAttributes, keywords)
+        return QStringLiteral(
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?><xisf version=\"1.0\" "
+                   "xmlns=\"http://www.pixinsight.com/xisf\"><Image geometry=\"%1:%2:1\" "
+                   "sampleFormat=\"UInt16\" colorSpace=\"Gray\" location=\"attachment:%3:%4\" %5>%6"
+                   "</Image></xisf>")
+            .arg(QString::number(projection.width), QString::number(projection.height),
+                 QString::number(position), QString::number(data.size()), imageAttributes, keywords)
             .toUtf8();
     };
     // The data follow the header; the header's length depends on where.
@@ -252,7 +264,8 @@ QByteArray xisfBytes(const Projection &projection, const std::vector<float> &pix
 QByteArray handMadeFits(const QStringList &cards, qint64 dataBytes)
 {
     QByteArray bytes;
-    for (const QString &text : cards) bytes += card(text);
+    for (const QString &text : cards)
+        bytes += card(text);
     bytes += card(QStringLiteral("END"));
     bytes = bytes.leftJustified((bytes.size() + 2879) / 2880 * 2880, ' ');
     if (dataBytes > 0) bytes += QByteArray((dataBytes + 2879) / 2880 * 2880, '\0');

@@ -52,8 +52,8 @@ bool writeRaster(const QString &path, const Projection &projection, const std::v
 
 // An XISF file of 16-bit pixels (rows top first) with the keyrecords as FITS
 // keywords; `imageAttributes` are added to the Image element.
-QByteArray xisfBytes(const Projection &projection, const std::vector<float> &pixels, const QByteArray &records,
-                     const QString &imageAttributes = QString());
+QByteArray xisfBytes(const Projection &projection, const std::vector<float> &pixels,
+                     const QByteArray &records, const QString &imageAttributes = QString());
 
 // A FITS file written by hand: the cards as given (each padded to 80), END,
 // and `dataBytes` of zeros, each part padded to 2880 bytes.

@@ -80,7 +80,8 @@ FrameOpening openFrame(const QString &path)
         reader.setAutoTransform(false);
         const QImage picture = reader.read();
         if (picture.isNull())
-            return refused(QStringLiteral("%1 cannot be read: %2.").arg(info.fileName(), reader.errorString()));
+            return refused(
+                QStringLiteral("%1 cannot be read: %2.").arg(info.fileName(), reader.errorString()));
         frame.kind = QString::fromLatin1(format.toUpper());
         frame.image = rasterFrame(picture);
         frame.picture = picture.width() > shownPictureSide || picture.height() > shownPictureSide
@@ -100,7 +101,8 @@ FrameOpening openFrame(const QString &path)
         return FrameOpening{std::move(frame), {}};
     }
     frame.picture = stretchedPicture(frame.image, shownPictureSide);
-    frame.coordinatesProblem = takeCoordinates(frame, frame.image.headerRecords, QStringLiteral("its header"));
+    frame.coordinatesProblem =
+        takeCoordinates(frame, frame.image.headerRecords, QStringLiteral("its header"));
     // A header without coordinates is no problem: the frame can be solved.
     if (!frame.wcs && frame.coordinatesProblem == QStringLiteral("its header holds no world coordinates."))
         frame.coordinatesProblem.clear();

@@ -51,9 +51,10 @@ QString writePictureForFraming(Platform &platform, const OpenedFrame &frame)
     buffer.open(QIODevice::WriteOnly);
     northUp.picture.save(&buffer, "JPEG", 90);
     if (!file_saving::writeWholeOrSay(platform, path, file_saving::bytesWriter(bytes))) return {};
-    framing::rememberPicture(platform, name,
-                             framing::PictureFacts{frame.figures->centre,
-                                                   std::min(northUp.widthArcmin, framing::largestPictureWidthArcmin)});
+    framing::rememberPicture(
+        platform, name,
+        framing::PictureFacts{frame.figures->centre,
+                              std::min(northUp.widthArcmin, framing::largestPictureWidthArcmin)});
     return name;
 }
 

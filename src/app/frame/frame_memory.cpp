@@ -17,7 +17,8 @@ QString solutionKeyOf(const QString &path)
 
 QByteArray rememberedSolution(Platform &platform, const QString &path)
 {
-    const QString text = platform.readSetting(solutionKeyOf(path), QString(), QLatin1String(keys::frames::section));
+    const QString text =
+        platform.readSetting(solutionKeyOf(path), QString(), QLatin1String(keys::frames::section));
     // Keyrecords of printable ASCII, 80 characters each; anything else was edited.
     const QByteArray records = text.toLatin1();
     if (records.isEmpty() || records.size() % 80 != 0 || QString::fromLatin1(records) != text) return {};
@@ -26,7 +27,8 @@ QByteArray rememberedSolution(Platform &platform, const QString &path)
 
 void rememberSolution(Platform &platform, const QString &path, const QByteArray &records)
 {
-    platform.saveSetting(solutionKeyOf(path), QString::fromLatin1(records), QLatin1String(keys::frames::section));
+    platform.saveSetting(solutionKeyOf(path), QString::fromLatin1(records),
+                         QLatin1String(keys::frames::section));
 }
 
 QString lastFolder(Platform &platform) { return platform.readSetting(keys::frames::LastFolder); }

@@ -22,16 +22,18 @@ std::optional<MeasuredFocalLength> measuredFocalLength(const frames::FrameImage 
     MeasuredFocalLength measured;
     if (const std::optional<frames::HeaderPixel> pixel = frames::headerPixelOf(image)) {
         measured.binnedPixelMicrons = pixel->binnedMicrons;
-        measured.source = pixel->binning > 1
-                              ? QStringLiteral("from the frame's %1 micron pixels, binned %2x%2")
-                                    .arg(roundedText(pixel->binnedMicrons, 3, locale), QString::number(pixel->binning))
-                              : QStringLiteral("from the frame's %1 micron pixels")
-                                    .arg(roundedText(pixel->binnedMicrons, 3, locale));
+        measured.source =
+            pixel->binning > 1
+                ? QStringLiteral("from the frame's %1 micron pixels, binned %2x%2")
+                      .arg(roundedText(pixel->binnedMicrons, 3, locale), QString::number(pixel->binning))
+                : QStringLiteral("from the frame's %1 micron pixels")
+                      .arg(roundedText(pixel->binnedMicrons, 3, locale));
     } else if (setup && setup->pixelWidth.toDouble() > 0) {
         const double bin = setup->binFactor.toDouble() > 0 ? setup->binFactor.toDouble() : 1;
         measured.binnedPixelMicrons = setup->pixelWidth.toDouble() * bin;
-        measured.source = QStringLiteral("from the main window's %1 micron pixels, binned %2x%2")
-                              .arg(roundedText(setup->pixelWidth.toDouble(), 3, locale), roundedText(bin, 0, locale));
+        measured.source =
+            QStringLiteral("from the main window's %1 micron pixels, binned %2x%2")
+                .arg(roundedText(setup->pixelWidth.toDouble(), 3, locale), roundedText(bin, 0, locale));
     } else {
         return std::nullopt;
     }
@@ -55,7 +57,8 @@ QString versusSetupText(const frames::FrameFigures &figures, const std::optional
         relation = QStringLiteral("the frame's is %1 % larger").arg(percent);
     else
         relation = QStringLiteral("the frame's is %1 % smaller").arg(percent);
-    return QStringLiteral("Main window: %1 arc-seconds per pixel; %2").arg(roundedText(computed, 3, locale), relation);
+    return QStringLiteral("Main window: %1 arc-seconds per pixel; %2")
+        .arg(roundedText(computed, 3, locale), relation);
 }
 
 double expectedFieldArcmin(const frames::FrameImage &image, const std::optional<CurrentSetup> &setup)

@@ -28,8 +28,10 @@ Levels levelsOf(const std::vector<float> &pixels)
     };
     const float median = at(0.5);
     std::vector<float> deviations(sample.size());
-    for (size_t i = 0; i < sample.size(); ++i) deviations[i] = std::abs(sample[i] - median);
-    std::nth_element(deviations.begin(), deviations.begin() + qsizetype(deviations.size() / 2), deviations.end());
+    for (size_t i = 0; i < sample.size(); ++i)
+        deviations[i] = std::abs(sample[i] - median);
+    std::nth_element(deviations.begin(), deviations.begin() + qsizetype(deviations.size() / 2),
+                     deviations.end());
     const float sigma = 1.4826f * deviations[deviations.size() / 2];
     const float top = at(0.9995);
     levels.black = std::max(at(0.0), median - 2.5f * sigma);
@@ -43,7 +45,8 @@ Levels levelsOf(const std::vector<float> &pixels)
 
 QImage stretchedPicture(const frames::FrameImage &image, int longestSide)
 {
-    if (image.width < 1 || image.height < 1 || image.pixels.size() < size_t(image.width) * size_t(image.height))
+    if (image.width < 1 || image.height < 1 ||
+        image.pixels.size() < size_t(image.width) * size_t(image.height))
         return {};
     const int block = std::max(1, int(std::ceil(double(std::max(image.width, image.height)) / longestSide)));
     const int width = std::max(1, image.width / block), height = std::max(1, image.height / block);
@@ -63,7 +66,8 @@ QImage stretchedPicture(const frames::FrameImage &image, int longestSide)
             double sum = 0;
             int count = 0;
             for (int dy = 0; dy < block; ++dy) {
-                const float *row = image.pixels.data() + size_t(y * block + dy) * size_t(image.width) + size_t(x * block);
+                const float *row =
+                    image.pixels.data() + size_t(y * block + dy) * size_t(image.width) + size_t(x * block);
                 for (int dx = 0; dx < block; ++dx)
                     if (std::isfinite(row[dx])) {
                         sum += row[dx];

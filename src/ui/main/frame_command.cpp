@@ -45,7 +45,6 @@ void MainWindow::applyMeasuredFocalLength(double effectiveMillimetres)
     if (!barlow && m_currentSetup) barlow = m_currentSetup->barlow.toDouble();
     const std::optional<double> typed = frame::focalLengthToType(effectiveMillimetres, barlow.value_or(1));
     if (!typed) return;
-    focalLengthBox->setText(
-        optics::formatNumber(optics::Decimal::fromDouble(*typed).round(1), QLocale()));
+    focalLengthBox->setText(optics::formatNumber(optics::Decimal::fromDouble(*typed).round(1), QLocale()));
     recalcButton->click();
 }

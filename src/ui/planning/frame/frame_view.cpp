@@ -42,13 +42,15 @@ void FrameView::paintEvent(QPaintEvent *)
         double angle;
         double reach;
         QString letter;
-    } arrows[] = {{m_compass->first, 1.0, QStringLiteral("N")}, {m_compass->second, 0.7, QStringLiteral("E")}};
+    } arrows[] = {{m_compass->first, 1.0, QStringLiteral("N")},
+                  {m_compass->second, 0.7, QStringLiteral("E")}};
     painter.setPen(QPen(QColor(255, 210, 80), 2));
     for (const auto &arrow : arrows) {
         const double radians = qDegreesToRadians(arrow.angle);
         const QPointF tip = foot + QPointF(std::sin(radians), -std::cos(radians)) * length * arrow.reach;
         painter.drawLine(foot, tip);
-        const QPointF label = foot + QPointF(std::sin(radians), -std::cos(radians)) * (length * arrow.reach + 9);
+        const QPointF label =
+            foot + QPointF(std::sin(radians), -std::cos(radians)) * (length * arrow.reach + 9);
         painter.drawText(QRectF(label - QPointF(8, 8), QSizeF(16, 16)), Qt::AlignCenter, arrow.letter);
     }
 }

@@ -37,7 +37,8 @@ template <typename Widget> Widget *named(Widget *widget, const char *name)
 
 } // namespace
 
-FrameWindow::FrameWindow(Platform &platform, QWidget *owner) : QWidget(owner, Qt::Window), m_platform(platform)
+FrameWindow::FrameWindow(Platform &platform, QWidget *owner)
+    : QWidget(owner, Qt::Window), m_platform(platform)
 {
     setObjectName(QStringLiteral("frmFrame"));
     setWindowTitle(QStringLiteral("Frame from your camera"));
@@ -64,8 +65,9 @@ void FrameWindow::buildLayout()
     auto *controls = new QWidget(this);
     pathBox = named(new QLineEdit(controls), "txtFramePath");
     pathBox->setPlaceholderText(QStringLiteral("Path of a FITS, XISF, JPEG, PNG or TIFF frame"));
-    pathBox->setToolTip(QStringLiteral("Type or paste the path of a frame and press Enter, or drop the file on "
-                                       "the window."));
+    pathBox->setToolTip(
+        QStringLiteral("Type or paste the path of a frame and press Enter, or drop the file on "
+                       "the window."));
     openButton = named(new QPushButton(QStringLiteral("Open..."), controls), "cmdFrameOpen");
     openButton->setToolTip(QStringLiteral("Choose a frame from your camera: FITS, XISF, JPEG, PNG or TIFF."));
 
@@ -77,7 +79,8 @@ void FrameWindow::buildLayout()
     centreResult = resultLabel(measured, "lblFrameCentre");
     focalLengthResult = resultLabel(measured, "lblFrameFocalLength");
     versusSetupResult = resultLabel(measured, "lblFrameVersusSetup");
-    for (QLabel *label : {focalLengthResult, versusSetupResult}) label->setWordWrap(true);
+    for (QLabel *label : {focalLengthResult, versusSetupResult})
+        label->setWordWrap(true);
     rows.add(QStringLiteral("Scale:"), scaleResult, arcSecondsPerPixel(),
              QStringLiteral("The sky one pixel of the frame covers, from its world coordinates."));
     rows.add(QStringLiteral("Field:"), fieldResult, arcMinutes(),
@@ -94,8 +97,9 @@ void FrameWindow::buildLayout()
              QStringLiteral("The main window's scale beside the frame's, and how far apart they are."));
 
     solveButton = named(new QPushButton(QStringLiteral("Solve"), controls), "cmdFrameSolve");
-    solveButton->setToolTip(QStringLiteral("Finds where a frame without world coordinates points, offline with "
-                                           "astrometry.net, helped by the main window's scale."));
+    solveButton->setToolTip(
+        QStringLiteral("Finds where a frame without world coordinates points, offline with "
+                       "astrometry.net, helped by the main window's scale."));
     solveBar = named(new QProgressBar(controls), "barFrameSolve");
     solveBar->setRange(0, 1);
     solveBar->setValue(0);
@@ -104,13 +108,16 @@ void FrameWindow::buildLayout()
     cancelButton = named(new QPushButton(QStringLiteral("Cancel"), controls), "cmdFrameCancel");
     cancelButton->setToolTip(QStringLiteral("Stops solving; nothing changes."));
 
-    applyButton = named(new QPushButton(QStringLiteral("Use the measured focal length"), controls), "cmdFrameApply");
-    applyButton->setToolTip(QStringLiteral("Types the measured focal length, without the Barlow or reducer factor, "
-                                           "into the main window's focal-length box and recalculates."));
-    toFramingButton = named(new QPushButton(QStringLiteral("Frame on this picture..."), controls),
-                            "cmdFrameToFraming");
-    toFramingButton->setToolTip(QStringLiteral("Opens the framing window on this frame, at its place on the sky, "
-                                               "with the panels at the camera angle you have."));
+    applyButton =
+        named(new QPushButton(QStringLiteral("Use the measured focal length"), controls), "cmdFrameApply");
+    applyButton->setToolTip(
+        QStringLiteral("Types the measured focal length, without the Barlow or reducer factor, "
+                       "into the main window's focal-length box and recalculates."));
+    toFramingButton =
+        named(new QPushButton(QStringLiteral("Frame on this picture..."), controls), "cmdFrameToFraming");
+    toFramingButton->setToolTip(
+        QStringLiteral("Opens the framing window on this frame, at its place on the sky, "
+                       "with the panels at the camera angle you have."));
     statusLine = plainLabel(QString(), controls, "lblFrameStatus");
     statusLine->setWordWrap(true);
     errorLine = makeErrorLine(this, "lblFrameError");
@@ -219,9 +226,10 @@ void FrameWindow::showFrame()
                                      QString::number(m_frame->image.height), m_frame->coordinatesFrom));
     } else {
         clearFigures();
-        statusLine->setText(QStringLiteral("%1 frame of %2 x %3 pixels without world coordinates: Solve finds them.")
-                                .arg(m_frame->kind, QString::number(m_frame->image.width),
-                                     QString::number(m_frame->image.height)));
+        statusLine->setText(
+            QStringLiteral("%1 frame of %2 x %3 pixels without world coordinates: Solve finds them.")
+                .arg(m_frame->kind, QString::number(m_frame->image.width),
+                     QString::number(m_frame->image.height)));
         if (!m_frame->coordinatesProblem.isEmpty())
             errorLine->setText(
                 QStringLiteral("%1 Solve finds where the frame points.").arg(m_frame->coordinatesProblem));
@@ -238,9 +246,10 @@ void FrameWindow::showFigures()
     angleResult->setText(frame::angleText(figures, locale));
     centreResult->setText(frame::centreText(figures, locale));
     const auto focalLength = frame::measuredFocalLength(m_frame->image, figures, m_setup, locale);
-    focalLengthResult->setText(focalLength ? frame::focalLengthText(*focalLength, locale)
-                                           : QStringLiteral("unknown: the frame gives no pixel size and the main "
-                                                            "window has no setup"));
+    focalLengthResult->setText(focalLength
+                                   ? frame::focalLengthText(*focalLength, locale)
+                                   : QStringLiteral("unknown: the frame gives no pixel size and the main "
+                                                    "window has no setup"));
     versusSetupResult->setText(frame::versusSetupText(figures, m_setup, locale));
     const double north = figures.mirrored ? -figures.upAngleDegrees : figures.upAngleDegrees;
     view->setCompass(std::make_pair(north, figures.mirrored ? north + 90 : north - 90));
@@ -249,7 +258,8 @@ void FrameWindow::showFigures()
 
 void FrameWindow::clearFigures()
 {
-    for (QLabel *label : {scaleResult, fieldResult, angleResult, centreResult, focalLengthResult, versusSetupResult})
+    for (QLabel *label :
+         {scaleResult, fieldResult, angleResult, centreResult, focalLengthResult, versusSetupResult})
         label->clear();
     view->setCompass(std::nullopt);
 }
@@ -263,15 +273,17 @@ void FrameWindow::updateButtons()
     openButton->setEnabled(!solving);
     solveButton->setEnabled(m_frame && !solved && !solving);
     cancelButton->setEnabled(solving);
-    applyButton->setEnabled(solved && !solving &&
-                            frame::measuredFocalLength(m_frame->image, *m_frame->figures, m_setup, QLocale()));
+    applyButton->setEnabled(
+        solved && !solving &&
+        frame::measuredFocalLength(m_frame->image, *m_frame->figures, m_setup, QLocale()));
     toFramingButton->setEnabled(solved && !solving);
 }
 
 void FrameWindow::onApplyClicked()
 {
     if (!m_frame || !m_frame->figures) return;
-    const auto focalLength = frame::measuredFocalLength(m_frame->image, *m_frame->figures, m_setup, QLocale());
+    const auto focalLength =
+        frame::measuredFocalLength(m_frame->image, *m_frame->figures, m_setup, QLocale());
     if (!focalLength) return;
     Q_EMIT focalLengthChosen(focalLength->millimetres);
 }
@@ -281,9 +293,10 @@ void FrameWindow::onToFramingClicked()
     if (!m_frame || !m_frame->figures) return;
     const QString name = frame::writePictureForFraming(m_platform, *m_frame);
     if (name.isEmpty()) return;
-    statusLine->setText(QStringLiteral("The frame, turned north up, is %1 in the working folder for the framing "
-                                       "window.")
-                            .arg(name));
+    statusLine->setText(
+        QStringLiteral("The frame, turned north up, is %1 in the working folder for the framing "
+                       "window.")
+            .arg(name));
     Q_EMIT framingRequested(name, m_frame->figures->upAngleDegrees);
 }
 
