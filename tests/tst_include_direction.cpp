@@ -1,7 +1,7 @@
 // Every source file includes only the layers below its own, and only the
 // main window reaches the other windows' folders. Layers from the top:
 // main.cpp, ui/main, ui/{fov,dialogs,planning/<window>}, ui/common,
-// app/<feature>, app, survey, catalogue, sky, optics. Each planning window's
+// app/<feature>, app, {survey, frames}, catalogue, sky, optics. Each planning window's
 // sub-folder is a layer of its own, so planning windows never include each
 // other; a feature's widget-free logic may use another feature's. Product
 // code never includes test code.
@@ -32,6 +32,7 @@ int rankOf(const QString &layer)
     static const QHash<QString, int> ranks{
         {QStringLiteral("optics"), 0},     {QStringLiteral("sky"), 5},
         {QStringLiteral("catalogue"), 10}, {QStringLiteral("survey"), 20},
+        {QStringLiteral("frames"), 20},
         {QStringLiteral("app"), 30},       {QStringLiteral("ui/common"), 40},
         {QStringLiteral("ui/fov"), 50},    {QStringLiteral("ui/dialogs"), 50},
         {QStringLiteral("ui/main"), 60},   {QStringLiteral("main.cpp"), 70},
@@ -114,6 +115,14 @@ void IncludeDirectionTest::rulesMatchTheLayers_data()
                                                 << "catalogue/b.h" << false;
     QTest::newRow("catalogue includes sky") << "catalogue/a.cpp"
                                             << "sky/b.h" << true;
+    QTest::newRow("frames include optics") << "frames/a.cpp"
+                                           << "optics/b.h" << true;
+    QTest::newRow("frames include the core") << "frames/a.cpp"
+                                             << "app/b.h" << false;
+    QTest::newRow("frames include the survey client") << "frames/a.cpp"
+                                                      << "survey/b.h" << false;
+    QTest::newRow("feature logic includes frames") << "app/frame/a.cpp"
+                                                   << "frames/b.h" << true;
 }
 
 void IncludeDirectionTest::rulesMatchTheLayers()

@@ -129,3 +129,18 @@ inline constexpr SettingKey Overlap{"Overlap", "", section};
 inline constexpr SettingKey CentreEast{"CentreEast", "", section};
 inline constexpr SettingKey CentreNorth{"CentreNorth", "", section};
 } // namespace keys::framing_plan
+// Frames from the user's camera: the folder a frame was last opened from, and
+// each solved frame's solution (its world-coordinate keyrecords) under the
+// frame's path and time of its last change, so that no frame is solved twice
+// (see app/frame/frame_memory.h).
+namespace keys::frames {
+inline constexpr char section[] = "Frames";
+inline constexpr SettingKey LastFolder{"LastFolder", "", section};
+// The path percent-encoded, so that its "/" makes no settings group; an
+// absolute path never reads "LastFolder".
+inline QString solutionKey(const QString &path, qint64 modifiedMsecs)
+{
+    return QString::fromLatin1(path.toUtf8().toPercentEncoding()) + QLatin1Char('@') +
+           QString::number(modifiedMsecs);
+}
+} // namespace keys::frames

@@ -25,6 +25,7 @@ public:
     Answer askYesNo(const QString &text) override;
     QString askSaveFileName(const QString &title, const QString &suggestedPath,
                             const QString &filter) override;
+    QString askOpenFileName(const QString &title, const QString &folder, const QString &filter) override;
     bool openUrl(const QUrl &url) override;
 
     QString currentDirectory() const override;

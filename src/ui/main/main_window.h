@@ -28,7 +28,7 @@
 //   separator_command.cpp      the decimal separator dialog
 //   help_link.cpp, about.cpp   the help page and the about window
 //   advisor_command.cpp, compare_command.cpp, find_equipment_command.cpp,
-//   framing_command.cpp, targets_command.cpp,
+//   framing_command.cpp, targets_command.cpp, frame_command.cpp,
 //   best_setup_command.cpp     the planning windows: made at first use, kept
 //                              informed, brought forward
 //
@@ -89,6 +89,7 @@ class Platform;
 struct SettingKey;
 class FieldOfViewWindow;
 class FramingWindow;
+class FrameWindow;
 class TargetsWindow;
 namespace sky {
 class DeepSkyCatalogue;
@@ -328,6 +329,7 @@ public:
     QAction *nightAction = nullptr;         // view_night, Ctrl+N
     QAction *targetsAction = nullptr;       // view_targets, Ctrl+T
     QAction *bestSetupAction = nullptr;     // view_bestSetup
+    QAction *frameAction = nullptr;         // view_frame
     void onFindEquipmentChosen();
     void onAdvisorChosen();
     void onFramingChosen();
@@ -335,6 +337,7 @@ public:
     void onNightChosen();
     void onTargetsChosen();
     void onBestSetupChosen();
+    void onFrameChosen();
     FindEquipmentWindow *findEquipmentWindow();
     SamplingAdvisorWindow *advisorWindow();
     FramingWindow *framingWindow();
@@ -342,6 +345,7 @@ public:
     NightWindow *nightWindow(); // takes the framing window's target
     TargetsWindow *targetsWindow();
     BestSetupWindow *bestSetupWindow();
+    FrameWindow *frameWindow();
 
     // --- What the planning windows share and hand back --------------------
     // The sampling and exposure inputs the planning windows share, read from
@@ -360,6 +364,9 @@ public:
     // the camera through their lists, the factor typed into the Barlow box,
     // then the bin mode.
     void applyBestSetup(const BestSetupChoice &choice);
+    // Types a measured effective focal length, without the Barlow or reducer
+    // factor on screen, into the focal-length box and presses Recalc.
+    void applyMeasuredFocalLength(double effectiveMillimetres);
 
 Q_SIGNALS:
     // Emitted when the program is to end (after the settings were saved).
@@ -409,6 +416,7 @@ private:
 
     // Planning windows made at their first use, and what passes between them.
     FramingWindow *makeFramingWindow();
+    FrameWindow *makeFrameWindow();
     NightWindow *makeNightWindow();
     // A target typed in the framing window goes to the night window too.
     void handFramingTargetToNight(FramingWindow *framing, NightWindow *night);
@@ -462,6 +470,7 @@ private:
     QPointer<NightWindow> m_night;
     QPointer<TargetsWindow> m_targets;
     QPointer<BestSetupWindow> m_bestSetup;
+    QPointer<FrameWindow> m_frameWindow;
     OwnedEquipment *m_ownedEquipment = nullptr; // a child of the window
     sky::DeepSkyCatalogue *m_deepSky = nullptr; // a child of the window, made at first use
 };

@@ -281,6 +281,7 @@ void MainWindow::buildMenus()
     findEquipmentAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     advisorAction = item(viewMenu, "view_advisor", QStringLiteral("Sampling and exposure..."), false);
     framingAction = item(viewMenu, "view_framing", QStringLiteral("Framing and mosaic..."), false);
+    frameAction = item(viewMenu, "view_frame", QStringLiteral("Frame from your camera..."), false);
     compareSetupsAction = item(viewMenu, "view_compare", QStringLiteral("Compare setups..."), false);
     nightAction = item(viewMenu, "view_night", QStringLiteral("Night..."), false);
     nightAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

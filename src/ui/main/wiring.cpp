@@ -148,6 +148,7 @@ void MainWindow::connectHandlers()
     onMenu(findEquipmentAction, &MainWindow::onFindEquipmentChosen);
     onMenu(bestSetupAction, &MainWindow::onBestSetupChosen);
     onMenu(framingAction, &MainWindow::onFramingChosen);
+    onMenu(frameAction, &MainWindow::onFrameChosen);
     onMenu(nightAction, &MainWindow::onNightChosen);
     onMenu(targetsAction, &MainWindow::onTargetsChosen);
     onMenu(helpPageAction, &MainWindow::onHelpPageChosen);

@@ -367,6 +367,25 @@ void FramingWindow::refreshPictureList()
     if (pictureList->currentText() != chosen || chosen.isEmpty()) choosePicture();
 }
 
+void FramingWindow::showPictureAt(const QString &fileName, double angleDegrees)
+{
+    refreshPictureList();
+    const int position = pictureList->findText(fileName, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (position < 0) return;
+    {
+        const QSignalBlocker blocker(pictureList);
+        pictureList->setCurrentIndex(position);
+    }
+    // Shown afresh, also when it was chosen already: the file may be new.
+    choosePicture();
+    m_fitPending = true;
+    setAngle(angleDegrees);
+    if (isVisible()) {
+        m_fitPending = false;
+        view->fitPictureAndMosaic();
+    }
+}
+
 void FramingWindow::choosePicture() { showPicture(pictureList->currentText()); }
 
 void FramingWindow::showPicture(const QString &fileName)

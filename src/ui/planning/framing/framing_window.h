@@ -77,6 +77,10 @@ public:
 
     // Rereads the working folder's pictures, keeping the chosen one when it is still there.
     void refreshPictureList();
+    // Shows a picture of the working folder (one whose place on the sky is
+    // remembered, such as a solved frame turned north up) with the panels
+    // turned to the camera's angle.
+    void showPictureAt(const QString &fileName, double angleDegrees);
 
     // The catalogue whose objects are outlined on pictures with known
     // coordinates; read at the first such picture. It outlives the window.

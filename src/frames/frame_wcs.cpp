@@ -1,0 +1,193 @@
+#include "frames/frame_wcs.h"
+
+#include <wcslib/wcs.h>
+#include <wcslib/wcsfix.h>
+#include <wcslib/wcshdr.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace frames {
+
+FrameWcs::FrameWcs(FrameWcs &&other) noexcept
+    : m_wcs(std::exchange(other.m_wcs, nullptr)), m_count(std::exchange(other.m_count, 0)),
+      m_records(std::move(other.m_records))
+{
+}
+
+FrameWcs &FrameWcs::operator=(FrameWcs &&other) noexcept
+{
+    std::swap(m_wcs, other.m_wcs);
+    std::swap(m_count, other.m_count);
+    std::swap(m_records, other.m_records);
+    return *this;
+}
+
+FrameWcs::~FrameWcs()
+{
+    if (m_wcs) wcsvfree(&m_count, &m_wcs);
+}
+
+namespace {
+
+// SIP distortion needs both polynomials' orders, 0 to 9; wcslib's reader
+// crashes on one without the other. A header with an incomplete description
+// is read without the distortion: the frame's middle, where the figures are
+// taken, hardly changes.
+void dropIncompleteDistortion(QByteArray &header)
+{
+    auto orderOf = [&header](const QByteArray &name) {
+        for (qsizetype at = 0; at + 80 <= header.size(); at += 80) {
+            if (header.mid(at, 8).trimmed() != name || header.mid(at + 8, 2) != "= ") continue;
+            bool ok = false;
+            const int order = header.mid(at + 10, 70).split('/').first().trimmed().toInt(&ok);
+            return ok && order >= 0 && order <= 9 ? order : -1;
+        }
+        return -1;
+    };
+    const bool forward = orderOf("A_ORDER") >= 0 && orderOf("B_ORDER") >= 0;
+    const bool inverse = orderOf("AP_ORDER") >= 0 && orderOf("BP_ORDER") >= 0;
+    for (qsizetype at = 0; at + 80 <= header.size(); at += 80) {
+        const QByteArray name = header.mid(at, 8);
+        const bool forwardKey = name.startsWith("A_") || name.startsWith("B_");
+        const bool inverseKey = name.startsWith("AP_") || name.startsWith("BP_");
+        if ((forwardKey && !forward) || (inverseKey && !inverse)) header.replace(at, 80, QByteArray(80, ' '));
+        if (!forward && name.startsWith("CTYPE")) {
+            const qsizetype sip = header.indexOf("-SIP", at);
+            if (sip >= 0 && sip < at + 80) header.replace(sip, 4, "    ");
+        }
+    }
+}
+
+} // namespace
+
+std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString *problem)
+{
+    problem->clear();
+    QByteArray header = records.left(records.size() - records.size() % 80);
+    // wcslib reads printable ASCII only; anything else in a record is a blank.
+    for (char &c : header)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = ' ';
+    if (!header.contains("CTYPE1") && !header.contains("CTYPE2")) return std::nullopt;
+    // wcslib's reader overruns its buffers on a string value that never ends;
+    // such a keyrecord is no keyword anyone can read, and is left out.
+    for (qsizetype at = 0; at + 80 <= header.size(); at += 80) {
+        const QByteArray value = header.mid(at + 10, 70).trimmed();
+        if (header.mid(at + 8, 2) != "= " || !value.startsWith('\'')) continue;
+        qsizetype end = 1;
+        while (end < value.size()) {
+            if (value[end] == '\'' && (end + 1 >= value.size() || value[end + 1] != '\'')) break;
+            end += value[end] == '\'' ? 2 : 1;
+        }
+        if (end >= value.size()) header.replace(at, 80, QByteArray(80, ' '));
+    }
+    dropIncompleteDistortion(header);
+
+    FrameWcs result;
+    int rejected = 0, count = 0;
+    wcsprm *all = nullptr;
+    const int status = wcspih(header.data(), int(header.size() / 80), WCSHDR_all, 0, &rejected, &count, &all);
+    result.m_wcs = all;
+    result.m_count = count;
+    if (status || count < 1 || !all) {
+        *problem = QStringLiteral("The header's world coordinates cannot be read.");
+        return std::nullopt;
+    }
+    wcsprm *wcs = all; // the primary description
+    if (rejected > 0) {
+        // A keyword wcslib cannot read (a NaN, a word for a number) would
+        // silently take its default and place the frame wrongly.
+        *problem = QStringLiteral("The header's world coordinates hold values that are not numbers.");
+        return std::nullopt;
+    }
+    if (wcs->naxis != 2) {
+        *problem = QStringLiteral("The header's world coordinates have %1 axes, not 2.").arg(wcs->naxis);
+        return std::nullopt;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!std::isfinite(wcs->crval[i]) || !std::isfinite(wcs->crpix[i]) || !std::isfinite(wcs->cdelt[i])) {
+            *problem = QStringLiteral("The header's world coordinates hold values that are not numbers.");
+            return std::nullopt;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(wcs->pc[i]) || ((wcs->altlin & 2) && !std::isfinite(wcs->cd[i]))) {
+            *problem = QStringLiteral("The header's world coordinates hold values that are not numbers.");
+            return std::nullopt;
+        }
+    }
+    // A matrix whose determinant is nothing beside its elements squared maps
+    // the frame onto a line, even where rounding leaves it a tiny one. Judged
+    // before wcsset, which keeps memory it took for such a matrix.
+    double m[4];
+    if (wcs->altlin & 2) {
+        std::copy(wcs->cd, wcs->cd + 4, m);
+    } else if ((wcs->altlin & 4) && !(wcs->altlin & 1)) {
+        const double turn = wcs->crota[1] * M_PI / 180;
+        m[0] = wcs->cdelt[0] * std::cos(turn);
+        m[1] = -wcs->cdelt[1] * std::sin(turn);
+        m[2] = wcs->cdelt[0] * std::sin(turn);
+        m[3] = wcs->cdelt[1] * std::cos(turn);
+    } else {
+        for (int i = 0; i < 4; ++i)
+            m[i] = wcs->cdelt[i / 2] * wcs->pc[i];
+    }
+    const double size = std::max({std::abs(m[0]), std::abs(m[1]), std::abs(m[2]), std::abs(m[3])});
+    if (!(size > 0) || !std::isfinite(size) || std::abs(m[0] * m[3] - m[1] * m[2]) < 1e-9 * size * size) {
+        *problem =
+            QStringLiteral("The header's coordinate matrix is singular: it maps the frame onto a line.");
+        return std::nullopt;
+    }
+    int fixes[NWCSFIX] = {};
+    wcsfix(1, nullptr, wcs, fixes); // old date and unit spellings; its failures show in wcsset
+    if (const int set = wcsset(wcs)) {
+        if (set == WCSERR_SINGULAR_MTX)
+            *problem =
+                QStringLiteral("The header's coordinate matrix is singular: it maps the frame onto a line.");
+        else
+            *problem = QStringLiteral("The header's world coordinates are not valid: %1.")
+                           .arg(QString::fromLatin1(wcs->err ? wcs->err->msg : "unknown error"));
+        return std::nullopt;
+    }
+    if (wcs->lng < 0 || wcs->lat < 0) {
+        *problem = QStringLiteral("The header's world coordinates are not RA and Dec.");
+        return std::nullopt;
+    }
+    result.m_records = records;
+    // Opposite corners and the centre must lie on the sky.
+    if (!result.pixelToSky(wcs->crpix[0], wcs->crpix[1])) {
+        *problem = QStringLiteral("The header's world coordinates put the frame off the sky.");
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::optional<optics::SkyPosition> FrameWcs::pixelToSky(double x, double y) const
+{
+    wcsprm *wcs = m_wcs;
+    double pixel[2] = {x, y}, image[2], phi, theta, world[2];
+    int status = 0;
+    if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+    if (wcsp2s(wcs, 1, 2, pixel, image, &phi, &theta, world, &status) || status) return std::nullopt;
+    double ra = world[wcs->lng], dec = world[wcs->lat];
+    if (!std::isfinite(ra) || !std::isfinite(dec) || dec < -90.0000001 || dec > 90.0000001)
+        return std::nullopt;
+    ra = std::fmod(ra, 360.0);
+    if (ra < 0) ra += 360;
+    if (ra >= 360) ra = 0;
+    return optics::SkyPosition{ra, std::clamp(dec, -90.0, 90.0)};
+}
+
+std::optional<std::pair<double, double>> FrameWcs::skyToPixel(const optics::SkyPosition &position) const
+{
+    wcsprm *wcs = m_wcs;
+    double world[2], image[2], phi, theta, pixel[2];
+    world[wcs->lng] = position.raDegrees;
+    world[wcs->lat] = position.decDegrees;
+    int status = 0;
+    if (wcss2p(wcs, 1, 2, world, &phi, &theta, image, pixel, &status) || status) return std::nullopt;
+    if (!std::isfinite(pixel[0]) || !std::isfinite(pixel[1])) return std::nullopt;
+    return std::make_pair(pixel[0], pixel[1]);
+}
+
+} // namespace frames
