@@ -1,6 +1,7 @@
 #pragma once
 // Altitudes of the Sun, the Moon and a target through a night, at even steps,
 // for drawing.
+#include "optics/sky_position.h"
 #include "sky/site.h"
 
 #include <QtGlobal>
@@ -19,6 +20,6 @@ struct AltitudeSample {
 
 // From `fromMsecs` to `toMsecs` inclusive, every `stepMsecs`.
 std::vector<AltitudeSample> altitudeTrack(const Site &site, qint64 fromMsecs, qint64 toMsecs,
-                                          qint64 stepMsecs, const std::optional<CataloguePosition> &target);
+                                          qint64 stepMsecs, const std::optional<optics::SkyPosition> &target);
 
 } // namespace sky

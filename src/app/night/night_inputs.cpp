@@ -94,7 +94,6 @@ NightReading readNightInputs(const NightTexts &texts, const QString &decimalSepa
 
     sky::NightQuery query;
     query.site = {*latitude, *longitude, *elevation};
-    query.zone = zone;
     query.evening = texts.evening;
     query.darknessAltitudeDegrees = sunAltitudeFor(texts.darkness);
     query.minimumAltitudeDegrees = *minimum;
@@ -105,12 +104,11 @@ NightReading readNightInputs(const NightTexts &texts, const QString &decimalSepa
     } else {
         const sky_survey::CoordinateReading coordinates = sky_survey::readCoordinates(target);
         if (coordinates.kind == sky_survey::CoordinateReading::Valid) {
-            query.target =
-                sky::CataloguePosition{coordinates.position.raDegrees, coordinates.position.decDegrees};
+            query.target = optics::SkyPosition{coordinates.position.raDegrees, coordinates.position.decDegrees};
         } else if (coordinates.kind == sky_survey::CoordinateReading::Invalid) {
             reading.error = coordinates.error;
         } else if (const auto place = lookup ? lookup(target) : std::nullopt) {
-            query.target = *place;
+            query.target = optics::SkyPosition{place->raDegrees, place->decDegrees};
         } else {
             reading.error =
                 QStringLiteral("Unknown target \"%1\": type a catalogue name or coordinates.").arg(target);
@@ -118,6 +116,7 @@ NightReading readNightInputs(const NightTexts &texts, const QString &decimalSepa
     }
     reading.targetGiven = query.target.has_value();
     reading.query = query;
+    reading.zone = zone;
     return reading;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTimeZone>
 
 #include <functional>
 #include <optional>
@@ -30,6 +31,7 @@ using NameLookup = std::function<std::optional<sky::CataloguePosition>(const QSt
 
 struct NightReading {
     std::optional<sky::NightQuery> query; // the night, with or without a target
+    QTimeZone zone;                       // the clock its times are shown on
     bool targetGiven = false;             // a target was typed and understood
     QString error;                        // why there is no night or no target
 };

@@ -3,6 +3,8 @@
 #include "app/decimal_separator.h"
 #include "app/night/night_text.h"
 #include "app/night/site_settings.h"
+#include "app/night/stored_night.h"
+#include "app/platform.h"
 #include "sky/altitude_track.h"
 #include "ui/common/error_line.h"
 #include "ui/common/fit_scroll_area.h"
@@ -54,12 +56,13 @@ void NightWindow::buildLayout()
     timeZoneList->setObjectName(QStringLiteral("cboTimeZone"));
     for (const QByteArray &zone : QTimeZone::availableTimeZoneIds())
         timeZoneList->addItem(QString::fromUtf8(zone));
-    dateBox = new QDateEdit(QDate::currentDate(), controls);
+    dateBox = new QDateEdit(controls);
     dateBox->setObjectName(QStringLiteral("dateNight"));
     dateBox->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     dateBox->setCalendarPopup(true);
-    // ERFA's time scales are sound for these centuries.
-    dateBox->setDateRange(QDate(1900, 1, 1), QDate(2199, 12, 31));
+    // UTC, and so ERFA's time scales, begin in 1960; its Sun and Moon are fitted to 2100.
+    dateBox->setDateRange(QDate(1960, 1, 1), QDate(2099, 12, 31));
+    dateBox->setDate(night::eveningUnderWayAtStoredSite(m_platform, m_platform.now()));
     targetBox = numberBox(controls, "txtNightTarget", 24);
     minimumAltitudeBox = numberBox(controls, "txtMinAltitude");
     darknessList = new QComboBox(controls);
@@ -77,16 +80,20 @@ void NightWindow::buildLayout()
                                 "west negative, such as 13.4.")
                      .arg(degrees()));
     siteRows.add(QStringLiteral("Elevation:"), elevationBox, metres(),
-                 QStringLiteral("Your site's height above sea level, for rising and setting times. Type -500 "
-                                "to 9000 %1; empty counts as 0.")
+                 QStringLiteral("Your site's height above sea level. It moves the Moon's place a little and "
+                                "the times by seconds at most; the horizon's dip from a height is not "
+                                "counted. Type -500 to 9000 %1; empty counts as 0.")
                      .arg(metres()));
     siteRows.add(QStringLiteral("Time zone:"), timeZoneList, QString(),
-                 QStringLiteral("The time zone of your site's clocks: every time shown is on them."));
+                 QStringLiteral("The clock the times are shown on, usually your site's. The night itself "
+                                "runs from noon to noon of the Sun's time at the site's longitude."));
 
     auto *plan = new QGroupBox(QStringLiteral("Night and target"), controls);
     FormRows planRows(plan);
     planRows.add(QStringLiteral("Evening of:"), dateBox, QString(),
-                 QStringLiteral("The date on which the night begins, from 1900 to 2199."));
+                 QStringLiteral("The date on which the night begins, from 1960 to 2099; it opens on the "
+                                "evening under way at your site (before noon, the evening before). The "
+                                "targets list shows its hours for this night."));
     planRows.add(QStringLiteral("Target:"), targetBox, QString(),
                  QStringLiteral("A catalogue name such as M 31 or NGC 7000, or coordinates such as "
                                 "00h42m44s +41d16m09s."));
@@ -111,6 +118,11 @@ void NightWindow::buildLayout()
     moonIlluminationResult = resultLabel(controls, "lblMoonIllumination");
     moonSeparationResult = resultLabel(controls, "lblMoonSeparation");
     moonAboveResult = resultLabel(controls, "lblMoonAbove");
+    moonFreeResult = resultLabel(controls, "lblMoonFreeHours");
+    transitResult = resultLabel(controls, "lblTransit");
+    moonTimesResult = resultLabel(controls, "lblMoonTimes");
+    clockNote = resultLabel(controls, "lblClockNote");
+    clockNote->setWordWrap(true);
 
     auto *results = new QGroupBox(QStringLiteral("Tonight"), controls);
     FormRows resultRows(results);
@@ -136,6 +148,12 @@ void NightWindow::buildLayout()
         QStringLiteral("How long the target can be imaged tonight.\nHours of the target's altitude "
                        "at or above the minimum while %1")
             .arg(dark));
+    resultRows.add(
+        QStringLiteral("Moon-free:"), moonFreeResult, hours(),
+        QStringLiteral("How long the target can be imaged with the Moon down: the best hours for faint "
+                       "targets.\nHours of the target's altitude at or above the minimum and the Moon's centre "
+                       "below the horizon while %1")
+            .arg(dark));
     resultRows.add(QStringLiteral("Highest in the dark at:"), highestResult, QString(),
                    QStringLiteral("The best time for the target: it looks through the least air then.\n"
                                   "Time of the target's greatest altitude while %1")
@@ -144,6 +162,11 @@ void NightWindow::buildLayout()
                    QStringLiteral("How high the target gets in the dark: the higher, the steadier and "
                                   "clearer.\naltitude = asin(sin latitude x sin declination + cos latitude x "
                                   "cos declination x cos hour angle)"));
+    resultRows.add(QStringLiteral("Crosses the meridian:"), transitResult, QString(),
+                   QStringLiteral("When the target stands due south (north from the southern hemisphere) "
+                                  "at its highest, and how high: a mount that flips at the meridian does so "
+                                  "then. \u201c(in daylight)\u201d when the Sun is above the darkness limit "
+                                  "then.\nThe target's upper culmination between noon and noon"));
     resultRows.add(
         QStringLiteral("Moon lit:"), moonIlluminationResult, percent(),
         QStringLiteral(
@@ -158,6 +181,9 @@ void NightWindow::buildLayout()
                    QStringLiteral("How long the Moon brightens the dark sky: image faint targets while it "
                                   "is down.\nHours of the Moon above the horizon while %1")
                        .arg(dark));
+    resultRows.add(QStringLiteral("Moon rises and sets:"), moonTimesResult, QString(),
+                   QStringLiteral("When the Moon comes up and goes down between noon and noon.\nThe Moon's "
+                                  "centre crossing the horizon, refraction ignored"));
 
     chart = new NightChart(this);
     // A picture, not a control: Tab passes it by.
@@ -168,6 +194,7 @@ void NightWindow::buildLayout()
     inputs->addWidget(site);
     inputs->addWidget(plan);
     inputs->addWidget(results);
+    inputs->addWidget(clockNote);
     inputs->addStretch(1);
     auto *top = new QHBoxLayout;
     // On a small screen the inputs and results scroll and the chart shrinks.
@@ -223,7 +250,10 @@ void NightWindow::connectInputs()
         recompute();
         Q_EMIT siteChanged();
     });
-    connect(dateBox, &QDateEdit::dateChanged, this, [this] { recompute(); });
+    connect(dateBox, &QDateEdit::dateChanged, this, [this](const QDate &evening) {
+        recompute();
+        Q_EMIT eveningChanged(evening);
+    });
     connect(targetBox, &QLineEdit::textChanged, this, [this] { recompute(); });
 }
 
@@ -233,7 +263,8 @@ void NightWindow::clearResults()
 {
     for (QLabel *label :
          {duskResult, dawnResult, darkHoursResult, aboveTimesResult, hoursAboveResult, highestResult,
-          highestAltitudeResult, moonIlluminationResult, moonSeparationResult, moonAboveResult})
+          highestAltitudeResult, moonIlluminationResult, moonSeparationResult, moonAboveResult, moonFreeResult,
+          transitResult, moonTimesResult, clockNote})
         label->clear();
     chart->showNothing();
 }
@@ -256,8 +287,7 @@ void NightWindow::recompute()
     if (!reading.query) return;
     const sky::NightQuery &query = *reading.query;
     const sky::NightEvents events = sky::nightEvents(query);
-    const night::NightFigures figures =
-        night::nightFigures(events, query.zone, reading.targetGiven, m_separator);
+    const night::NightFigures figures = night::nightFigures(events, reading.zone, reading.targetGiven, m_separator);
     duskResult->setText(figures.dusk);
     dawnResult->setText(figures.dawn);
     darkHoursResult->setText(figures.darkHours);
@@ -268,9 +298,14 @@ void NightWindow::recompute()
     moonIlluminationResult->setText(figures.moonIllumination);
     moonSeparationResult->setText(figures.moonSeparation);
     moonAboveResult->setText(figures.moonAbove);
+    moonFreeResult->setText(figures.moonFreeHours);
+    transitResult->setText(figures.transit);
+    moonTimesResult->setText(figures.moonTimes);
+    clockNote->setText(night::clockNote(events, query.site.longitudeDegrees, reading.zone, m_separator));
     if (events.dark.empty() && reading.error.isEmpty())
         errorLine->setText(QStringLiteral("The Sun does not go down that far this night: no dark window."));
+    if (errorLine->text().isEmpty()) errorLine->setText(night::dateQualityNote(events.quality));
     chart->showNight(sky::altitudeTrack(query.site, events.noonStartMsecs, events.noonEndMsecs,
                                         chartStepMsecs, query.target),
-                     query.zone, query.minimumAltitudeDegrees);
+                     reading.zone, query.minimumAltitudeDegrees);
 }

@@ -1,14 +1,20 @@
-#include "app/night/tonight.h"
+#include "app/night/stored_night.h"
 
 #include "app/night/site_settings.h"
-
-#include <QTimeZone>
+#include "app/platform.h"
+#include "app/stored_number.h"
+#include "sky/night_span.h"
 
 namespace night {
 
-QDate eveningOf(const QDateTime &moment, const QTimeZone &zone)
+QDate eveningUnderWayAtStoredSite(Platform &platform, const QDateTime &now)
 {
-    const QDateTime local = moment.toTimeZone(zone);
+    const QString longitude =
+        platform.readSetting(keys::site::Longitude.key(), QString(), QString::fromLatin1(keys::site::section));
+    const std::optional<double> degrees = storedNumber(longitude.trimmed());
+    if (degrees && *degrees >= -180 && *degrees <= 180)
+        return sky::eveningUnderWay(now.toMSecsSinceEpoch(), *degrees);
+    const QDateTime local = now.toTimeZone(QTimeZone::systemTimeZone());
     return local.time() < QTime(12, 0) ? local.date().addDays(-1) : local.date();
 }
 
@@ -25,7 +31,8 @@ QString darknessPhrase(Darkness darkness)
     return QStringLiteral("astronomical darkness (Sun below -18\u00b0)");
 }
 
-Tonight tonightAtStoredSite(Platform &platform, const QString &decimalSeparator, const QDateTime &moment)
+StoredNight nightAtStoredSite(Platform &platform, const QString &decimalSeparator, const QDate &evening,
+                              const QDateTime &now)
 {
     const StoredSite stored = readStoredSite(platform, decimalSeparator);
     NightTexts texts;
@@ -35,15 +42,15 @@ Tonight tonightAtStoredSite(Platform &platform, const QString &decimalSeparator,
     texts.timeZone = stored.timeZone;
     texts.minimumAltitude = stored.minimumAltitude;
     texts.darkness = stored.darkness;
-    const QTimeZone zone(stored.timeZone.toUtf8());
-    texts.evening = eveningOf(moment, zone.isValid() ? zone : QTimeZone::systemTimeZone());
+    texts.evening = evening.isValid() ? evening : eveningUnderWayAtStoredSite(platform, now);
     // No target: the reading's complaint about the missing one does not concern us.
     const NightReading reading = readNightInputs(texts, decimalSeparator, {});
-    Tonight tonight;
-    tonight.night = reading.query;
-    tonight.darkness = stored.darkness;
-    if (!tonight.night) tonight.why = reading.error;
-    return tonight;
+    StoredNight result;
+    result.night = reading.query;
+    result.zone = reading.zone;
+    result.darkness = stored.darkness;
+    if (!result.night) result.why = reading.error;
+    return result;
 }
 
 } // namespace night
