@@ -5,8 +5,8 @@
 // stay well under 300 ms. Without the catalogue file, 13,000
 // positions spread evenly over the sky stand in for it.
 #include "sky/deep_sky_reader.h"
-#include "sky/night_events.h"
 #include "sky/fast_hours.h"
+#include "sky/night_events.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>

@@ -35,16 +35,14 @@ std::vector<optics::SkyPosition> manyObjects(int count)
 {
     std::vector<optics::SkyPosition> objects;
     for (int i = 0; i < count; ++i)
-        objects.push_back({std::fmod(i * 137.508, 360.0), std::asin(1.0 - 2.0 * (i + 0.5) / count) * 180 / M_PI});
+        objects.push_back(
+            {std::fmod(i * 137.508, 360.0), std::asin(1.0 - 2.0 * (i + 0.5) / count) * 180 / M_PI});
     return objects;
 }
 
 // A test platform with the night window's site stored.
 struct SiteFixture {
-    SiteFixture()
-        : platform(folder.filePath(QStringLiteral("settings.ini")), folder.path())
-    {
-    }
+    SiteFixture() : platform(folder.filePath(QStringLiteral("settings.ini")), folder.path()) {}
     void storeSite(const QString &latitude, const QString &longitude, const QString &zone)
     {
         platform.saveSetting(QStringLiteral("Latitude"), latitude, QStringLiteral("Site"));
@@ -91,8 +89,9 @@ void CatalogueHoursTest::everyObjectGetsItsHours()
     }
     // A long winter night: a good part of the sky, but not all of it, is up for an hour or more.
     QVERIFY(upAtLeastAnHour > 500 && upAtLeastAnHour < 1500);
-    // Astronomical darkness at 52.5 N in late December: about 12.9 hours.
-    QVERIFY2(std::abs(job.hours().darkHours - 12.9) < 0.2, qPrintable(QString::number(job.hours().darkHours)));
+    // Astronomical darkness at 52.5 N in late December: from about 18:00 to 06:05, some 12.1 hours.
+    QVERIFY2(std::abs(job.hours().darkHours - 12.1) < 0.2,
+             qPrintable(QString::number(job.hours().darkHours)));
 }
 
 void CatalogueHoursTest::aNewNightReplacesTheRunningOne()
@@ -147,18 +146,22 @@ void CatalogueHoursTest::plannedNightFollowsTheClockAtTheSite_data()
 
     // Local mean noon in Sydney (151.21 E) is at 01:55 UTC.
     QTest::newRow("Sydney, morning: the evening before")
-        << "151.21" << "Australia/Sydney" << QDateTime(QDate(2027, 1, 11), QTime(1, 50), QTimeZone::utc())
+        << "151.21"
+        << "Australia/Sydney" << QDateTime(QDate(2027, 1, 11), QTime(1, 50), QTimeZone::utc())
         << QDate(2027, 1, 10);
     QTest::newRow("Sydney, after its noon")
-        << "151.21" << "Australia/Sydney" << QDateTime(QDate(2027, 1, 11), QTime(2, 0), QTimeZone::utc())
+        << "151.21"
+        << "Australia/Sydney" << QDateTime(QDate(2027, 1, 11), QTime(2, 0), QTimeZone::utc())
         << QDate(2027, 1, 11);
     // The clock zone does not matter: Berlin's noon has not come, Sydney's has.
     QTest::newRow("Sydney on Berlin's clock")
-        << "151.21" << "Europe/Berlin" << QDateTime(QDate(2027, 1, 11), QTime(9, 0), QTimeZone::utc())
+        << "151.21"
+        << "Europe/Berlin" << QDateTime(QDate(2027, 1, 11), QTime(9, 0), QTimeZone::utc())
         << QDate(2027, 1, 11);
     // Kona (156.03 W): local mean noon at 22:24 UTC.
     QTest::newRow("Kona, evening of the day before in UTC")
-        << "-156.03" << "Pacific/Honolulu" << QDateTime(QDate(2027, 1, 11), QTime(5, 0), QTimeZone::utc())
+        << "-156.03"
+        << "Pacific/Honolulu" << QDateTime(QDate(2027, 1, 11), QTime(5, 0), QTimeZone::utc())
         << QDate(2027, 1, 10);
 }
 
@@ -229,9 +232,10 @@ void CatalogueHoursTest::plannedNightWithoutDarkness()
     planned.setChosenEvening(QDate(2025, 6, 21));
     planned.setObjects(manyObjects(10));
     QTRY_VERIFY(!planned.hoursAbove().empty());
-    QCOMPARE(planned.line(), QStringLiteral("Hours on 2025-06-21: none. The Sun does not go down that far that "
-                                            "night at the night window's site: no astronomical darkness (Sun "
-                                            "below -18\u00b0)."));
+    QCOMPARE(planned.line(),
+             QStringLiteral("Hours on 2025-06-21: none. The Sun does not go down that far that "
+                            "night at the night window's site: no astronomical darkness (Sun "
+                            "below -18\u00b0)."));
 }
 
 void CatalogueHoursTest::plannedNightWithoutASite()
@@ -241,8 +245,9 @@ void CatalogueHoursTest::plannedNightWithoutASite()
     planned.setObjects(manyObjects(10));
     QVERIFY(!planned.hasNight());
     QCOMPARE(planned.hoursCaption(), QStringLiteral("Hours"));
-    QVERIFY2(planned.line().startsWith(QStringLiteral("Hours: none. Enter your site's latitude and longitude")),
-             qPrintable(planned.line()));
+    QVERIFY2(
+        planned.line().startsWith(QStringLiteral("Hours: none. Enter your site's latitude and longitude")),
+        qPrintable(planned.line()));
     QVERIFY(planned.hoursAbove().empty());
 }
 

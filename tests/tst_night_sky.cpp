@@ -5,8 +5,8 @@
 // noon to noon at the site's longitude, and the fast many-target form against
 // the full chain.
 #include "sky/ephemeris.h"
-#include "sky/night_events.h"
 #include "sky/fast_hours.h"
+#include "sky/night_events.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -26,11 +26,6 @@ const Site denmark{56.0, 10.0, 0};
 const Site berlin{52.5, 13.4, 35};
 const Site sydney{-33.87, 151.21, 40};
 const Site midLatitude{40.0, -105.0, 1600};
-
-qint64 localMsecs(const char *zone, const QDate &date, const QTime &time)
-{
-    return QDateTime(date, time, QTimeZone(zone)).toMSecsSinceEpoch();
-}
 
 qint64 utcMsecs(int year, int month, int day, int hour, int minute)
 {
@@ -359,8 +354,9 @@ void TestNightSky::moonFiguresAtMiddleOfDarkWindow()
     QVERIFY(night.moonIlluminatedFraction > 0.99);
     // Astronomical darkness at 38.9 N in late March runs from about 20:40 to 05:45 EDT: the middle
     // falls near 01:10 EDT, 05:10 UTC.
-    QVERIFY2(std::abs(minutesBetween(night.moonInstantMsecs, utcMsecs(2024, 3, 25, 5, 10))) < 15,
-             qPrintable(QDateTime::fromMSecsSinceEpoch(night.moonInstantMsecs, Qt::UTC).toString(Qt::ISODate)));
+    QVERIFY2(
+        std::abs(minutesBetween(night.moonInstantMsecs, utcMsecs(2024, 3, 25, 5, 10))) < 15,
+        qPrintable(QDateTime::fromMSecsSinceEpoch(night.moonInstantMsecs, Qt::UTC).toString(Qt::ISODate)));
     QVERIFY(night.moonSeparationDegrees < 15);
     QVERIFY(night.moonHoursAbove > night.darkHours - 1.5 && night.moonHoursAbove <= night.darkHours);
 
@@ -427,21 +423,24 @@ void TestNightSky::transitTimeAndAltitude()
         const char *name;
         optics::SkyPosition star;
         bool inDaylight;
-    } stars[] = {{"M 31 in November", {10.6847, 41.2690}, false}, {"Vega in December", {279.2347, 38.7837}, true}};
+    } stars[] = {{"M 31 in November", {10.6847, 41.2690}, false},
+                 {"Vega in December", {279.2347, 38.7837}, true}};
     for (const auto &row : stars) {
         NightQuery q = query(berlin, QDate(2025, 11, 15));
         if (row.inDaylight) q.evening = QDate(2025, 12, 20);
         q.target = row.star;
         const NightEvents night = nightEvents(q);
         QVERIFY2(night.transit, row.name);
-        QVERIFY(night.transit->timeMsecs >= night.noonStartMsecs && night.transit->timeMsecs < night.noonEndMsecs);
-        double hourAngle = siderealHours(night.transit->timeMsecs) + berlin.longitudeDegrees / 15 -
-                           row.star.raDegrees / 15;
+        QVERIFY(night.transit->timeMsecs >= night.noonStartMsecs &&
+                night.transit->timeMsecs < night.noonEndMsecs);
+        double hourAngle =
+            siderealHours(night.transit->timeMsecs) + berlin.longitudeDegrees / 15 - row.star.raDegrees / 15;
         hourAngle = std::remainder(hourAngle, 24.0);
-        QVERIFY2(std::abs(hourAngle) * 60 < 2.5, qPrintable(QStringLiteral("%1: %2 min").arg(
-                                                      QString::fromLatin1(row.name), QString::number(hourAngle * 60))));
-        QVERIFY2(std::abs(night.transit->altitudeDegrees - (90 - std::abs(berlin.latitudeDegrees - row.star.decDegrees))) <
-                     0.3,
+        QVERIFY2(std::abs(hourAngle) * 60 < 2.5,
+                 qPrintable(QStringLiteral("%1: %2 min")
+                                .arg(QString::fromLatin1(row.name), QString::number(hourAngle * 60))));
+        QVERIFY2(std::abs(night.transit->altitudeDegrees -
+                          (90 - std::abs(berlin.latitudeDegrees - row.star.decDegrees))) < 0.3,
                  row.name);
         QCOMPARE(night.transit->inDaylight, row.inDaylight);
     }
@@ -475,8 +474,8 @@ void TestNightSky::poles()
     QCOMPARE(night.hoursAbove, poleStarHours);
     if (darkHours > 0) {
         // Standing nearly at the zenith (at 86 N: near the latitude) all the time.
-        QVERIFY(std::abs(night.highestAltitudeDegrees - (90 - std::abs(std::abs(site.latitudeDegrees) - 89.26))) <
-                1.0);
+        QVERIFY(std::abs(night.highestAltitudeDegrees -
+                         (90 - std::abs(std::abs(site.latitudeDegrees) - 89.26))) < 1.0);
     }
     const FastHours fast(site, night.dark, {}, q.minimumAltitudeDegrees);
     QCOMPARE(fast.hoursOf(*q.target).above, poleStarHours);

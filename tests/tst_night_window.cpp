@@ -42,9 +42,10 @@ QString result(NightWindow *window, const char *name)
 }
 
 const char *const resultNames[] = {
-    "lblDusk",           "lblDawn",      "lblDarkHours",       "lblAboveTimes",       "lblHoursAbove",
-    "lblHighest",        "lblHighestAltitude", "lblMoonIllumination", "lblMoonSeparation", "lblMoonAbove",
-    "lblMoonFreeHours",  "lblTransit",   "lblMoonTimes",       "lblClockNote"};
+    "lblDusk",           "lblDawn",      "lblDarkHours",       "lblAboveTimes",
+    "lblHoursAbove",     "lblHighest",   "lblHighestAltitude", "lblMoonIllumination",
+    "lblMoonSeparation", "lblMoonAbove", "lblMoonFreeHours",   "lblTransit",
+    "lblMoonTimes",      "lblClockNote"};
 
 // Minutes between a shown "HH:mm" and an expected clock time.
 double minutesFrom(const QString &shown, const QTime &expected)
@@ -111,7 +112,9 @@ void NightWindowTest::firstOpeningAsksForTheSite()
 {
     AppFixture app;
     // Without a site the zone's clock decides: before its noon it is the evening before.
-    app.platform().clock = [] { return QDateTime(QDate(2027, 1, 10), QTime(11, 0), QTimeZone::systemTimeZone()); };
+    app.platform().clock = [] {
+        return QDateTime(QDate(2027, 1, 10), QTime(11, 0), QTimeZone::systemTimeZone());
+    };
     MainWindow &form = app.start();
     QCOMPARE(form.nightAction->objectName(), QStringLiteral("view_night"));
     QCOMPARE(form.nightAction->text(), QStringLiteral("Night..."));
@@ -141,10 +144,10 @@ void NightWindowTest::siteAndTargetGiveTheNight()
     AppFixture::type(window->targetBox, QStringLiteral("18 36 56.3 +38 47 01"));
     QCOMPARE(window->errorLine->text(), QString());
 
-    // Astronomical darkness in Berlin at the winter solstice: about 18:00 to 06:00.
+    // Astronomical darkness in Berlin at the winter solstice: about 18:00 to 06:05.
     QVERIFY(minutesFrom(result(window, "lblDusk"), QTime(18, 0)) < 20);
-    QVERIFY(minutesFrom(result(window, "lblDawn"), QTime(6, 0)) < 20);
-    QVERIFY(std::abs(QLocale().toDouble(result(window, "lblDarkHours")) - 12.9) < 0.25);
+    QVERIFY(minutesFrom(result(window, "lblDawn"), QTime(6, 5)) < 20);
+    QVERIFY(std::abs(QLocale().toDouble(result(window, "lblDarkHours")) - 12.1) < 0.25);
     const QStringList intervals = result(window, "lblAboveTimes").split(QStringLiteral(", "));
     QCOMPARE(intervals.size(), 2);
     QCOMPARE(intervals.front().left(6), result(window, "lblDusk") + QChar(0x2013));
@@ -154,7 +157,8 @@ void NightWindowTest::siteAndTargetGiveTheNight()
     QVERIFY(result(window, "lblMoonIllumination").toInt() <= 2);
     QCOMPARE(result(window, "lblMoonAbove"), QStringLiteral("0.0"));
     QCOMPARE(result(window, "lblMoonFreeHours"), result(window, "lblHoursAbove"));
-    QVERIFY2(QRegularExpression(QStringLiteral("^sets 1\\d:\\d\\d, rises 0\\d:\\d\\d$"))
+    // It sets in the afternoon after the Sun and rises the next morning after it.
+    QVERIFY2(QRegularExpression(QStringLiteral("^sets 1[4-7]:\\d\\d, rises (0[89]|1[01]):\\d\\d$"))
                  .match(result(window, "lblMoonTimes"))
                  .hasMatch(),
              qPrintable(result(window, "lblMoonTimes")));
@@ -204,8 +208,8 @@ void NightWindowTest::dateOpensOnTheEveningUnderWayAtTheSite_data()
     // Sydney (151.21 E) keeps its noon at 01:55 UTC; the computer's clock zone does not matter.
     QTest::newRow("Sydney morning") << QDateTime(QDate(2027, 1, 11), QTime(1, 0), QTimeZone::utc())
                                     << QDate(2027, 1, 10);
-    QTest::newRow("Sydney afternoon") << QDateTime(QDate(2027, 1, 11), QTime(5, 0), QTimeZone::utc())
-                                      << QDate(2027, 1, 11);
+    QTest::newRow("Sydney afternoon")
+        << QDateTime(QDate(2027, 1, 11), QTime(5, 0), QTimeZone::utc()) << QDate(2027, 1, 11);
     QTest::newRow("Sydney night, Berlin's afternoon")
         << QDateTime(QDate(2027, 1, 10), QTime(14, 0), QTimeZone::utc()) << QDate(2027, 1, 10);
 }
@@ -232,13 +236,17 @@ void NightWindowTest::publishedTwilightOnAFarAwayClock()
     NightWindow *window = openNight(app);
     typeSite(window, 19.0 + 40.946 / 60.0, -(156.0 + 1.943 / 60.0), QStringLiteral("Europe/Berlin"));
     window->dateBox->setDate(QDate(2022, 12, 31));
-    QVERIFY2(minutesFrom(result(window, "lblDawn"), QTime(16, 40, 22)) <= 1, qPrintable(result(window, "lblDawn")));
+    QVERIFY2(minutesFrom(result(window, "lblDawn"), QTime(16, 40, 22)) <= 1,
+             qPrintable(result(window, "lblDawn")));
     window->dateBox->setDate(QDate(2023, 1, 1));
-    QVERIFY2(minutesFrom(result(window, "lblDusk"), QTime(6, 15, 11)) <= 1, qPrintable(result(window, "lblDusk")));
+    QVERIFY2(minutesFrom(result(window, "lblDusk"), QTime(6, 15, 11)) <= 1,
+             qPrintable(result(window, "lblDusk")));
     // From 19:15 to about 05:41 the next morning.
     QCOMPARE(result(window, "lblDarkHours"), QStringLiteral("10.4"));
-    QCOMPARE(result(window, "lblClockNote"),
-             QStringLiteral("Times are on the clock of Europe/Berlin, 11.4 hours ahead of the Sun's time at this site."));
+    QCOMPARE(
+        result(window, "lblClockNote"),
+        QStringLiteral(
+            "Times are on the clock of Europe/Berlin, 11.4 hours ahead of the Sun's time at this site."));
 }
 
 void NightWindowTest::sydneyOnBerlinsClock()
@@ -249,16 +257,21 @@ void NightWindowTest::sydneyOnBerlinsClock()
     window->dateBox->setDate(QDate(2025, 6, 21));
     AppFixture::type(window->targetBox, QStringLiteral("05 35 17 -05 23 28"));
     // Dark from about 18:30 to 05:30 in Sydney (UTC+10), 10:30 to 21:30 in Berlin (UTC+2).
-    QVERIFY2(minutesFrom(result(window, "lblDusk"), QTime(10, 30)) < 15, qPrintable(result(window, "lblDusk")));
-    QVERIFY2(minutesFrom(result(window, "lblDawn"), QTime(21, 30)) < 15, qPrintable(result(window, "lblDawn")));
+    QVERIFY2(minutesFrom(result(window, "lblDusk"), QTime(10, 30)) < 15,
+             qPrintable(result(window, "lblDusk")));
+    QVERIFY2(minutesFrom(result(window, "lblDawn"), QTime(21, 30)) < 15,
+             qPrintable(result(window, "lblDawn")));
     const double dark = QLocale().toDouble(result(window, "lblDarkHours"));
     QVERIFY(dark > 10.5 && dark < 11.5);
     QCOMPARE(result(window, "lblClockNote"),
-             QStringLiteral("Times are on the clock of Europe/Berlin, 8.1 hours behind the Sun's time at this site."));
+             QStringLiteral(
+                 "Times are on the clock of Europe/Berlin, 8.1 hours behind the Sun's time at this site."));
     // The Moon in the middle of Sydney's night, about midnight there (14:00 UTC).
     const sky::SkyAtInstant midnight =
-        sky::skyAt({-33.87, 151.21, 0}, QDateTime(QDate(2025, 6, 21), QTime(14, 0), QTimeZone::utc()).toMSecsSinceEpoch());
-    QVERIFY(std::abs(result(window, "lblMoonIllumination").toInt() - midnight.moonIlluminatedFraction * 100) <= 1);
+        sky::skyAt({-33.87, 151.21, 0},
+                   QDateTime(QDate(2025, 6, 21), QTime(14, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    QVERIFY(std::abs(result(window, "lblMoonIllumination").toInt() -
+                     midnight.moonIlluminatedFraction * 100) <= 1);
     // Orion sets in the evening twilight in June.
     QCOMPARE(result(window, "lblAboveTimes"), QStringLiteral("never"));
 }
@@ -273,12 +286,12 @@ void NightWindowTest::clockTimesInTheHourThatRepeats_data()
                                  << QStringLiteral("02:30 (UTC+02:00)");
     QTest::newRow("second 02:30") << QDateTime(QDate(2025, 10, 26), QTime(1, 30), QTimeZone::utc())
                                   << QStringLiteral("02:30 (UTC+01:00)");
-    QTest::newRow("after the repeated hour") << QDateTime(QDate(2025, 10, 26), QTime(2, 0), QTimeZone::utc())
-                                             << QStringLiteral("03:00");
+    QTest::newRow("after the repeated hour")
+        << QDateTime(QDate(2025, 10, 26), QTime(2, 0), QTimeZone::utc()) << QStringLiteral("03:00");
     QTest::newRow("before it") << QDateTime(QDate(2025, 10, 25), QTime(23, 59), QTimeZone::utc())
                                << QStringLiteral("01:59");
-    QTest::newRow("spring, no hour repeats") << QDateTime(QDate(2025, 3, 30), QTime(1, 30), QTimeZone::utc())
-                                             << QStringLiteral("03:30");
+    QTest::newRow("spring, no hour repeats")
+        << QDateTime(QDate(2025, 3, 30), QTime(1, 30), QTimeZone::utc()) << QStringLiteral("03:30");
 }
 
 void NightWindowTest::clockTimesInTheHourThatRepeats()

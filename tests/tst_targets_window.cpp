@@ -7,8 +7,8 @@
 // site kept by the night window, each object's hours (and Moon-free hours) on
 // the night window's date are listed, follow that date, and "Up tonight"
 // keeps those up for an hour or more.
-#include "sky/deep_sky_catalogue.h"
 #include "app/night/planned_night.h"
+#include "sky/deep_sky_catalogue.h"
 #include "sky/night_events.h"
 #include "support/app_fixture.h"
 #include "support/fake_http_server.h"
@@ -526,7 +526,8 @@ sky::NightEvents fullChain(const sky::Site &site, const QDate &evening, double r
     return sky::nightEvents(query);
 }
 
-double shownHours(const TargetsApp &targets, const QString &identifier, int column = TargetTableModel::HoursColumn)
+double shownHours(const TargetsApp &targets, const QString &identifier,
+                  int column = TargetTableModel::HoursColumn)
 {
     return QLocale().toDouble(targets.cellOf(identifier, column));
 }
@@ -562,8 +563,9 @@ void TargetsWindowTest::hoursAtTheNightWindowsSite()
     targets.app.platform().clock = [berlin] { return QDateTime(QDate(2026, 12, 17), QTime(3, 0), berlin); };
     TargetsWindow &window = targets.open();
     QTRY_VERIFY(!targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursColumn).isEmpty());
-    QVERIFY2(window.tonightLabel->text().startsWith(QStringLiteral("Hours on 2026-12-16: at or above 30\u00b0")),
-             qPrintable(window.tonightLabel->text()));
+    QVERIFY2(
+        window.tonightLabel->text().startsWith(QStringLiteral("Hours on 2026-12-16: at or above 30\u00b0")),
+        qPrintable(window.tonightLabel->text()));
     QCOMPARE(caption(window, TargetTableModel::HoursColumn), QStringLiteral("Hours on 2026-12-16"));
     QCOMPARE(caption(window, TargetTableModel::MoonFreeHoursColumn), QStringLiteral("Moon-free hours"));
 
@@ -579,8 +581,8 @@ void TargetsWindowTest::hoursAtTheNightWindowsSite()
             const sky::NightEvents full = fullChain(berlinSite, evening, object.ra, object.dec);
             const QString identifier = QString::fromLatin1(object.identifier);
             if (std::abs(shownHours(targets, identifier) - full.hoursAbove) > 0.051) return false;
-            if (std::abs(shownHours(targets, identifier, TargetTableModel::MoonFreeHoursColumn) - full.moonFreeHours) >
-                0.051)
+            if (std::abs(shownHours(targets, identifier, TargetTableModel::MoonFreeHoursColumn) -
+                         full.moonFreeHours) > 0.051)
                 return false;
         }
         return true;
@@ -634,10 +636,12 @@ void TargetsWindowTest::noDarknessIsSaid()
     NightWindow *night = openNightWindow(targets);
     QVERIFY(night);
     night->dateBox->setDate(QDate(2025, 6, 21));
-    QTRY_COMPARE(window.tonightLabel->text(),
-                 QStringLiteral("Hours on 2025-06-21: none. The Sun does not go down that far that night at the "
-                                "night window's site: no astronomical darkness (Sun below -18\u00b0)."));
-    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursColumn), QLocale().toString(0.0, 'f', 1));
+    QTRY_COMPARE(
+        window.tonightLabel->text(),
+        QStringLiteral("Hours on 2025-06-21: none. The Sun does not go down that far that night at the "
+                       "night window's site: no astronomical darkness (Sun below -18\u00b0)."));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursColumn),
+             QLocale().toString(0.0, 'f', 1));
 }
 
 void TargetsWindowTest::closedWhileTheHoursAreWorkedOut()

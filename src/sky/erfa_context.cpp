@@ -29,8 +29,8 @@ DateQuality observingContext(const Site &site, const JulianDate &utc, eraASTROM 
 {
     double equationOfOrigins = 0;
     return qualityOf(eraApco13(utc.day, utc.fraction, 0.0, site.longitudeDegrees * ERFA_DD2R,
-                              site.latitudeDegrees * ERFA_DD2R, site.elevationMetres, 0.0, 0.0, 0.0, 10.0,
-                              0.5, 0.55, astrom, &equationOfOrigins));
+                               site.latitudeDegrees * ERFA_DD2R, site.elevationMetres, 0.0, 0.0, 0.0, 10.0,
+                               0.5, 0.55, astrom, &equationOfOrigins));
 }
 
 } // namespace sky

@@ -28,7 +28,8 @@ FastHours::FastHours(const Site &site, std::vector<TimeInterval> dark, std::vect
       m_sineMinimum(std::sin(minimumAltitudeDegrees * ERFA_DD2R))
 {
     m_context->referenceMsecs =
-        m_dark.empty() ? 0 : m_dark.front().startMsecs + (m_dark.back().endMsecs - m_dark.front().startMsecs) / 2;
+        m_dark.empty() ? 0
+                       : m_dark.front().startMsecs + (m_dark.back().endMsecs - m_dark.front().startMsecs) / 2;
     observingContext(site, utcJulianDate(m_context->referenceMsecs), &m_context->astrom);
 }
 
@@ -43,9 +44,11 @@ double hoursWithin(const std::vector<TimeInterval> &spans, double hourAngleAtRef
 {
     double msecsAbove = 0;
     for (const TimeInterval &span : spans) {
-        const double fromAngle = hourAngleAtReference + radiansPerMsec * double(span.startMsecs - referenceMsecs);
+        const double fromAngle =
+            hourAngleAtReference + radiansPerMsec * double(span.startMsecs - referenceMsecs);
         const double toAngle = hourAngleAtReference + radiansPerMsec * double(span.endMsecs - referenceMsecs);
-        for (double turn = std::floor((fromAngle - halfArc) / twoPi); turn * twoPi - halfArc < toAngle; ++turn) {
+        for (double turn = std::floor((fromAngle - halfArc) / twoPi); turn * twoPi - halfArc < toAngle;
+             ++turn) {
             const double low = std::max(fromAngle, turn * twoPi - halfArc);
             const double high = std::min(toAngle, turn * twoPi + halfArc);
             if (high > low) msecsAbove += (high - low) / radiansPerMsec;

@@ -92,7 +92,8 @@ Culminations culminationsWithin(const TimeFunction &hourAngle, qint64 from, qint
 
 // The samples with the culminations added in time order, so that a span above
 // (or below) a threshold shorter than the step is seen all the same.
-SampledFunction withCulminations(SampledFunction samples, const TimeFunction &f, const Culminations &culminations)
+SampledFunction withCulminations(SampledFunction samples, const TimeFunction &f,
+                                 const Culminations &culminations)
 {
     for (const std::vector<qint64> *times : {&culminations.upper, &culminations.lower})
         for (qint64 time : *times) {
@@ -126,8 +127,9 @@ std::optional<SunAndMoon> sunAndMoon(SiteSky &sky, const NightSpan &span, double
     // Dark while the Sun is below the altitude: its negated altitude at or above the negated limit.
     const TimeFunction sunDepth = [&sky](qint64 t) { return -sky.sunAltitude(t); };
     SunAndMoon result;
-    result.dark = intervalsAtOrAbove(sunDepth, sample(sunDepth, span.startMsecs, span.endMsecs, stepMsecs, stop),
-                                     -darknessAltitudeDegrees);
+    result.dark =
+        intervalsAtOrAbove(sunDepth, sample(sunDepth, span.startMsecs, span.endMsecs, stepMsecs, stop),
+                           -darknessAltitudeDegrees);
     if (stopped()) return std::nullopt;
     const TimeFunction moonAltitude = [&sky](qint64 t) { return sky.moonAltitude(t); };
     result.moonUp = intervalsAtOrAbove(
@@ -170,8 +172,9 @@ NightEvents nightEvents(const NightQuery &query)
     night.moonHoursAbove = totalHours(intersection(night.dark, night.moonUp));
 
     const TimeInterval *middlePiece = longest(night.dark);
-    night.moonInstantMsecs = middlePiece ? middlePiece->startMsecs + (middlePiece->endMsecs - middlePiece->startMsecs) / 2
-                                         : span.startMsecs + (span.endMsecs - span.startMsecs) / 2;
+    night.moonInstantMsecs =
+        middlePiece ? middlePiece->startMsecs + (middlePiece->endMsecs - middlePiece->startMsecs) / 2
+                    : span.startMsecs + (span.endMsecs - span.startMsecs) / 2;
     const SkyAtInstant atMiddle = sky.at(night.moonInstantMsecs, query.target);
     night.moonIlluminatedFraction = atMiddle.moonIlluminatedFraction;
     night.moonSeparationDegrees = atMiddle.moonTargetSeparationDegrees;
@@ -200,7 +203,8 @@ NightEvents nightEvents(const NightQuery &query)
         night.highestAltitudeDegrees = best.altitude;
 
         for (qint64 time : culminations.upper) {
-            const Culmination here{time, altitude(time), sky.sunAltitude(time) > query.darknessAltitudeDegrees};
+            const Culmination here{time, altitude(time),
+                                   sky.sunAltitude(time) > query.darknessAltitudeDegrees};
             if (!night.transit || (night.transit->inDaylight && !here.inDaylight)) night.transit = here;
         }
     }

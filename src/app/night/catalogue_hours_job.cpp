@@ -34,7 +34,8 @@ void CatalogueHoursJob::start(const CatalogueNight &night, std::vector<optics::S
         const std::optional<sky::DarkWindow> window =
             sky::darkWindow(night.site, night.span, night.darknessAltitudeDegrees, abandoned.get());
         if (!window) return;
-        const sky::FastHours figures(night.site, window->dark, window->moonDown, night.minimumAltitudeDegrees);
+        const sky::FastHours figures(night.site, window->dark, window->moonDown,
+                                     night.minimumAltitudeDegrees);
         CatalogueHours hours;
         hours.darkHours = sky::totalHours(window->dark);
         hours.quality = window->quality;

@@ -43,10 +43,12 @@ QString moonTimes(const sky::NightEvents &night, const QTimeZone &zone)
     for (const sky::TimeInterval &up : night.moonUp) {
         if (up.startMsecs > night.noonStartMsecs)
             events << QStringLiteral("rises %1").arg(clockTime(up.startMsecs, zone));
-        if (up.endMsecs < night.noonEndMsecs) events << QStringLiteral("sets %1").arg(clockTime(up.endMsecs, zone));
+        if (up.endMsecs < night.noonEndMsecs)
+            events << QStringLiteral("sets %1").arg(clockTime(up.endMsecs, zone));
     }
     if (!events.isEmpty()) return events.join(QStringLiteral(", "));
-    return night.moonUp.empty() ? QStringLiteral("down from noon to noon") : QStringLiteral("up from noon to noon");
+    return night.moonUp.empty() ? QStringLiteral("down from noon to noon")
+                                : QStringLiteral("up from noon to noon");
 }
 
 } // namespace
@@ -81,12 +83,14 @@ NightFigures nightFigures(const sky::NightEvents &night, const QTimeZone &zone, 
 
     QStringList intervals;
     for (const sky::TimeInterval &interval : night.targetAbove)
-        intervals << clockTime(interval.startMsecs, zone) + QChar(0x2013) + clockTime(interval.endMsecs, zone);
+        intervals << clockTime(interval.startMsecs, zone) + QChar(0x2013) +
+                         clockTime(interval.endMsecs, zone);
     figures.aboveTimes = intervals.isEmpty() ? QStringLiteral("never") : intervals.join(QStringLiteral(", "));
     figures.hoursAbove = fixed(night.hoursAbove, 1, decimalSeparator);
     figures.moonFreeHours = fixed(night.moonFreeHours, 1, decimalSeparator);
     figures.highest = night.highestTime ? clockTime(*night.highestTime, zone) : none;
-    figures.highestAltitude = night.highestTime ? fixed(night.highestAltitudeDegrees, 1, decimalSeparator) : none;
+    figures.highestAltitude =
+        night.highestTime ? fixed(night.highestAltitudeDegrees, 1, decimalSeparator) : none;
     if (night.transit)
         figures.transit = QStringLiteral("%1 at %2\u00b0%3")
                               .arg(clockTime(night.transit->timeMsecs, zone),

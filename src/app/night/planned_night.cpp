@@ -39,7 +39,8 @@ void PlannedNight::setChosenEvening(const QDate &evening)
 
 QString PlannedNight::hoursCaption() const
 {
-    return m_evening.isValid() ? QStringLiteral("Hours on %1").arg(isoDate(m_evening)) : QStringLiteral("Hours");
+    return m_evening.isValid() ? QStringLiteral("Hours on %1").arg(isoDate(m_evening))
+                               : QStringLiteral("Hours");
 }
 
 void PlannedNight::refresh()
@@ -61,10 +62,11 @@ void PlannedNight::refresh()
     }
     const sky::NightQuery &night = *stored.night;
     m_evening = night.evening;
-    m_readyLine = QStringLiteral("%1: at or above %2\u00b0 in %3 at the night window's site; Moon-free while the "
-                                 "Moon is below the horizon.")
-                      .arg(hoursCaption(), QLocale().toString(night.minimumAltitudeDegrees, 'g', 4),
-                           darknessPhrase(m_darkness));
+    m_readyLine =
+        QStringLiteral("%1: at or above %2\u00b0 in %3 at the night window's site; Moon-free while the "
+                       "Moon is below the horizon.")
+            .arg(hoursCaption(), QLocale().toString(night.minimumAltitudeDegrees, 'g', 4),
+                 darknessPhrase(m_darkness));
     m_line = QStringLiteral("%1: working them out...").arg(hoursCaption());
     CatalogueNight plain;
     plain.site = night.site;
@@ -88,9 +90,10 @@ void PlannedNight::onHoursReady()
     m_hoursAbove = hours.above;
     m_moonFreeHours = hours.moonFree;
     if (hours.darkHours <= 0)
-        m_line = QStringLiteral("%1: none. The Sun does not go down that far that night at the night window's "
-                                "site: no %2.")
-                     .arg(hoursCaption(), darknessPhrase(m_darkness));
+        m_line =
+            QStringLiteral("%1: none. The Sun does not go down that far that night at the night window's "
+                           "site: no %2.")
+                .arg(hoursCaption(), darknessPhrase(m_darkness));
     else
         m_line = m_readyLine;
     const QString note = dateQualityNote(hours.quality);

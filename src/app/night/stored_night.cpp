@@ -9,8 +9,8 @@ namespace night {
 
 QDate eveningUnderWayAtStoredSite(Platform &platform, const QDateTime &now)
 {
-    const QString longitude =
-        platform.readSetting(keys::site::Longitude.key(), QString(), QString::fromLatin1(keys::site::section));
+    const QString longitude = platform.readSetting(keys::site::Longitude.key(), QString(),
+                                                   QString::fromLatin1(keys::site::section));
     const std::optional<double> degrees = storedNumber(longitude.trimmed());
     if (degrees && *degrees >= -180 && *degrees <= 180)
         return sky::eveningUnderWay(now.toMSecsSinceEpoch(), *degrees);

@@ -150,9 +150,10 @@ void NightWindow::buildLayout()
             .arg(dark));
     resultRows.add(
         QStringLiteral("Moon-free:"), moonFreeResult, hours(),
-        QStringLiteral("How long the target can be imaged with the Moon down: the best hours for faint "
-                       "targets.\nHours of the target's altitude at or above the minimum and the Moon's centre "
-                       "below the horizon while %1")
+        QStringLiteral(
+            "How long the target can be imaged with the Moon down: the best hours for faint "
+            "targets.\nHours of the target's altitude at or above the minimum and the Moon's centre "
+            "below the horizon while %1")
             .arg(dark));
     resultRows.add(QStringLiteral("Highest in the dark at:"), highestResult, QString(),
                    QStringLiteral("The best time for the target: it looks through the least air then.\n"
@@ -261,10 +262,9 @@ void NightWindow::setTarget(const QString &target) { targetBox->setText(target);
 
 void NightWindow::clearResults()
 {
-    for (QLabel *label :
-         {duskResult, dawnResult, darkHoursResult, aboveTimesResult, hoursAboveResult, highestResult,
-          highestAltitudeResult, moonIlluminationResult, moonSeparationResult, moonAboveResult, moonFreeResult,
-          transitResult, moonTimesResult, clockNote})
+    for (QLabel *label : {duskResult, dawnResult, darkHoursResult, aboveTimesResult, hoursAboveResult,
+                          highestResult, highestAltitudeResult, moonIlluminationResult, moonSeparationResult,
+                          moonAboveResult, moonFreeResult, transitResult, moonTimesResult, clockNote})
         label->clear();
     chart->showNothing();
 }
@@ -287,7 +287,8 @@ void NightWindow::recompute()
     if (!reading.query) return;
     const sky::NightQuery &query = *reading.query;
     const sky::NightEvents events = sky::nightEvents(query);
-    const night::NightFigures figures = night::nightFigures(events, reading.zone, reading.targetGiven, m_separator);
+    const night::NightFigures figures =
+        night::nightFigures(events, reading.zone, reading.targetGiven, m_separator);
     duskResult->setText(figures.dusk);
     dawnResult->setText(figures.dawn);
     darkHoursResult->setText(figures.darkHours);

@@ -71,7 +71,8 @@ void TargetTableModel::setFits(std::vector<targets::TargetFit> fits)
     if (!m_rows.empty()) Q_EMIT dataChanged(index(0, FillColumn), index(rowCount() - 1, PanelsColumn));
 }
 
-void TargetTableModel::setHours(const QString &caption, std::vector<double> above, std::vector<double> moonFree)
+void TargetTableModel::setHours(const QString &caption, std::vector<double> above,
+                                std::vector<double> moonFree)
 {
     m_hoursAbove = std::move(above);
     m_moonFreeHours = std::move(moonFree);
@@ -79,7 +80,8 @@ void TargetTableModel::setHours(const QString &caption, std::vector<double> abov
         m_hoursCaption = caption;
         Q_EMIT headerDataChanged(Qt::Horizontal, HoursColumn, HoursColumn);
     }
-    if (!m_rows.empty()) Q_EMIT dataChanged(index(0, HoursColumn), index(rowCount() - 1, MoonFreeHoursColumn));
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, HoursColumn), index(rowCount() - 1, MoonFreeHoursColumn));
 }
 
 std::optional<double> TargetTableModel::hoursAt(const std::vector<double> &hours, int row) const
@@ -213,10 +215,17 @@ QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section == HoursColumn) return m_hoursCaption;
-    static const QStringList captions{
-        QStringLiteral("Identifier"), QStringLiteral("Messier"), QStringLiteral("Common name"),
-        QStringLiteral("Type"),       QStringLiteral("Mag."),    QStringLiteral("Size"),
-        QStringLiteral("RA"),         QStringLiteral("Dec"),     QStringLiteral("Fill"),
-        QStringLiteral("Panels"),     QString(),                 QStringLiteral("Moon-free hours")};
+    static const QStringList captions{QStringLiteral("Identifier"),
+                                      QStringLiteral("Messier"),
+                                      QStringLiteral("Common name"),
+                                      QStringLiteral("Type"),
+                                      QStringLiteral("Mag."),
+                                      QStringLiteral("Size"),
+                                      QStringLiteral("RA"),
+                                      QStringLiteral("Dec"),
+                                      QStringLiteral("Fill"),
+                                      QStringLiteral("Panels"),
+                                      QString(),
+                                      QStringLiteral("Moon-free hours")};
     return captions.value(section);
 }
