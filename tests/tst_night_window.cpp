@@ -157,7 +157,7 @@ void NightWindowTest::siteAndTargetGiveTheNight()
     QVERIFY(result(window, "lblMoonIllumination").toInt() <= 2);
     QCOMPARE(result(window, "lblMoonAbove"), QStringLiteral("0.0"));
     QCOMPARE(result(window, "lblMoonFreeHours"), result(window, "lblHoursAbove"));
-    // It sets in the afternoon after the Sun and rises the next morning after it.
+    // Close to the Sun, it sets in the afternoon and rises the next morning.
     QVERIFY2(QRegularExpression(QStringLiteral("^sets 1[4-7]:\\d\\d, rises (0[89]|1[01]):\\d\\d$"))
                  .match(result(window, "lblMoonTimes"))
                  .hasMatch(),

@@ -9,6 +9,8 @@
 #include "ui/common/error_line.h"
 #include "ui/common/fit_scroll_area.h"
 #include "ui/common/form_rows.h"
+#include "ui/common/plain_label.h"
+#include "ui/common/plain_tool_tip.h"
 #include "ui/common/unit_words.h"
 #include "ui/common/window_font.h"
 #include "ui/common/window_keys.h"
@@ -121,8 +123,11 @@ void NightWindow::buildLayout()
     moonFreeResult = resultLabel(controls, "lblMoonFreeHours");
     transitResult = resultLabel(controls, "lblTransit");
     moonTimesResult = resultLabel(controls, "lblMoonTimes");
-    clockNote = resultLabel(controls, "lblClockNote");
+    clockNote = plainLabel(QString(), controls, "lblClockNote");
     clockNote->setWordWrap(true);
+    clockNote->setToolTip(plainToolTip(QStringLiteral(
+        "The night belongs to your site: it runs from noon to noon of the Sun's time at its longitude. "
+        "Choose the site's own time zone to see the times on its clocks.")));
 
     auto *results = new QGroupBox(QStringLiteral("Tonight"), controls);
     FormRows resultRows(results);
