@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void siteAndTargetGiveTheNight();
     void publishedTwilightOnAFarAwayClock();
     void sydneyOnBerlinsClock();
+    void yearOfTheTarget();
     void clockTimesInTheHourThatRepeats_data();
     void clockTimesInTheHourThatRepeats();
     void unknownTargetKeepsTheSunAndMoon();
@@ -274,6 +276,34 @@ void NightWindowTest::sydneyOnBerlinsClock()
                      midnight.moonIlluminatedFraction * 100) <= 1);
     // Orion sets in the evening twilight in June.
     QCOMPARE(result(window, "lblAboveTimes"), QStringLiteral("never"));
+}
+
+void NightWindowTest::yearOfTheTarget()
+{
+    // M 42 from Munich, from the evening of 2027-01-10: twelve whole months from January.
+    AppFixture app;
+    NightWindow *window = openNight(app);
+    typeSite(window, 48.14, 11.58, QStringLiteral("Europe/Berlin"));
+    window->dateBox->setDate(QDate(2027, 1, 10));
+    AppFixture::type(window->targetBox, QStringLiteral("05 35 17.3 -05 23 28"));
+    QCOMPARE(window->bestMonthsLabel->objectName(), QStringLiteral("lblBestMonths"));
+    QCOMPARE(window->yearTable->objectName(), QStringLiteral("tblYearMonths"));
+    QTRY_VERIFY_WITH_TIMEOUT(window->bestMonthsLabel->text().startsWith(QStringLiteral("Best months: ")),
+                             120000);
+    QCOMPARE(window->yearTable->rowCount(), 12);
+    const auto cell = [window](int row, int column) { return window->yearTable->item(row, column)->text(); };
+    QCOMPARE(cell(0, 0), QStringLiteral("2027-01"));
+    QCOMPARE(cell(11, 0), QStringLiteral("2027-12"));
+    // Orion is lost in the Sun in June, and a winter month is among the best.
+    QCOMPARE(cell(5, 1), QStringLiteral("0.0"));
+    QVERIFY2(window->bestMonthsLabel->text().contains(QStringLiteral("2027-01")) ||
+                 window->bestMonthsLabel->text().contains(QStringLiteral("2027-12")),
+             qPrintable(window->bestMonthsLabel->text()));
+    // January's best night shows, in the window's own figures, the Moon-free hours the table gives it.
+    const QString bestNight = cell(0, 3);
+    const double tableHours = QLocale().toDouble(cell(0, 4));
+    window->dateBox->setDate(QDate::fromString(bestNight, Qt::ISODate));
+    QVERIFY(std::abs(QLocale().toDouble(result(window, "lblMoonFreeHours")) - tableHours) <= 0.1);
 }
 
 void NightWindowTest::clockTimesInTheHourThatRepeats_data()

@@ -4,6 +4,7 @@
 #include "app/night/night_text.h"
 #include "app/night/site_settings.h"
 #include "app/night/stored_night.h"
+#include "app/night/year_job.h"
 #include "app/platform.h"
 #include "sky/altitude_track.h"
 #include "ui/common/error_line.h"
@@ -21,9 +22,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -194,6 +199,10 @@ void NightWindow::buildLayout()
     chart = new NightChart(this);
     // A picture, not a control: Tab passes it by.
     chart->setFocusPolicy(Qt::NoFocus);
+    views = new QTabWidget(this);
+    views->addTab(chart, QStringLiteral("Night"));
+    views->addTab(buildYearView(), QStringLiteral("Year"));
+    views->tabBar()->setFocusPolicy(Qt::NoFocus);
 
     auto *inputs = new QVBoxLayout(controls);
     inputs->setContentsMargins(0, 0, 0, 0);
@@ -205,7 +214,7 @@ void NightWindow::buildLayout()
     auto *top = new QHBoxLayout;
     // On a small screen the inputs and results scroll and the chart shrinks.
     top->addWidget(new FitScrollArea(controls, this));
-    top->addWidget(chart, 1);
+    top->addWidget(views, 1);
     auto *whole = new QVBoxLayout(this);
     whole->addLayout(top, 1);
     whole->addWidget(errorLine);
@@ -216,6 +225,58 @@ void NightWindow::buildLayout()
 
     window_keys::tabInOrder({latitudeBox, longitudeBox, elevationBox, timeZoneList, dateBox, targetBox,
                              minimumAltitudeBox, darknessList});
+}
+
+QWidget *NightWindow::buildYearView()
+{
+    auto *year = new QWidget(this);
+    bestMonthsLabel = plainLabel(QString(), year, "lblBestMonths");
+    bestMonthsLabel->setWordWrap(true);
+    bestMonthsLabel->setToolTip(plainToolTip(QStringLiteral(
+        "The months to plan the target for: their Moon-free hours add up to at least 80 % of the best "
+        "month's.")));
+    yearTable = new QTableWidget(0, 5, year);
+    yearTable->setObjectName(QStringLiteral("tblYearMonths"));
+    yearTable->setHorizontalHeaderLabels({QStringLiteral("Month"),
+                                          QStringLiteral("Dark hours above the minimum"),
+                                          QStringLiteral("Moon-free hours"), QStringLiteral("Best night"),
+                                          QStringLiteral("Moon-free hours that night")});
+    yearTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    yearTable->verticalHeader()->hide();
+    yearTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    yearTable->setToolTip(plainToolTip(QStringLiteral(
+        "Twelve whole months from the evening's month: the hours the target stands at or above the minimum "
+        "altitude in the dark, summed over each month's nights, the Moon-free part of them, and the night "
+        "with the most Moon-free hours (the earlier of equals).")));
+    auto *layout = new QVBoxLayout(year);
+    layout->addWidget(bestMonthsLabel);
+    layout->addWidget(yearTable, 1);
+    m_yearJob = new night::YearJob(this);
+    connect(m_yearJob, &night::YearJob::finished, this, &NightWindow::showYear);
+    return year;
+}
+
+void NightWindow::showYear()
+{
+    const std::vector<night::MonthHours> months = night::monthsOf(m_yearJob->nights());
+    const QLocale locale;
+    yearTable->setRowCount(int(months.size()));
+    for (int row = 0; row < int(months.size()); ++row) {
+        const night::MonthHours &month = months[size_t(row)];
+        const QString cells[] = {
+            month.month.toString(QStringLiteral("yyyy-MM")), locale.toString(month.above, 'f', 1),
+            locale.toString(month.moonFree, 'f', 1), month.bestEvening.toString(QStringLiteral("yyyy-MM-dd")),
+            locale.toString(month.bestMoonFree, 'f', 1)};
+        for (int column = 0; column < 5; ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (column != 0 && column != 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            yearTable->setItem(row, column, item);
+        }
+    }
+    const QStringList best = night::bestMonths(months);
+    bestMonthsLabel->setText(
+        best.isEmpty() ? QStringLiteral("Best months: none; the target has no Moon-free hours this year.")
+                       : QStringLiteral("Best months: %1").arg(best.join(QStringLiteral(", "))));
 }
 
 void NightWindow::showStoredSite()
@@ -272,6 +333,9 @@ void NightWindow::clearResults()
                           moonAboveResult, moonFreeResult, transitResult, moonTimesResult, clockNote})
         label->clear();
     chart->showNothing();
+    m_yearJob->cancel();
+    yearTable->setRowCount(0);
+    bestMonthsLabel->setText(QStringLiteral("Type a target to see its year."));
 }
 
 void NightWindow::recompute()
@@ -311,6 +375,12 @@ void NightWindow::recompute()
     if (events.dark.empty() && reading.error.isEmpty())
         errorLine->setText(QStringLiteral("The Sun does not go down that far this night: no dark window."));
     if (errorLine->text().isEmpty()) errorLine->setText(night::dateQualityNote(events.quality));
+    if (query.target) {
+        bestMonthsLabel->setText(QStringLiteral("Working out the year..."));
+        m_yearJob->start(
+            {query.site, *query.target, query.darknessAltitudeDegrees, query.minimumAltitudeDegrees},
+            query.evening);
+    }
     chart->showNight(sky::altitudeTrack(query.site, events.noonStartMsecs, events.noonEndMsecs,
                                         chartStepMsecs, query.target),
                      reading.zone, query.minimumAltitudeDegrees);

@@ -18,16 +18,22 @@
 //   moonIlluminationResult lblMoonIllumination   moonSeparationResult lblMoonSeparation
 //   moonAboveResult lblMoonAbove   chart chartNight   clockNote lblClockNote
 //   moonFreeResult lblMoonFreeHours   transitResult lblTransit   moonTimesResult lblMoonTimes
+//   yearTable tblYearMonths   bestMonthsLabel lblBestMonths
 #include "app/night/night_inputs.h"
 
 #include <QWidget>
 
+namespace night {
+class YearJob;
+}
 class NightChart;
 class Platform;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QTableWidget;
+class QTabWidget;
 
 class NightWindow : public QWidget {
     Q_OBJECT
@@ -48,6 +54,10 @@ public:
     QLabel *moonFreeResult = nullptr, *transitResult = nullptr, *moonTimesResult = nullptr;
     QLabel *clockNote = nullptr;
     NightChart *chart = nullptr;
+    // The chart of the night and the target's year from the evening's month, as tabs.
+    QTabWidget *views = nullptr;
+    QTableWidget *yearTable = nullptr;
+    QLabel *bestMonthsLabel = nullptr;
 
     // Another window hands over its target (a name or coordinates).
     void setTarget(const QString &target);
@@ -64,8 +74,11 @@ private:
     void showStoredSite();
     void connectInputs();
     void clearResults();
+    QWidget *buildYearView();
+    void showYear();
 
     Platform &m_platform;
     night::NameLookup m_lookup;
     QString m_separator;
+    night::YearJob *m_yearJob = nullptr;
 };
