@@ -54,7 +54,7 @@ std::vector<optics::SkyPosition> shippedCatalogue()
         sky::readDeepSkyFile(QStringLiteral(VISTREL_SOURCE_DIR "/data/deep_sky.csv"));
     std::vector<optics::SkyPosition> positions;
     for (const sky::DeepSkyObject &object : reading.objects)
-        positions.push_back({object.raDegrees, object.decDegrees});
+        positions.push_back(object.position);
     return positions.empty() ? spreadOverTheSky(catalogueSize) : positions;
 }
 

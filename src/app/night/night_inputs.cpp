@@ -104,12 +104,11 @@ NightReading readNightInputs(const NightTexts &texts, const QString &decimalSepa
     } else {
         const sky_survey::CoordinateReading coordinates = sky_survey::readCoordinates(target);
         if (coordinates.kind == sky_survey::CoordinateReading::Valid) {
-            query.target =
-                optics::SkyPosition{coordinates.position.raDegrees, coordinates.position.decDegrees};
+            query.target = coordinates.position;
         } else if (coordinates.kind == sky_survey::CoordinateReading::Invalid) {
             reading.error = coordinates.error;
         } else if (const auto place = lookup ? lookup(target) : std::nullopt) {
-            query.target = optics::SkyPosition{place->raDegrees, place->decDegrees};
+            query.target = *place;
         } else {
             reading.error =
                 QStringLiteral("Unknown target \"%1\": type a catalogue name or coordinates.").arg(target);

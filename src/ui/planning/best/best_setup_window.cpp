@@ -246,7 +246,7 @@ void BestSetupWindow::onTargetTyped()
     m_target = typed.isEmpty() || !m_lookup ? std::nullopt : m_lookup(typed);
     recompute();
     if (m_target)
-        m_plannedNight->setObjects({{m_target->raDegrees, m_target->decDegrees}});
+        m_plannedNight->setObjects({m_target->position});
     else
         showTargetHours();
 }
