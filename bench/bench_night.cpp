@@ -1,13 +1,13 @@
-// Tonight's figures: the full night for one target, as the night window computes
-// it on each change, and "hours above the minimum altitude" for the whole shipped
-// deep-sky catalogue (13,960 objects), dark window included, as a catalogue column
-// needs it; that must stay well under 300 ms. Without the catalogue file, 13,000
+// A night's figures: the full night for one target, as the night window computes
+// it on each change, and the hours above the minimum altitude (and their
+// Moon-free part) for the whole shipped deep-sky catalogue (13,960 objects),
+// dark window and Moon included, as the targets list needs them; that must
+// stay well under 300 ms. Without the catalogue file, 13,000
 // positions spread evenly over the sky stand in for it.
 #include "sky/deep_sky_reader.h"
+#include "sky/fast_hours.h"
 #include "sky/night_events.h"
-#include "sky/tonight_hours.h"
 
-#include <QTimeZone>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <vector>
@@ -20,7 +20,6 @@ sky::NightQuery berlinNight()
 {
     sky::NightQuery query;
     query.site = {52.5, 13.4, 35};
-    query.zone = QTimeZone("Europe/Berlin");
     query.evening = QDate(2026, 1, 15);
     query.minimumAltitudeDegrees = 30;
     return query;
@@ -59,23 +58,22 @@ std::vector<optics::SkyPosition> shippedCatalogue()
     return positions.empty() ? spreadOverTheSky(catalogueSize) : positions;
 }
 
-void hoursTonightForCatalogue(benchmark::State &state)
+void hoursForCatalogue(benchmark::State &state)
 {
     const sky::NightQuery query = berlinNight();
     const std::vector<optics::SkyPosition> catalogue = shippedCatalogue();
     state.counters["objects"] = double(catalogue.size());
     for (auto _ : state) {
-        const qint64 from = sky::nightStartMsecs(query.evening, query.zone);
-        const qint64 to = sky::nightEndMsecs(query.evening, query.zone);
-        const sky::HoursAboveTonight hours(query.site, sky::darkWindow(query.site, from, to, -18),
-                                           query.minimumAltitudeDegrees);
+        const sky::DarkWindow window =
+            *sky::darkWindow(query.site, sky::nightSpan(query.evening, query.site.longitudeDegrees), -18);
+        const sky::FastHours hours(query.site, window.dark, window.moonDown, query.minimumAltitudeDegrees);
         double total = 0;
         for (const optics::SkyPosition &object : catalogue)
-            total += hours.hoursAbove(object);
+            total += hours.hoursOf(object).moonFree;
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(hoursTonightForCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(hoursForCatalogue)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -12,10 +12,12 @@
 #include "ui/planning/find/find_equipment_window.h"
 #include "ui/planning/find/found_equipment_model.h"
 #include "ui/planning/framing/framing_window.h"
+#include "ui/planning/night/night_window.h"
 #include "ui/planning/targets/targets_window.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTimeZone>
 #include <cmath>
 
 using catalogue::Kind;
@@ -127,6 +130,7 @@ private Q_SLOTS:
     void targetGivesFillAndPanels();
     void frameOpensTheFramingWindowOnTheTarget();
     void bestSetupFromTheTargetsWindow();
+    void targetsHoursOnTheNightWindowsDate();
     void useThisSetupLeavesTheMainWindowAsTheUsersOwnChoice_data();
     void useThisSetupLeavesTheMainWindowAsTheUsersOwnChoice();
     void unreadableCatalogueIsSaid();
@@ -569,6 +573,35 @@ void BestSetupWindowTest::readNoiseTypedInTheAdvisor()
     readNoiseBox->selectAll();
     QTest::keyClick(readNoiseBox, Qt::Key_Backspace);
     QCOMPARE(subOf(QStringLiteral("Scope A x1 / Cam A")), camAFromCatalogue);
+}
+
+void BestSetupWindowTest::targetsHoursOnTheNightWindowsDate()
+{
+    AppFixture app;
+    copyShippedObjects(app);
+    app.setSetting(QStringLiteral("Latitude"), QStringLiteral("52.5"), QStringLiteral("Site"));
+    app.setSetting(QStringLiteral("Longitude"), QStringLiteral("13.4"), QStringLiteral("Site"));
+    app.setSetting(QStringLiteral("TimeZone"), QStringLiteral("Europe/Berlin"), QStringLiteral("Site"));
+    app.platform().clock = [] { return QDateTime(QDate(2026, 12, 17), QTime(3, 0), QTimeZone::utc()); };
+    MainWindow &form = app.startWithWorkedExample();
+    BestSetupWindow *best = openBest(form);
+    QCOMPARE(best->hoursLine->objectName(), QStringLiteral("lblBestTonight"));
+    AppFixture::type(best->targetBox, QStringLiteral("M 31"));
+    // M 31 stands high most of a December night at 52.5 N, with the Moon a thin crescent.
+    QTRY_VERIFY(best->hoursLine->text().contains(QStringLiteral("with the Moon down")));
+    QVERIFY2(best->hoursLine->text().startsWith(QStringLiteral("Hours on 2026-12-16: ")),
+             qPrintable(best->hoursLine->text()));
+    // The night window's date moves it.
+    form.nightAction->trigger();
+    auto *night = form.findChild<NightWindow *>(QStringLiteral("frmNight"));
+    QVERIFY(night);
+    night->dateBox->setDate(QDate(2027, 1, 10));
+    QTRY_VERIFY(best->hoursLine->text().startsWith(QStringLiteral("Hours on 2027-01-10: ")) &&
+                best->hoursLine->text().contains(QStringLiteral("with the Moon down")));
+    // No target, no hours.
+    AppFixture::type(best->targetBox, QString());
+    QTest::keyClick(best->targetBox, Qt::Key_Delete);
+    QTRY_COMPARE(best->hoursLine->text(), QString());
 }
 
 QTEST_MAIN(BestSetupWindowTest)

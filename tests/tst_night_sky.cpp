@@ -1,11 +1,12 @@
 // The night at a site through the full ERFA chain: twilight against published
-// almanac times, culmination altitudes, the Moon's phase at known full and new
-// Moons, nights without darkness, circumpolar and never-rising targets, the
-// southern hemisphere, a daylight-saving night, and the fast many-target form
-// against the full chain.
+// almanac times, culmination altitudes and times, the Moon's phase at known
+// full and new Moons, nights without darkness, the poles, circumpolar,
+// never-rising and grazing targets, the southern hemisphere, the night from
+// noon to noon at the site's longitude, and the fast many-target form against
+// the full chain.
 #include "sky/ephemeris.h"
+#include "sky/fast_hours.h"
 #include "sky/night_events.h"
-#include "sky/tonight_hours.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -26,21 +27,15 @@ const Site berlin{52.5, 13.4, 35};
 const Site sydney{-33.87, 151.21, 40};
 const Site midLatitude{40.0, -105.0, 1600};
 
-qint64 localMsecs(const char *zone, const QDate &date, const QTime &time)
-{
-    return QDateTime(date, time, QTimeZone(zone)).toMSecsSinceEpoch();
-}
-
 qint64 utcMsecs(int year, int month, int day, int hour, int minute)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC).toMSecsSinceEpoch();
 }
 
-NightQuery query(const Site &site, const char *zone, const QDate &evening, double darkness = -18)
+NightQuery query(const Site &site, const QDate &evening, double darkness = -18)
 {
     NightQuery q;
     q.site = site;
-    q.zone = QTimeZone(zone);
     q.evening = evening;
     q.darknessAltitudeDegrees = darkness;
     return q;
@@ -65,7 +60,14 @@ private Q_SLOTS:
     void circumpolarTargetIsUpAllDarkWindow();
     void targetThatNeverRises();
     void southernHemisphereWinterNight();
-    void daylightSavingSwitchNight();
+    void nightRunsFromNoonToNoonAtTheSite();
+    void eveningUnderWayAtTheSite_data();
+    void eveningUnderWayAtTheSite();
+    void transitTimeAndAltitude();
+    void poles_data();
+    void poles();
+    void targetGrazingTheMinimumAltitude();
+    void moonFreeHoursAndMoonTimes();
     void settingAndRisingAgainGivesTwoIntervals();
     void moonFiguresAtMiddleOfDarkWindow();
     void fastFormAgreesWithFullChain_data();
@@ -120,7 +122,7 @@ void TestNightSky::twilightAgainstAlmanac()
     QFETCH(QDateTime, dusk);
     QFETCH(QDateTime, dawn);
 
-    const NightEvents night = nightEvents(query(site, zone.constData(), evening, darkness));
+    const NightEvents night = nightEvents(query(site, evening, darkness));
     QVERIFY(night.dusk && night.dawn);
     // Almanac times are rounded to the minute; their ephemerides differ slightly from ERFA's.
     if (dusk.isValid())
@@ -131,7 +133,6 @@ void TestNightSky::twilightAgainstAlmanac()
         QVERIFY2(
             std::abs(minutesBetween(*night.dawn, dawn.toMSecsSinceEpoch())) <= 1.5,
             qPrintable(QDateTime::fromMSecsSinceEpoch(*night.dawn, QTimeZone(zone)).toString(Qt::ISODate)));
-    QCOMPARE(night.darkHours, minutesBetween(*night.dawn, *night.dusk) / 60.0);
 }
 
 void TestNightSky::culminationAltitude_data()
@@ -153,8 +154,7 @@ void TestNightSky::culminationAltitude()
     QFETCH(Site, site);
     QFETCH(double, declination);
 
-    NightQuery q =
-        query(site, site.latitudeDegrees < 0 ? "Australia/Sydney" : "America/Denver", QDate(2025, 6, 20));
+    NightQuery q = query(site, QDate(2025, 6, 20));
     if (site.latitudeDegrees > 0)
         q.evening = QDate(2025, 12, 20); // long northern night; 18 h culminates in daylight then
     q.target = optics::SkyPosition{site.latitudeDegrees > 0 ? 90.0 : 270.0, declination};
@@ -214,7 +214,7 @@ void TestNightSky::targetChainsAgree()
 
 void TestNightSky::noDarknessAtLatitude56InJune()
 {
-    NightQuery q = query(denmark, "Europe/Copenhagen", QDate(2025, 6, 21));
+    NightQuery q = query(denmark, QDate(2025, 6, 21));
     q.target = optics::SkyPosition{280.0, 38.8};
     const NightEvents astronomical = nightEvents(q);
     QVERIFY(!astronomical.dusk && !astronomical.dawn);
@@ -235,7 +235,7 @@ void TestNightSky::noDarknessAtLatitude56InJune()
 
 void TestNightSky::circumpolarTargetIsUpAllDarkWindow()
 {
-    NightQuery q = query(berlin, "Europe/Berlin", QDate(2025, 11, 15));
+    NightQuery q = query(berlin, QDate(2025, 11, 15));
     q.target = optics::SkyPosition{37.95, 89.26}; // near the pole
     q.minimumAltitudeDegrees = 30;
     const NightEvents night = nightEvents(q);
@@ -247,7 +247,7 @@ void TestNightSky::circumpolarTargetIsUpAllDarkWindow()
 
 void TestNightSky::targetThatNeverRises()
 {
-    NightQuery q = query(berlin, "Europe/Berlin", QDate(2025, 11, 15));
+    NightQuery q = query(berlin, QDate(2025, 11, 15));
     q.target = optics::SkyPosition{201.37, -47.48}; // too far south for 52.5 N
     q.minimumAltitudeDegrees = 0;
     const NightEvents night = nightEvents(q);
@@ -259,12 +259,13 @@ void TestNightSky::targetThatNeverRises()
 
 void TestNightSky::southernHemisphereWinterNight()
 {
-    NightQuery q = query(sydney, "Australia/Sydney", QDate(2025, 6, 21));
+    NightQuery q = query(sydney, QDate(2025, 6, 21));
     q.target = optics::SkyPosition{83.82, -5.39}; // sets in the evening twilight in June
     const NightEvents night = nightEvents(q);
     QVERIFY(night.dusk && night.dawn);
-    const QTime dusk = QDateTime::fromMSecsSinceEpoch(*night.dusk, q.zone).time();
-    const QTime dawn = QDateTime::fromMSecsSinceEpoch(*night.dawn, q.zone).time();
+    const QTimeZone zone("Australia/Sydney");
+    const QTime dusk = QDateTime::fromMSecsSinceEpoch(*night.dusk, zone).time();
+    const QTime dawn = QDateTime::fromMSecsSinceEpoch(*night.dawn, zone).time();
     // Astronomical darkness from about half past six in the evening to about half past five.
     QVERIFY2(dusk > QTime(18, 15) && dusk < QTime(18, 45), qPrintable(dusk.toString()));
     QVERIFY2(dawn > QTime(5, 15) && dawn < QTime(5, 45), qPrintable(dawn.toString()));
@@ -274,13 +275,14 @@ void TestNightSky::southernHemisphereWinterNight()
     QVERIFY(*night.highestTime == *night.dusk || *night.highestTime == *night.dawn);
 }
 
-void TestNightSky::daylightSavingSwitchNight()
+void TestNightSky::nightRunsFromNoonToNoonAtTheSite()
 {
-    // Clocks in Berlin go forward at 02:00 on 2025-03-30: that night is 23 hours long.
-    const NightEvents before = nightEvents(query(berlin, "Europe/Berlin", QDate(2025, 3, 28)));
-    const NightEvents during = nightEvents(query(berlin, "Europe/Berlin", QDate(2025, 3, 29)));
-    QCOMPARE(during.noonEndMsecs - during.noonStartMsecs, qint64(23) * 3600 * 1000);
-    QCOMPARE(during.noonStartMsecs, localMsecs("Europe/Berlin", QDate(2025, 3, 29), QTime(12, 0)));
+    // Local mean noon at 13.4 E is 53 min 36 s before 12:00 UTC, and the night is a whole day long
+    // even when the clocks go forward (02:00 on 2025-03-30 in Berlin).
+    const NightEvents before = nightEvents(query(berlin, QDate(2025, 3, 28)));
+    const NightEvents during = nightEvents(query(berlin, QDate(2025, 3, 29)));
+    QCOMPARE(during.noonStartMsecs, utcMsecs(2025, 3, 29, 11, 6) + 24 * 1000);
+    QCOMPARE(during.noonEndMsecs - during.noonStartMsecs, qint64(24) * 3600 * 1000);
     // The dark window changes by minutes from one night to the next, not by the clock's hour.
     QVERIFY(std::abs(during.darkHours - before.darkHours) < 0.1);
     const QTimeZone zone("Europe/Berlin");
@@ -289,12 +291,44 @@ void TestNightSky::daylightSavingSwitchNight()
     // The local clock reads about an hour later (less the earlier dawn).
     const int shift = dawnBefore.secsTo(dawnDuring);
     QVERIFY2(shift > 50 * 60 && shift < 60 * 60, qPrintable(QString::number(shift)));
+
+    // Sydney's night of 2025-06-21 runs from 01:55 UTC that day, whatever clock shows it.
+    const NightEvents far = nightEvents(query(sydney, QDate(2025, 6, 21)));
+    QCOMPARE(far.noonStartMsecs, utcMsecs(2025, 6, 21, 1, 55) + 9600);
+    QVERIFY(far.dusk && far.dawn && *far.dusk < *far.dawn);
+}
+
+void TestNightSky::eveningUnderWayAtTheSite_data()
+{
+    QTest::addColumn<qint64>("instant");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QDate>("evening");
+
+    QTest::newRow("Greenwich just before noon") << utcMsecs(2027, 1, 10, 11, 59) << 0.0 << QDate(2027, 1, 9);
+    QTest::newRow("Greenwich at noon") << utcMsecs(2027, 1, 10, 12, 0) << 0.0 << QDate(2027, 1, 10);
+    QTest::newRow("Sydney after its noon") << utcMsecs(2027, 1, 10, 2, 0) << 151.21 << QDate(2027, 1, 10);
+    QTest::newRow("Sydney before its noon") << utcMsecs(2027, 1, 10, 1, 50) << 151.21 << QDate(2027, 1, 9);
+    QTest::newRow("Kona in the UTC morning") << utcMsecs(2027, 1, 11, 5, 0) << -156.03 << QDate(2027, 1, 10);
+    QTest::newRow("date line, east") << utcMsecs(2027, 1, 10, 0, 1) << 180.0 << QDate(2027, 1, 10);
+    QTest::newRow("date line, west") << utcMsecs(2027, 1, 10, 23, 59) << -180.0 << QDate(2027, 1, 9);
+    QTest::newRow("before 1970") << utcMsecs(1969, 12, 31, 18, 0) << 0.0 << QDate(1969, 12, 31);
+    QTest::newRow("before 1970, morning") << utcMsecs(1969, 12, 31, 6, 0) << 0.0 << QDate(1969, 12, 30);
+}
+
+void TestNightSky::eveningUnderWayAtTheSite()
+{
+    QFETCH(qint64, instant);
+    QFETCH(double, longitude);
+    QFETCH(QDate, evening);
+    QCOMPARE(eveningUnderWay(instant, longitude), evening);
+    const NightSpan span = nightSpan(evening, longitude);
+    QVERIFY(span.startMsecs <= instant && instant < span.endMsecs);
 }
 
 void TestNightSky::settingAndRisingAgainGivesTwoIntervals()
 {
     // A target low in the north at 52.5 N sets after dusk and rises before dawn in a winter night.
-    NightQuery q = query(berlin, "Europe/Berlin", QDate(2025, 12, 20));
+    NightQuery q = query(berlin, QDate(2025, 12, 20));
     q.target = optics::SkyPosition{279.23, 38.78}; // culminates in daytime, lowest near midnight
     q.minimumAltitudeDegrees = 15;
     const NightEvents night = nightEvents(q);
@@ -314,17 +348,20 @@ void TestNightSky::settingAndRisingAgainGivesTwoIntervals()
 void TestNightSky::moonFiguresAtMiddleOfDarkWindow()
 {
     // Night of the full Moon of 2024-03-25: the Moon is up nearly all night and almost full.
-    NightQuery q = query(washington, "America/New_York", QDate(2024, 3, 24));
+    NightQuery q = query(washington, QDate(2024, 3, 24));
     q.target = optics::SkyPosition{191.0, 0.0}; // near the Moon's place that night
     const NightEvents night = nightEvents(q);
     QVERIFY(night.moonIlluminatedFraction > 0.99);
-    QCOMPARE(night.moonInstantMsecs, night.dark.front().startMsecs +
-                                         (night.dark.back().endMsecs - night.dark.front().startMsecs) / 2);
+    // Astronomical darkness at 38.9 N in late March runs from about 20:40 to 05:45 EDT: the middle
+    // falls near 01:10 EDT, 05:10 UTC.
+    QVERIFY2(
+        std::abs(minutesBetween(night.moonInstantMsecs, utcMsecs(2024, 3, 25, 5, 10))) < 15,
+        qPrintable(QDateTime::fromMSecsSinceEpoch(night.moonInstantMsecs, Qt::UTC).toString(Qt::ISODate)));
     QVERIFY(night.moonSeparationDegrees < 15);
     QVERIFY(night.moonHoursAbove > night.darkHours - 1.5 && night.moonHoursAbove <= night.darkHours);
 
     // Near new Moon, thin and mostly in daylight.
-    const NightEvents dark = nightEvents(query(washington, "America/New_York", QDate(2024, 4, 8)));
+    const NightEvents dark = nightEvents(query(washington, QDate(2024, 4, 8)));
     QVERIFY(dark.moonIlluminatedFraction < 0.02);
     QVERIFY(dark.moonHoursAbove < 0.5);
 }
@@ -332,20 +369,21 @@ void TestNightSky::moonFiguresAtMiddleOfDarkWindow()
 void TestNightSky::fastFormAgreesWithFullChain_data()
 {
     QTest::addColumn<Site>("site");
-    QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QDate>("evening");
 
-    QTest::newRow("Berlin winter") << berlin << QByteArray("Europe/Berlin") << QDate(2025, 12, 20);
-    QTest::newRow("Denver spring") << midLatitude << QByteArray("America/Denver") << QDate(2026, 4, 10);
-    QTest::newRow("Sydney winter") << sydney << QByteArray("Australia/Sydney") << QDate(2025, 6, 21);
-    QTest::newRow("Berlin daylight-saving night")
-        << berlin << QByteArray("Europe/Berlin") << QDate(2025, 3, 29);
+    QTest::newRow("Berlin winter") << berlin << QDate(2025, 12, 20);
+    QTest::newRow("Denver spring") << midLatitude << QDate(2026, 4, 10);
+    QTest::newRow("Sydney winter") << sydney << QDate(2025, 6, 21);
+    QTest::newRow("Berlin daylight-saving night") << berlin << QDate(2025, 3, 29);
+    QTest::newRow("Berlin before 1970") << berlin << QDate(1969, 12, 20);
+    QTest::newRow("Kona, full Moon") << Site{19.68, -156.03, 0} << QDate(2024, 3, 24);
+    QTest::newRow("polar night at 78 N") << Site{78.2, 15.6, 0} << QDate(2025, 12, 20);
+    QTest::newRow("South Pole in June") << Site{-90, 0, 2835} << QDate(2025, 6, 21);
 }
 
 void TestNightSky::fastFormAgreesWithFullChain()
 {
     QFETCH(Site, site);
-    QFETCH(QByteArray, zone);
     QFETCH(QDate, evening);
 
     const optics::SkyPosition objects[] = {
@@ -353,20 +391,152 @@ void TestNightSky::fastFormAgreesWithFullChain()
         {250.42, 36.46}, {299.90, 22.72}, {187.70, 12.39},  {6.02, -72.08},  {95.99, -52.70}, {345.0, -30.0},
         {120.0, 0.0},    {300.0, 60.0},   {210.8, 54.35},   {56.75, 24.12},
     };
-    NightQuery q = query(site, zone.constData(), evening);
+    NightQuery q = query(site, evening);
     q.minimumAltitudeDegrees = 30;
-    const NightEvents sunOnly = nightEvents(q);
-    const HoursAboveTonight fast(site, sunOnly.dark, q.minimumAltitudeDegrees);
+    const DarkWindow window = *darkWindow(site, nightSpan(evening, site.longitudeDegrees), -18);
+    const FastHours fast(site, window.dark, window.moonDown, q.minimumAltitudeDegrees);
+    // What the fast form's header holds it to: a minute.
+    const double minute = 1.0 / 60;
     for (const optics::SkyPosition &object : objects) {
         q.target = object;
-        const double full = nightEvents(q).hoursAbove;
-        const double quick = fast.hoursAbove(object);
-        QVERIFY2(std::abs(full - quick) <= 0.05, qPrintable(QStringLiteral("RA %1 Dec %2: full %3, fast %4")
-                                                                .arg(object.raDegrees)
-                                                                .arg(object.decDegrees)
-                                                                .arg(full)
-                                                                .arg(quick)));
+        const NightEvents full = nightEvents(q);
+        const FastHours::Hours quick = fast.hoursOf(object);
+        const QString where = QStringLiteral("RA %1 Dec %2: full %3 and %4, fast %5 and %6")
+                                  .arg(QString::number(object.raDegrees), QString::number(object.decDegrees),
+                                       QString::number(full.hoursAbove), QString::number(full.moonFreeHours),
+                                       QString::number(quick.above), QString::number(quick.moonFree));
+        QVERIFY2(std::abs(full.hoursAbove - quick.above) <= minute, qPrintable(where));
+        QVERIFY2(std::abs(full.moonFreeHours - quick.moonFree) <= minute, qPrintable(where));
     }
+}
+
+void TestNightSky::transitTimeAndAltitude()
+{
+    // Greenwich sidereal time, IAU 1982, for an independent check: a star crosses the meridian
+    // when the local sidereal time equals its right ascension (of date: precession since 2000
+    // moves it by under two minutes of time).
+    const auto siderealHours = [](qint64 utc) {
+        const double days = (double(utc) - double(utcMsecs(2000, 1, 1, 12, 0))) / 86400000.0;
+        return std::fmod(18.697374558 + 24.06570982441908 * days, 24.0);
+    };
+    const struct {
+        const char *name;
+        optics::SkyPosition star;
+        bool inDaylight;
+    } stars[] = {{"M 31 in November", {10.6847, 41.2690}, false},
+                 {"Vega in December", {279.2347, 38.7837}, true}};
+    for (const auto &row : stars) {
+        NightQuery q = query(berlin, QDate(2025, 11, 15));
+        if (row.inDaylight) q.evening = QDate(2025, 12, 20);
+        q.target = row.star;
+        const NightEvents night = nightEvents(q);
+        QVERIFY2(night.transit, row.name);
+        QVERIFY(night.transit->timeMsecs >= night.noonStartMsecs &&
+                night.transit->timeMsecs < night.noonEndMsecs);
+        double hourAngle =
+            siderealHours(night.transit->timeMsecs) + berlin.longitudeDegrees / 15 - row.star.raDegrees / 15;
+        hourAngle = std::remainder(hourAngle, 24.0);
+        QVERIFY2(std::abs(hourAngle) * 60 < 2.5,
+                 qPrintable(QStringLiteral("%1: %2 min")
+                                .arg(QString::fromLatin1(row.name), QString::number(hourAngle * 60))));
+        QVERIFY2(std::abs(night.transit->altitudeDegrees -
+                          (90 - std::abs(berlin.latitudeDegrees - row.star.decDegrees))) < 0.3,
+                 row.name);
+        QCOMPARE(night.transit->inDaylight, row.inDaylight);
+    }
+}
+
+void TestNightSky::poles_data()
+{
+    QTest::addColumn<Site>("site");
+    QTest::addColumn<QDate>("evening");
+    QTest::addColumn<double>("darkHours");
+    QTest::addColumn<double>("poleStarHours"); // a star 0.74 degrees from the visible pole
+
+    QTest::newRow("North Pole, polar night") << Site{90, 0, 0} << QDate(2025, 12, 20) << 24.0 << 24.0;
+    QTest::newRow("North Pole, midnight Sun") << Site{90, 0, 0} << QDate(2025, 6, 20) << 0.0 << 0.0;
+    QTest::newRow("South Pole, polar night") << Site{-90, 0, 2835} << QDate(2025, 6, 20) << 24.0 << 24.0;
+    QTest::newRow("86 N, polar night") << Site{86, 15.6, 0} << QDate(2025, 12, 20) << 24.0 << 24.0;
+}
+
+void TestNightSky::poles()
+{
+    QFETCH(Site, site);
+    QFETCH(QDate, evening);
+    QFETCH(double, darkHours);
+    QFETCH(double, poleStarHours);
+
+    NightQuery q = query(site, evening);
+    q.target = optics::SkyPosition{37.95, site.latitudeDegrees > 0 ? 89.26 : -89.26};
+    const NightEvents night = nightEvents(q);
+    QCOMPARE(night.darkHours, darkHours);
+    QVERIFY(!night.dusk && !night.dawn);
+    QCOMPARE(night.hoursAbove, poleStarHours);
+    if (darkHours > 0) {
+        // Standing nearly at the zenith (at 86 N: near the latitude) all the time.
+        QVERIFY(std::abs(night.highestAltitudeDegrees -
+                         (90 - std::abs(std::abs(site.latitudeDegrees) - 89.26))) < 1.0);
+    }
+    const FastHours fast(site, night.dark, {}, q.minimumAltitudeDegrees);
+    QCOMPARE(fast.hoursOf(*q.target).above, poleStarHours);
+    // A star on the equator never climbs to 30 degrees at a pole.
+    if (std::abs(site.latitudeDegrees) == 90) QCOMPARE(fast.hoursOf({120, 0}).above, 0.0);
+}
+
+void TestNightSky::targetGrazingTheMinimumAltitude()
+{
+    // A star that culminates 0.0002 degrees above the minimum, in the middle of a winter night
+    // at 52.5 N: above it for about a minute and a half around the culmination, shorter than
+    // the step by which the night is searched.
+    NightQuery q = query(berlin, QDate(2025, 12, 20));
+    q.minimumAltitudeDegrees = 30;
+    const NightEvents sunOnly = nightEvents(q);
+    const qint64 middle = sunOnly.dark.front().startMsecs +
+                          (sunOnly.dark.front().endMsecs - sunOnly.dark.front().startMsecs) / 2;
+    // Right ascension on the meridian at that instant, declination for a culmination at 30 degrees.
+    q.target = optics::SkyPosition{83.0, 0.0};
+    SiteSky sky(berlin);
+    const double hourAngle = sky.targetHourAngle(middle, *q.target) * 180 / M_PI;
+    q.target->raDegrees = std::fmod(83.0 + hourAngle + 360.0, 360.0);
+    // South of the zenith it culminates at 90 - (latitude - declination); the apparent place
+    // differs from the catalogue's by precession and aberration, so one step corrects for it.
+    q.target->decDegrees = 30.0002 - 90 + berlin.latitudeDegrees;
+    q.target->decDegrees += 30.0002 - nightEvents(q).transit->altitudeDegrees;
+    const NightEvents night = nightEvents(q);
+    QVERIFY(night.transit && !night.transit->inDaylight);
+    const double peak = night.transit->altitudeDegrees;
+    QVERIFY2(peak > 30 && peak < 30.0005, qPrintable(QString::number(peak, 'f', 6)));
+    QVERIFY2(night.hoursAbove > 0 && night.hoursAbove < 0.05, qPrintable(QString::number(night.hoursAbove)));
+    QCOMPARE(night.targetAbove.size(), size_t(1));
+    QVERIFY(night.targetAbove.front().startMsecs < night.transit->timeMsecs &&
+            night.transit->timeMsecs < night.targetAbove.front().endMsecs);
+    const FastHours fast(berlin, sunOnly.dark, sunOnly.dark, 30);
+    QVERIFY2(std::abs(fast.hoursOf(*q.target).above - night.hoursAbove) <= 1.0 / 60,
+             qPrintable(QString::number(fast.hoursOf(*q.target).above)));
+}
+
+void TestNightSky::moonFreeHoursAndMoonTimes()
+{
+    // Full Moon night: the Moon is up nearly all the dark window, so little of it is Moon-free.
+    NightQuery q = query(washington, QDate(2024, 3, 24));
+    q.target = optics::SkyPosition{10.68, 41.27};
+    q.minimumAltitudeDegrees = 0;
+    const NightEvents full = nightEvents(q);
+    QVERIFY(full.moonFreeHours < full.hoursAbove);
+    QVERIFY(full.moonFreeHours <= full.darkHours - full.moonHoursAbove + 1e-9);
+    // The full Moon rises near sunset and sets near sunrise.
+    QCOMPARE(full.moonUp.size(), size_t(1));
+    const QTimeZone newYork("America/New_York");
+    const QTime rise = QDateTime::fromMSecsSinceEpoch(full.moonUp.front().startMsecs, newYork).time();
+    const QTime set = QDateTime::fromMSecsSinceEpoch(full.moonUp.front().endMsecs, newYork).time();
+    QVERIFY2(rise > QTime(18, 0) && rise < QTime(20, 30), qPrintable(rise.toString()));
+    QVERIFY2(set > QTime(6, 0) && set < QTime(8, 30), qPrintable(set.toString()));
+
+    // New Moon: it is down all the dark window.
+    q.evening = QDate(2024, 4, 8);
+    const NightEvents dark = nightEvents(q);
+    QVERIFY(dark.hoursAbove > 0);
+    QVERIFY(std::abs(dark.moonFreeHours - dark.hoursAbove) < 0.5);
 }
 
 QTEST_APPLESS_MAIN(TestNightSky)

@@ -1,9 +1,12 @@
-// The night window as the user sees it: opened from the View menu, a site and a
-// target typed in, the results and the chart, inputs it cannot use, a night
-// without darkness, and the site kept between runs in the regional format.
+// The night window as the user sees it: opened from the View menu on the
+// evening under way at the site, a site and a target typed in, the results and
+// the chart, published twilight at a site far from the clock's zone, inputs it
+// cannot use, a night without darkness, the hour the clocks repeat, and the
+// site kept between runs in the regional format.
 #include "app/night/night_text.h"
 #include "app/quiet_store.h"
 #include "sky/night_events.h"
+#include "sky/ephemeris.h"
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
 #include "ui/planning/framing/framing_window.h"
@@ -19,6 +22,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QSignalSpy>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -41,9 +46,30 @@ QString result(NightWindow *window, const char *name)
 }
 
 const char *const resultNames[] = {
-    "lblDusk",           "lblDawn",     "lblDarkHours",       "lblAboveTimes",
-    "lblHoursAbove",     "lblHighest",  "lblHighestAltitude", "lblMoonIllumination",
-    "lblMoonSeparation", "lblMoonAbove"};
+    "lblDusk",           "lblDawn",      "lblDarkHours",       "lblAboveTimes",
+    "lblHoursAbove",     "lblHighest",   "lblHighestAltitude", "lblMoonIllumination",
+    "lblMoonSeparation", "lblMoonAbove", "lblMoonFreeHours",   "lblTransit",
+    "lblMoonTimes",      "lblClockNote"};
+
+// Minutes between a shown "HH:mm" and an expected clock time.
+double minutesFrom(const QString &shown, const QTime &expected)
+{
+    const QTime time = QTime::fromString(shown.left(5), QStringLiteral("HH:mm"));
+    if (!time.isValid()) return 1e9;
+    double minutes = expected.secsTo(time) / 60.0;
+    if (minutes > 12 * 60) minutes -= 24 * 60;
+    if (minutes < -12 * 60) minutes += 24 * 60;
+    return std::abs(minutes);
+}
+
+void typeSite(NightWindow *window, double latitude, double longitude, const QString &zone)
+{
+    AppFixture::type(window->latitudeBox, QLocale().toString(latitude));
+    AppFixture::type(window->longitudeBox, QLocale().toString(longitude));
+    const int index = window->timeZoneList->findText(zone);
+    QVERIFY2(index >= 0, qPrintable(zone));
+    choose(window->timeZoneList, index);
+}
 
 void chooseZone(NightWindow *window, const QString &zone)
 {
@@ -78,7 +104,14 @@ private Q_SLOTS:
     void init() { QLocale::setDefault(english); }
     void cleanup() { QLocale::setDefault(english); }
     void firstOpeningAsksForTheSite();
+    void dateOpensOnTheEveningUnderWayAtTheSite_data();
+    void dateOpensOnTheEveningUnderWayAtTheSite();
     void siteAndTargetGiveTheNight();
+    void publishedTwilightOnAFarAwayClock();
+    void sydneyOnBerlinsClock();
+    void yearOfTheTarget();
+    void clockTimesInTheHourThatRepeats_data();
+    void clockTimesInTheHourThatRepeats();
     void unknownTargetKeepsTheSunAndMoon();
     void catalogueNameFindsTheTarget();
     void framingWindowHandsOverItsTarget();
@@ -96,6 +129,10 @@ private Q_SLOTS:
 void NightWindowTest::firstOpeningAsksForTheSite()
 {
     AppFixture app;
+    // Without a site the zone's clock decides: before its noon it is the evening before.
+    app.platform().clock = [] {
+        return QDateTime(QDate(2027, 1, 10), QTime(11, 0), QTimeZone::systemTimeZone());
+    };
     MainWindow &form = app.start();
     QCOMPARE(form.nightAction->objectName(), QStringLiteral("view_night"));
     QCOMPARE(form.nightAction->text(), QStringLiteral("Night..."));
@@ -104,7 +141,7 @@ void NightWindowTest::firstOpeningAsksForTheSite()
     auto *window = form.findChild<NightWindow *>(QStringLiteral("frmNight"));
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->dateBox->displayFormat(), QStringLiteral("yyyy-MM-dd"));
-    QCOMPARE(window->dateBox->date(), QDate::currentDate());
+    QCOMPARE(window->dateBox->date(), QDate(2027, 1, 9));
     QCOMPARE(window->minimumAltitudeBox->text(), QStringLiteral("30"));
     QCOMPARE(window->darknessList->currentText(), QStringLiteral("Astronomical (-18°)"));
     QCOMPARE(window->timeZoneList->currentText(), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
@@ -125,28 +162,32 @@ void NightWindowTest::siteAndTargetGiveTheNight()
     AppFixture::type(window->targetBox, QStringLiteral("18 36 56.3 +38 47 01"));
     QCOMPARE(window->errorLine->text(), QString());
 
-    sky::NightQuery query;
-    query.site = {52.5, 13.4, 35};
-    query.zone = QTimeZone("Europe/Berlin");
-    query.evening = QDate(2025, 12, 20);
-    query.minimumAltitudeDegrees = 15;
-    query.target = optics::SkyPosition{279.234583, 38.783611};
-    const sky::NightEvents night = sky::nightEvents(query);
-    QCOMPARE(result(window, "lblDusk"), night::clockTime(*night.dusk, query.zone));
-    QCOMPARE(result(window, "lblDawn"), night::clockTime(*night.dawn, query.zone));
-    QVERIFY(result(window, "lblDusk").startsWith(QStringLiteral("18:")));
-    QVERIFY(result(window, "lblDawn").startsWith(QStringLiteral("06:")));
-    QCOMPARE(result(window, "lblDarkHours"), QString::number(night.darkHours, 'f', 1));
+    // Astronomical darkness in Berlin at the winter solstice: about 18:00 to 06:05.
+    QVERIFY(minutesFrom(result(window, "lblDusk"), QTime(18, 0)) < 20);
+    QVERIFY(minutesFrom(result(window, "lblDawn"), QTime(6, 5)) < 20);
+    QVERIFY(std::abs(QLocale().toDouble(result(window, "lblDarkHours")) - 12.1) < 0.25);
     const QStringList intervals = result(window, "lblAboveTimes").split(QStringLiteral(", "));
     QCOMPARE(intervals.size(), 2);
     QCOMPARE(intervals.front().left(6), result(window, "lblDusk") + QChar(0x2013));
     QCOMPARE(intervals.back().right(6), QChar(0x2013) + result(window, "lblDawn"));
-    QCOMPARE(result(window, "lblHoursAbove"), QString::number(night.hoursAbove, 'f', 1));
     QVERIFY(result(window, "lblHighestAltitude").toDouble() > 30);
-    QCOMPARE(result(window, "lblMoonIllumination"),
-             QString::number(std::lround(night.moonIlluminatedFraction * 100)));
-    QCOMPARE(result(window, "lblMoonSeparation"), QString::number(std::lround(night.moonSeparationDegrees)));
-    QCOMPARE(result(window, "lblMoonAbove"), QString::number(night.moonHoursAbove, 'f', 1));
+    // New Moon of 2025-12-20: a thin crescent, down the whole dark window, so every hour is Moon-free.
+    QVERIFY(result(window, "lblMoonIllumination").toInt() <= 2);
+    QCOMPARE(result(window, "lblMoonAbove"), QStringLiteral("0.0"));
+    QCOMPARE(result(window, "lblMoonFreeHours"), result(window, "lblHoursAbove"));
+    // Close to the Sun, it sets in the afternoon and rises the next morning.
+    QVERIFY2(QRegularExpression(QStringLiteral("^sets 1[4-7]:\\d\\d, rises (0[89]|1[01]):\\d\\d$"))
+                 .match(result(window, "lblMoonTimes"))
+                 .hasMatch(),
+             qPrintable(result(window, "lblMoonTimes")));
+    // Vega crosses the meridian a little before 13:00, at 90 - (52.5 - 38.8) degrees, in daylight.
+    QVERIFY2(QRegularExpression(QStringLiteral("^1[23]:\\d\\d at 76\\.[23]\u00b0 \\(in daylight\\)$"))
+                 .match(result(window, "lblTransit"))
+                 .hasMatch(),
+             qPrintable(result(window, "lblTransit")));
+    QVERIFY(minutesFrom(result(window, "lblTransit"), QTime(12, 49)) < 5);
+    // At home the clock needs no note.
+    QCOMPARE(result(window, "lblClockNote"), QString());
 
     // The chart: both curves from noon to noon every ten minutes, the minimum as a line.
     NightChart *chart = window->chart;
@@ -175,6 +216,135 @@ void NightWindowTest::siteAndTargetGiveTheNight()
     QVERIFY(!result(window, "lblDusk").isEmpty());
     QVERIFY(window->chart->targetCurve->points().isEmpty());
     QVERIFY(!window->chart->moonCurve->points().isEmpty());
+}
+
+void NightWindowTest::dateOpensOnTheEveningUnderWayAtTheSite_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QDate>("evening");
+
+    // Sydney (151.21 E) keeps its noon at 01:55 UTC; the computer's clock zone does not matter.
+    QTest::newRow("Sydney morning") << QDateTime(QDate(2027, 1, 11), QTime(1, 0), QTimeZone::utc())
+                                    << QDate(2027, 1, 10);
+    QTest::newRow("Sydney afternoon")
+        << QDateTime(QDate(2027, 1, 11), QTime(5, 0), QTimeZone::utc()) << QDate(2027, 1, 11);
+    QTest::newRow("Sydney night, Berlin's afternoon")
+        << QDateTime(QDate(2027, 1, 10), QTime(14, 0), QTimeZone::utc()) << QDate(2027, 1, 10);
+}
+
+void NightWindowTest::dateOpensOnTheEveningUnderWayAtTheSite()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QDate, evening);
+    AppFixture app;
+    app.setSetting(QStringLiteral("Latitude"), QStringLiteral("-33.87"), QStringLiteral("Site"));
+    app.setSetting(QStringLiteral("Longitude"), QStringLiteral("151.21"), QStringLiteral("Site"));
+    app.setSetting(QStringLiteral("TimeZone"), QStringLiteral("Europe/Berlin"), QStringLiteral("Site"));
+    app.platform().clock = [now] { return now; };
+    NightWindow *window = openNight(app);
+    QCOMPARE(window->dateBox->date(), evening);
+}
+
+void NightWindowTest::publishedTwilightOnAFarAwayClock()
+{
+    // Kona (N 19 40.946', W 156 01.943'), astronomical twilight after PyEphem as published by the
+    // pysuntimes project: 2023-01-01 begins 05:40:22 and ends 19:15:11 HST (UTC-10). Shown on
+    // Berlin's clock (UTC+1) those are 16:40:22 and 06:15:11 the next day.
+    AppFixture app;
+    NightWindow *window = openNight(app);
+    typeSite(window, 19.0 + 40.946 / 60.0, -(156.0 + 1.943 / 60.0), QStringLiteral("Europe/Berlin"));
+    window->dateBox->setDate(QDate(2022, 12, 31));
+    QVERIFY2(minutesFrom(result(window, "lblDawn"), QTime(16, 40, 22)) <= 1,
+             qPrintable(result(window, "lblDawn")));
+    window->dateBox->setDate(QDate(2023, 1, 1));
+    QVERIFY2(minutesFrom(result(window, "lblDusk"), QTime(6, 15, 11)) <= 1,
+             qPrintable(result(window, "lblDusk")));
+    // From 19:15 to about 05:41 the next morning.
+    QCOMPARE(result(window, "lblDarkHours"), QStringLiteral("10.4"));
+    QCOMPARE(
+        result(window, "lblClockNote"),
+        QStringLiteral(
+            "Times are on the clock of Europe/Berlin, 11.4 hours ahead of the Sun's time at this site."));
+}
+
+void NightWindowTest::sydneyOnBerlinsClock()
+{
+    AppFixture app;
+    NightWindow *window = openNight(app);
+    typeSite(window, -33.87, 151.21, QStringLiteral("Europe/Berlin"));
+    window->dateBox->setDate(QDate(2025, 6, 21));
+    AppFixture::type(window->targetBox, QStringLiteral("05 35 17 -05 23 28"));
+    // Dark from about 18:30 to 05:30 in Sydney (UTC+10), 10:30 to 21:30 in Berlin (UTC+2).
+    QVERIFY2(minutesFrom(result(window, "lblDusk"), QTime(10, 30)) < 15,
+             qPrintable(result(window, "lblDusk")));
+    QVERIFY2(minutesFrom(result(window, "lblDawn"), QTime(21, 30)) < 15,
+             qPrintable(result(window, "lblDawn")));
+    const double dark = QLocale().toDouble(result(window, "lblDarkHours"));
+    QVERIFY(dark > 10.5 && dark < 11.5);
+    QCOMPARE(result(window, "lblClockNote"),
+             QStringLiteral(
+                 "Times are on the clock of Europe/Berlin, 8.1 hours behind the Sun's time at this site."));
+    // The Moon in the middle of Sydney's night, about midnight there (14:00 UTC).
+    const sky::SkyAtInstant midnight =
+        sky::skyAt({-33.87, 151.21, 0},
+                   QDateTime(QDate(2025, 6, 21), QTime(14, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    QVERIFY(std::abs(result(window, "lblMoonIllumination").toInt() -
+                     midnight.moonIlluminatedFraction * 100) <= 1);
+    // Orion sets in the evening twilight in June.
+    QCOMPARE(result(window, "lblAboveTimes"), QStringLiteral("never"));
+}
+
+void NightWindowTest::yearOfTheTarget()
+{
+    // M 42 from Munich, from the evening of 2027-01-10: twelve whole months from January.
+    AppFixture app;
+    NightWindow *window = openNight(app);
+    typeSite(window, 48.14, 11.58, QStringLiteral("Europe/Berlin"));
+    window->dateBox->setDate(QDate(2027, 1, 10));
+    AppFixture::type(window->targetBox, QStringLiteral("05 35 17.3 -05 23 28"));
+    QCOMPARE(window->bestMonthsLabel->objectName(), QStringLiteral("lblBestMonths"));
+    QCOMPARE(window->yearTable->objectName(), QStringLiteral("tblYearMonths"));
+    QTRY_VERIFY_WITH_TIMEOUT(window->bestMonthsLabel->text().startsWith(QStringLiteral("Best months: ")),
+                             120000);
+    QCOMPARE(window->yearTable->rowCount(), 12);
+    const auto cell = [window](int row, int column) { return window->yearTable->item(row, column)->text(); };
+    QCOMPARE(cell(0, 0), QStringLiteral("2027-01"));
+    QCOMPARE(cell(11, 0), QStringLiteral("2027-12"));
+    // Orion is lost in the Sun in June, and a winter month is among the best.
+    QCOMPARE(cell(5, 1), QStringLiteral("0.0"));
+    QVERIFY2(window->bestMonthsLabel->text().contains(QStringLiteral("2027-01")) ||
+                 window->bestMonthsLabel->text().contains(QStringLiteral("2027-12")),
+             qPrintable(window->bestMonthsLabel->text()));
+    // January's best night shows, in the window's own figures, the Moon-free hours the table gives it.
+    const QString bestNight = cell(0, 3);
+    const double tableHours = QLocale().toDouble(cell(0, 4));
+    window->dateBox->setDate(QDate::fromString(bestNight, Qt::ISODate));
+    QVERIFY(std::abs(QLocale().toDouble(result(window, "lblMoonFreeHours")) - tableHours) <= 0.1);
+}
+
+void NightWindowTest::clockTimesInTheHourThatRepeats_data()
+{
+    QTest::addColumn<QDateTime>("instant");
+    QTest::addColumn<QString>("shown");
+
+    // Berlin falls back from 03:00 CEST to 02:00 CET on 2025-10-26.
+    QTest::newRow("first 02:30") << QDateTime(QDate(2025, 10, 26), QTime(0, 30), QTimeZone::utc())
+                                 << QStringLiteral("02:30 (UTC+02:00)");
+    QTest::newRow("second 02:30") << QDateTime(QDate(2025, 10, 26), QTime(1, 30), QTimeZone::utc())
+                                  << QStringLiteral("02:30 (UTC+01:00)");
+    QTest::newRow("after the repeated hour")
+        << QDateTime(QDate(2025, 10, 26), QTime(2, 0), QTimeZone::utc()) << QStringLiteral("03:00");
+    QTest::newRow("before it") << QDateTime(QDate(2025, 10, 25), QTime(23, 59), QTimeZone::utc())
+                               << QStringLiteral("01:59");
+    QTest::newRow("spring, no hour repeats")
+        << QDateTime(QDate(2025, 3, 30), QTime(1, 30), QTimeZone::utc()) << QStringLiteral("03:30");
+}
+
+void NightWindowTest::clockTimesInTheHourThatRepeats()
+{
+    QFETCH(QDateTime, instant);
+    QFETCH(QString, shown);
+    QCOMPARE(night::clockTime(instant.toMSecsSinceEpoch(), QTimeZone("Europe/Berlin")), shown);
 }
 
 void NightWindowTest::unknownTargetKeepsTheSunAndMoon()

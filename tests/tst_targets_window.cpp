@@ -4,8 +4,10 @@
 // setup, and "Frame" opening the framing window on the chosen object. Known
 // names are found without the online resolver (a stand-in server counts the
 // requests), and the framing picture outlines the catalogue's objects. With a
-// site kept by the night window, each object's hours tonight are listed and
-// "Up tonight" keeps those up for an hour or more.
+// site kept by the night window, each object's hours (and Moon-free hours) on
+// the night window's date are listed, follow that date, and "Up tonight"
+// keeps those up for an hour or more.
+#include "app/night/planned_night.h"
 #include "optics/sky_projection.h"
 #include "sky/deep_sky_catalogue.h"
 #include "sky/night_events.h"
@@ -25,6 +27,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -144,7 +147,9 @@ private Q_SLOTS:
     void outlinesOnPictureWithCoordinates();
     void outlineDecidesFitFrameAndDrawing();
     void damagedCatalogueIsReported();
-    void hoursTonightAtTheNightWindowsSite();
+    void hoursAtTheNightWindowsSite();
+    void noDarknessIsSaid();
+    void closedWhileTheHoursAreWorkedOut();
     void noSiteNoHoursTonight();
     void exactDesignationComesFirst();
 };
@@ -616,40 +621,57 @@ void TargetsWindowTest::damagedCatalogueIsReported()
 namespace {
 
 // The hours the night window's full calculation gives for an object of the small catalogue.
-double fullChainHours(const sky::Site &site, const char *zone, const QDate &evening, double ra, double dec)
+sky::NightEvents fullChain(const sky::Site &site, const QDate &evening, double ra, double dec)
 {
     sky::NightQuery query;
     query.site = site;
-    query.zone = QTimeZone(zone);
     query.evening = evening;
     query.target = optics::SkyPosition{ra, dec};
-    return sky::nightEvents(query).hoursAbove;
+    return sky::nightEvents(query);
 }
 
-double shownHours(const TargetsApp &targets, const QString &identifier)
+double shownHours(const TargetsApp &targets, const QString &identifier,
+                  int column = TargetTableModel::HoursColumn)
 {
-    return QLocale().toDouble(targets.cellOf(identifier, TargetTableModel::HoursTonightColumn));
+    return QLocale().toDouble(targets.cellOf(identifier, column));
+}
+
+QString caption(const TargetsWindow &window, int column)
+{
+    return window.targetTable->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+NightWindow *openNightWindow(TargetsApp &targets)
+{
+    targets.app.form().nightAction->trigger();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<NightWindow *>(top)) return found;
+    return nullptr;
+}
+
+void storeSite(TargetsApp &targets, const QString &latitude, const QString &longitude, const QString &zone)
+{
+    targets.app.setSetting(QStringLiteral("Latitude"), latitude, QStringLiteral("Site"));
+    targets.app.setSetting(QStringLiteral("Longitude"), longitude, QStringLiteral("Site"));
+    targets.app.setSetting(QStringLiteral("TimeZone"), zone, QStringLiteral("Site"));
 }
 
 } // namespace
 
-void TargetsWindowTest::hoursTonightAtTheNightWindowsSite()
+void TargetsWindowTest::hoursAtTheNightWindowsSite()
 {
     TargetsApp targets;
-    targets.app.setSetting(QStringLiteral("Latitude"), QStringLiteral("52.5"), QStringLiteral("Site"));
-    targets.app.setSetting(QStringLiteral("Longitude"), QStringLiteral("13.4"), QStringLiteral("Site"));
-    targets.app.setSetting(QStringLiteral("TimeZone"), QStringLiteral("Europe/Berlin"),
-                           QStringLiteral("Site"));
-    TargetsWindow &window = targets.open();
-    const QTimeZone berlin("Europe/Berlin");
+    storeSite(targets, QStringLiteral("52.5"), QStringLiteral("13.4"), QStringLiteral("Europe/Berlin"));
     // Three in the morning still belongs to the night that began the evening before.
-    window.setClock([berlin] { return QDateTime(QDate(2026, 12, 17), QTime(3, 0), berlin); });
-    window.refreshTonight();
-    QTRY_VERIFY(!targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursTonightColumn).isEmpty());
-    QVERIFY2(window.tonightLabel->text().contains(QStringLiteral("night of 2026-12-16")),
-             qPrintable(window.tonightLabel->text()));
-    QCOMPARE(window.targetTable->model()->headerData(TargetTableModel::HoursTonightColumn, Qt::Horizontal),
-             QVariant(QStringLiteral("Hours tonight")));
+    const QTimeZone berlin("Europe/Berlin");
+    targets.app.platform().clock = [berlin] { return QDateTime(QDate(2026, 12, 17), QTime(3, 0), berlin); };
+    TargetsWindow &window = targets.open();
+    QTRY_VERIFY(!targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursColumn).isEmpty());
+    QVERIFY2(
+        window.tonightLabel->text().startsWith(QStringLiteral("Hours on 2026-12-16: at or above 30\u00b0")),
+        qPrintable(window.tonightLabel->text()));
+    QCOMPARE(caption(window, TargetTableModel::HoursColumn), QStringLiteral("Hours on 2026-12-16"));
+    QCOMPARE(caption(window, TargetTableModel::MoonFreeHoursColumn), QStringLiteral("Moon-free hours"));
 
     // The figures agree with the night window's own calculation for that night.
     const sky::Site berlinSite{52.5, 13.4, 0};
@@ -658,12 +680,18 @@ void TargetsWindowTest::hoursTonightAtTheNightWindowsSite()
         double ra, dec;
     } objects[] = {
         {"NGC 224", 10.684792, 41.269056}, {"NGC 6205", 250.423, 36.461}, {"NGC 1952", 83.633, 22.0145}};
-    for (const auto &object : objects) {
-        const double expected =
-            fullChainHours(berlinSite, "Europe/Berlin", QDate(2026, 12, 16), object.ra, object.dec);
-        QVERIFY2(std::abs(shownHours(targets, QString::fromLatin1(object.identifier)) - expected) <= 0.1,
-                 object.identifier);
-    }
+    const auto agreeOn = [&](const QDate &evening) {
+        for (const auto &object : objects) {
+            const sky::NightEvents full = fullChain(berlinSite, evening, object.ra, object.dec);
+            const QString identifier = QString::fromLatin1(object.identifier);
+            if (std::abs(shownHours(targets, identifier) - full.hoursAbove) > 0.051) return false;
+            if (std::abs(shownHours(targets, identifier, TargetTableModel::MoonFreeHoursColumn) -
+                         full.moonFreeHours) > 0.051)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(agreeOn(QDate(2026, 12, 16)));
     QVERIFY(shownHours(targets, QStringLiteral("NGC 224")) > 5);  // high all evening
     QVERIFY(shownHours(targets, QStringLiteral("NGC 6205")) < 1); // sets in the twilight
 
@@ -677,14 +705,22 @@ void TargetsWindowTest::hoursTonightAtTheNightWindowsSite()
     QCOMPARE(sorted(targets.identifiers()), sorted(upForAnHour));
     QVERIFY(targets.identifiers().contains(QStringLiteral("NGC 224")));
     QVERIFY(!targets.identifiers().contains(QStringLiteral("NGC 6205")));
+    window.tonightBox->setChecked(false);
+
+    // The night window opens on the same evening, and a date picked there moves the list.
+    NightWindow *night = openNightWindow(targets);
+    QVERIFY(night);
+    QCOMPARE(night->dateBox->date(), QDate(2026, 12, 16));
+    night->dateBox->setFocus();
+    night->dateBox->setDate(QDate(2027, 1, 10));
+    QCOMPARE(caption(window, TargetTableModel::HoursColumn), QStringLiteral("Hours on 2027-01-10"));
+    QVERIFY(window.tonightLabel->text().startsWith(QStringLiteral("Hours on 2027-01-10: ")));
+    QTRY_VERIFY(window.tonightLabel->text().contains(QStringLiteral("at or above")));
+    QVERIFY(agreeOn(QDate(2027, 1, 10)));
 
     // A site typed in the night window moves the figures: from Sydney M 31 never
     // climbs to 30 degrees.
-    targets.app.form().nightAction->trigger();
-    NightWindow *night = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<NightWindow *>(top)) night = found;
-    QVERIFY(night);
+    window.tonightBox->setChecked(true);
     AppFixture::type(night->latitudeBox, QLocale().toString(-33.87));
     AppFixture::type(night->longitudeBox, QLocale().toString(151.21));
     const int sydney = night->timeZoneList->findText(QStringLiteral("Australia/Sydney"));
@@ -692,8 +728,37 @@ void TargetsWindowTest::hoursTonightAtTheNightWindowsSite()
     night->timeZoneList->setCurrentIndex(sydney);
     QTRY_VERIFY(!targets.identifiers().contains(QStringLiteral("NGC 224")));
     window.tonightBox->setChecked(false);
-    QTRY_COMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursTonightColumn),
+    QTRY_COMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursColumn),
                  QLocale().toString(0.0, 'f', 1));
+}
+
+void TargetsWindowTest::noDarknessIsSaid()
+{
+    TargetsApp targets;
+    storeSite(targets, QStringLiteral("56"), QStringLiteral("10"), QStringLiteral("Europe/Copenhagen"));
+    TargetsWindow &window = targets.open();
+    NightWindow *night = openNightWindow(targets);
+    QVERIFY(night);
+    night->dateBox->setDate(QDate(2025, 6, 21));
+    QTRY_COMPARE(
+        window.tonightLabel->text(),
+        QStringLiteral("Hours on 2025-06-21: none. The Sun does not go down that far that night at the "
+                       "night window's site: no astronomical darkness (Sun below -18\u00b0)."));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursColumn),
+             QLocale().toString(0.0, 'f', 1));
+}
+
+void TargetsWindowTest::closedWhileTheHoursAreWorkedOut()
+{
+    // The window goes away with its main window while its worker still runs; nothing is delivered
+    // to it afterwards and the program ends cleanly.
+    TargetsApp targets;
+    storeSite(targets, QStringLiteral("52.5"), QStringLiteral("13.4"), QStringLiteral("Europe/Berlin"));
+    TargetsWindow &window = targets.open();
+    window.refreshHours();
+    QVERIFY(window.plannedNight().isWorking());
+    window.close();
+    QVERIFY(!window.isVisible());
 }
 
 void TargetsWindowTest::noSiteNoHoursTonight()
@@ -704,7 +769,8 @@ void TargetsWindowTest::noSiteNoHoursTonight()
     QVERIFY2(window.tonightLabel->text().contains(QStringLiteral("latitude and longitude")),
              qPrintable(window.tonightLabel->text()));
     QVERIFY(window.tonightLabel->text().contains(QStringLiteral("View > Night...")));
-    QVERIFY(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursTonightColumn).isEmpty());
+    QCOMPARE(caption(window, TargetTableModel::HoursColumn), QStringLiteral("Hours"));
+    QVERIFY(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursColumn).isEmpty());
     QCOMPARE(targets.identifiers().size(), 7);
 }
 

@@ -4,6 +4,7 @@
 // temporary working folder and message boxes answered by script.
 #include "app/settings_keys.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -70,4 +71,7 @@ public:
 
     // Lets the toolkit handle pending events before the caller goes on.
     virtual void processEvents() = 0;
+
+    // The computer's clock, which says which night is under way.
+    virtual QDateTime now() const { return QDateTime::currentDateTime(); }
 };

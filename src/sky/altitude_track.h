@@ -1,6 +1,7 @@
 #pragma once
 // Altitudes of the Sun, the Moon and a target through a night, at even steps,
 // for drawing.
+#include "optics/sky_position.h"
 #include "sky/site.h"
 
 #include <QtGlobal>

@@ -1,6 +1,7 @@
 #include "sky/ephemeris.h"
 
-#include <erfa.h>
+#include "sky/erfa_context.h"
+
 #include <erfam.h>
 
 #include <cmath>
@@ -8,47 +9,30 @@
 namespace sky {
 namespace {
 
-constexpr double unixEpochJulianDate = 2440587.5;
-constexpr double msecsPerDay = 86400000.0;
-
-struct JulianDate {
-    double day = 0;
-    double fraction = 0;
+struct TerrestrialTime {
+    JulianDate tt;
+    DateQuality quality = DateQuality::Sound;
 };
 
-JulianDate utcJulianDate(qint64 utcMsecs)
-{
-    // Whole days and the fraction apart, so the fraction keeps sub-millisecond precision.
-    const qint64 days = utcMsecs >= 0 ? utcMsecs / 86400000 : -((-utcMsecs + 86399999) / 86400000);
-    const qint64 rest = utcMsecs - days * 86400000;
-    return {unixEpochJulianDate + double(days), double(rest) / msecsPerDay};
-}
-
-JulianDate terrestrialTime(const JulianDate &utc)
+TerrestrialTime terrestrialTime(const JulianDate &utc)
 {
     JulianDate tai;
-    JulianDate tt;
-    eraUtctai(utc.day, utc.fraction, &tai.day, &tai.fraction);
-    eraTaitt(tai.day, tai.fraction, &tt.day, &tt.fraction);
-    return tt;
+    TerrestrialTime result;
+    result.quality = qualityOf(eraUtctai(utc.day, utc.fraction, &tai.day, &tai.fraction));
+    eraTaitt(tai.day, tai.fraction, &result.tt.day, &result.tt.fraction);
+    return result;
 }
 
-// Star-independent parameters for the site and instant: no refraction
-// (pressure 0), UT1 - UTC = 0, no polar motion.
-eraASTROM observingContext(const Site &site, const JulianDate &utc)
-{
-    eraASTROM astrom;
-    double equationOfOrigins = 0;
-    eraApco13(utc.day, utc.fraction, 0.0, site.longitudeDegrees * ERFA_DD2R, site.latitudeDegrees * ERFA_DD2R,
-              site.elevationMetres, 0.0, 0.0, 0.0, 10.0, 0.5, 0.55, &astrom, &equationOfOrigins);
-    return astrom;
-}
+struct Observed {
+    Horizontal horizontal;
+    double hourAngle = 0; // radians
+};
 
-Horizontal observed(double cirsRa, double cirsDec, eraASTROM &astrom)
+Observed observed(double cirsRa, double cirsDec, eraASTROM &astrom)
 {
     double azimuth = 0, zenithDistance = 0, hourAngle = 0, dec = 0, ra = 0;
     eraAtioq(cirsRa, cirsDec, &astrom, &azimuth, &zenithDistance, &hourAngle, &dec, &ra);
-    return {90.0 - zenithDistance * ERFA_DR2D, azimuth * ERFA_DR2D};
+    return {{90.0 - zenithDistance * ERFA_DR2D, azimuth * ERFA_DR2D}, hourAngle};
 }
 
 // A topocentric direction in GCRS axes, seen from the site: geometric, no aberration.
@@ -58,6 +42,13 @@ Horizontal observedDirection(double direction[3], eraASTROM &astrom)
     eraRxp(astrom.bpn, direction, cirs);
     double ra = 0, dec = 0;
     eraC2s(cirs, &ra, &dec);
+    return observed(ra, dec, astrom).horizontal;
+}
+
+Observed observedTarget(const optics::SkyPosition &target, eraASTROM &astrom)
+{
+    double ra = 0, dec = 0;
+    eraAtciq(target.raDegrees * ERFA_DD2R, target.decDegrees * ERFA_DD2R, 0, 0, 0, 0, &astrom, &ra, &dec);
     return observed(ra, dec, astrom);
 }
 
@@ -96,10 +87,7 @@ SkyAtInstant positionsFrom(eraASTROM &astrom, const JulianDate &tt, double siteG
     result.moonIlluminatedFraction = (1.0 + std::cos(angleBetween(moonToSun, moonToSite))) / 2.0;
 
     if (target) {
-        double ra = 0, dec = 0;
-        eraAtciq(target->raDegrees * ERFA_DD2R, target->decDegrees * ERFA_DD2R, 0, 0, 0, 0, &astrom, &ra,
-                 &dec);
-        const Horizontal position = observed(ra, dec, astrom);
+        const Horizontal position = observedTarget(*target, astrom).horizontal;
         result.target = position;
         result.moonTargetSeparationDegrees =
             eraSeps(position.azimuthDegrees * ERFA_DD2R, position.altitudeDegrees * ERFA_DD2R,
@@ -114,25 +102,24 @@ SkyAtInstant positionsFrom(eraASTROM &astrom, const JulianDate &tt, double siteG
 SkyAtInstant skyAt(const Site &site, qint64 utcMsecs, const std::optional<optics::SkyPosition> &target)
 {
     const JulianDate utc = utcJulianDate(utcMsecs);
-    const JulianDate tt = terrestrialTime(utc);
-    eraASTROM astrom = observingContext(site, utc);
+    const TerrestrialTime tt = terrestrialTime(utc);
+    eraASTROM astrom;
+    const DateQuality quality = worse(tt.quality, observingContext(site, utc, &astrom));
     // The site relative to the geocentre: its barycentric place less the Earth's.
     double earthHeliocentric[2][3], earthBarycentric[2][3];
-    eraEpv00(tt.day, tt.fraction, earthHeliocentric, earthBarycentric);
+    eraEpv00(tt.tt.day, tt.tt.fraction, earthHeliocentric, earthBarycentric);
     double siteGeocentric[3];
     eraPmp(astrom.eb, earthBarycentric[0], siteGeocentric);
-    return positionsFrom(astrom, tt, siteGeocentric, target);
+    SkyAtInstant result = positionsFrom(astrom, tt.tt, siteGeocentric, target);
+    result.quality = quality;
+    return result;
 }
 
 double targetAltitudeAt(const Site &site, qint64 utcMsecs, const optics::SkyPosition &target)
 {
-    const JulianDate utc = utcJulianDate(utcMsecs);
-    double azimuth = 0, zenithDistance = 0, hourAngle = 0, dec = 0, ra = 0, equationOfOrigins = 0;
-    eraAtco13(target.raDegrees * ERFA_DD2R, target.decDegrees * ERFA_DD2R, 0, 0, 0, 0, utc.day, utc.fraction,
-              0.0, site.longitudeDegrees * ERFA_DD2R, site.latitudeDegrees * ERFA_DD2R, site.elevationMetres,
-              0.0, 0.0, 0.0, 10.0, 0.5, 0.55, &azimuth, &zenithDistance, &hourAngle, &dec, &ra,
-              &equationOfOrigins);
-    return 90.0 - zenithDistance * ERFA_DR2D;
+    eraASTROM astrom;
+    observingContext(site, utcJulianDate(utcMsecs), &astrom);
+    return observedTarget(target, astrom).horizontal.altitudeDegrees;
 }
 
 struct SiteSky::HourlyContext {
@@ -158,12 +145,15 @@ SiteSky::Instant SiteSky::instant(qint64 utcMsecs)
     if (!context) {
         context = std::make_unique<HourlyContext>();
         // The middle of the hour, so no instant is more than half an hour from it.
-        context->astrom = observingContext(m_site, utcJulianDate(hour * hourMsecs + hourMsecs / 2));
+        m_quality = worse(m_quality, observingContext(m_site, utcJulianDate(hour * hourMsecs + hourMsecs / 2),
+                                                      &context->astrom));
     }
     Instant now;
     now.astrom = context->astrom;
     const JulianDate utc = utcJulianDate(utcMsecs);
-    now.tt = terrestrialTime(utc);
+    const TerrestrialTime tt = terrestrialTime(utc);
+    now.tt = tt.tt;
+    m_quality = worse(m_quality, tt.quality);
     eraAper13(utc.day, utc.fraction, &now.astrom); // UT1 taken as UTC
     // The site's place: terrestrial, turned by the Earth rotation angle, then
     // from the celestial intermediate frame back to GCRS axes.
@@ -190,15 +180,21 @@ double SiteSky::moonAltitude(qint64 utcMsecs)
 double SiteSky::targetAltitude(qint64 utcMsecs, const optics::SkyPosition &target)
 {
     Instant now = instant(utcMsecs);
-    double ra = 0, dec = 0;
-    eraAtciq(target.raDegrees * ERFA_DD2R, target.decDegrees * ERFA_DD2R, 0, 0, 0, 0, &now.astrom, &ra, &dec);
-    return observed(ra, dec, now.astrom).altitudeDegrees;
+    return observedTarget(target, now.astrom).horizontal.altitudeDegrees;
+}
+
+double SiteSky::targetHourAngle(qint64 utcMsecs, const optics::SkyPosition &target)
+{
+    Instant now = instant(utcMsecs);
+    return eraAnpm(observedTarget(target, now.astrom).hourAngle);
 }
 
 SkyAtInstant SiteSky::at(qint64 utcMsecs, const std::optional<optics::SkyPosition> &target)
 {
     Instant now = instant(utcMsecs);
-    return positionsFrom(now.astrom, now.tt, now.siteGeocentric, target);
+    SkyAtInstant result = positionsFrom(now.astrom, now.tt, now.siteGeocentric, target);
+    result.quality = m_quality;
+    return result;
 }
 
 } // namespace sky

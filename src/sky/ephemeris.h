@@ -2,6 +2,8 @@
 // Observed altitudes of the Sun, the Moon and a catalogue target for a site
 // at one instant, through ERFA: no refraction, UT1 taken as UTC, no polar
 // motion; altitudes of the body's centre.
+#include "optics/sky_position.h"
+#include "sky/date_quality.h"
 #include "sky/site.h"
 
 #include <QtGlobal>
@@ -24,6 +26,7 @@ struct SkyAtInstant {
     double moonIlluminatedFraction = 0; // 0 new .. 1 full, as seen from the site
     // Angle between the Moon and the target as seen from the site; 0 without a target.
     double moonTargetSeparationDegrees = 0;
+    DateQuality quality = DateQuality::Sound;
 };
 
 // UTC instants are given as milliseconds since 1970-01-01T00:00Z.
@@ -48,7 +51,12 @@ public:
     double sunAltitude(qint64 utcMsecs);
     double moonAltitude(qint64 utcMsecs);
     double targetAltitude(qint64 utcMsecs, const optics::SkyPosition &target);
+    // The target's local hour angle in radians, in (-pi, pi]: 0 at its upper
+    // culmination, rising through it.
+    double targetHourAngle(qint64 utcMsecs, const optics::SkyPosition &target);
     SkyAtInstant at(qint64 utcMsecs, const std::optional<optics::SkyPosition> &target = {});
+    // The worst ERFA said of any instant asked so far.
+    DateQuality quality() const { return m_quality; }
 
 private:
     struct Instant;
@@ -57,6 +65,7 @@ private:
     Site m_site;
     struct HourlyContext;
     std::map<qint64, std::unique_ptr<HourlyContext>> m_hours;
+    DateQuality m_quality = DateQuality::Sound;
 };
 
 } // namespace sky

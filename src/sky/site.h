@@ -4,7 +4,10 @@
 
 namespace sky {
 
-// Geodetic position: north and east positive, metres above the ellipsoid.
+// Geodetic position: north and east positive; the height in metres above sea
+// level, which ERFA takes as above the WGS84 ellipsoid (the two differ by
+// under 110 m). The height only moves the Moon's parallax a little: times
+// change by seconds at most, and the horizon's dip from a height is not counted.
 struct Site {
     double latitudeDegrees = 0;
     double longitudeDegrees = 0;

@@ -25,10 +25,11 @@ qint64 refineCrossing(const TimeFunction &f, double threshold, qint64 low, qint6
 
 } // namespace
 
-SampledFunction sample(const TimeFunction &f, qint64 from, qint64 to, qint64 stepMsecs)
+SampledFunction sample(const TimeFunction &f, qint64 from, qint64 to, qint64 stepMsecs, const StopFlag *stop)
 {
     SampledFunction samples;
     for (qint64 t = from; t < to; t += stepMsecs) {
+        if (stop && stop->load(std::memory_order_relaxed)) return samples;
         samples.times.push_back(t);
         samples.values.push_back(f(t));
     }
@@ -70,6 +71,19 @@ std::vector<TimeInterval> intersection(const std::vector<TimeInterval> &a, const
     std::sort(result.begin(), result.end(),
               [](const TimeInterval &l, const TimeInterval &r) { return l.startMsecs < r.startMsecs; });
     return result;
+}
+
+std::vector<TimeInterval> complement(const std::vector<TimeInterval> &intervals, qint64 from, qint64 to)
+{
+    std::vector<TimeInterval> gaps;
+    qint64 start = from;
+    for (const TimeInterval &interval : intervals) {
+        if (interval.startMsecs > start) gaps.push_back({start, std::min(interval.startMsecs, to)});
+        start = std::max(start, interval.endMsecs);
+        if (start >= to) return gaps;
+    }
+    if (to > start) gaps.push_back({start, to});
+    return gaps;
 }
 
 double totalHours(const std::vector<TimeInterval> &intervals)

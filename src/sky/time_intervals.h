@@ -3,6 +3,7 @@
 // above a threshold, found by stepping and then halving to the second.
 #include <QtGlobal>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -21,12 +22,18 @@ struct TimeInterval {
 
 using TimeFunction = std::function<double(qint64 utcMsecs)>;
 
-// The values of f at from, from + step, ... and at `to` itself.
+// Raised by another thread to give a search up; a search that sees it returns
+// what it has, which its caller then throws away.
+using StopFlag = std::atomic<bool>;
+
+// The values of f at from, from + step, ... and at `to` itself; fewer when
+// `stop` is raised meanwhile.
 struct SampledFunction {
     std::vector<qint64> times;
     std::vector<double> values;
 };
-SampledFunction sample(const TimeFunction &f, qint64 from, qint64 to, qint64 stepMsecs);
+SampledFunction sample(const TimeFunction &f, qint64 from, qint64 to, qint64 stepMsecs,
+                       const StopFlag *stop = nullptr);
 
 // Where f >= threshold within the sampled span; each boundary is refined by
 // halving until it is known to the second. A dip shorter than the step may be missed.
@@ -35,6 +42,8 @@ std::vector<TimeInterval> intervalsAtOrAbove(const TimeFunction &f, const Sample
 
 std::vector<TimeInterval> intersection(const std::vector<TimeInterval> &a,
                                        const std::vector<TimeInterval> &b);
+// The parts of [from, to] outside the sorted, separate intervals.
+std::vector<TimeInterval> complement(const std::vector<TimeInterval> &intervals, qint64 from, qint64 to);
 double totalHours(const std::vector<TimeInterval> &intervals);
 
 } // namespace sky

@@ -35,6 +35,9 @@ public:
     catalogue::FileSystem &fileSystem() override;
     QImage loadPicture(const QString &path, QSize wanted, QString *error) override;
     void processEvents() override;
+    // The system clock unless a test sets one.
+    QDateTime now() const override { return clock ? clock() : Platform::now(); }
+    std::function<QDateTime()> clock;
 
     // Every message shown, in order (OK boxes and questions alike).
     QStringList messages;

@@ -77,7 +77,6 @@ NightReading readNightInputs(const NightTexts &texts, const QLocale &locale, con
 
     sky::NightQuery query;
     query.site = {*latitude, *longitude, *elevation};
-    query.zone = zone;
     query.evening = texts.evening;
     query.darknessAltitudeDegrees = sunAltitudeFor(texts.darkness);
     query.minimumAltitudeDegrees = *minimum;
@@ -88,6 +87,7 @@ NightReading readNightInputs(const NightTexts &texts, const QLocale &locale, con
         reading.error = reading.target.problem;
     reading.targetGiven = query.target.has_value();
     reading.query = query;
+    reading.zone = zone;
     return reading;
 }
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -38,6 +39,7 @@ inline constexpr FigureRange minimumAltitudeRange{"Minimum altitude", -90, 90};
 
 struct NightReading {
     std::optional<sky::NightQuery> query; // the night, with or without a target
+    QTimeZone zone;                       // the clock its times are shown on
     bool targetGiven = false;             // a target was typed and understood
     ResolvedTarget target;                // what the target box was read as
     QString error;                        // why there is no night or no target

@@ -15,9 +15,11 @@
 #include "ui/main/main_window.h"
 #include "ui/planning/best/best_setup_window.h"
 #include "ui/planning/framing/framing_window.h"
+#include "ui/planning/night/night_window.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -44,6 +46,9 @@ BestSetupWindow *MainWindow::bestSetupWindow()
                                 m_platform, sky::catalogueNameLookup(&deepSkyCatalogue()), this);
         window_keys::applyPlanningKeys(window);
         connect(this, &MainWindow::catalogueChanged, window, &BestSetupWindow::setCatalogue);
+        connect(this, &MainWindow::siteChanged, window, &BestSetupWindow::refreshHours);
+        connect(this, &MainWindow::nightEveningChanged, window, &BestSetupWindow::setNightEvening);
+        if (m_night) window->setNightEvening(m_night->dateBox->date());
         QPointer<ReadNoiseStore> readNoise = &readNoiseStore();
         window->setTypedReadNoise([readNoise](const QString &camera) -> std::optional<optics::Decimal> {
             return readNoise ? readNoise->typed(camera) : std::nullopt;

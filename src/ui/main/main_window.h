@@ -382,6 +382,8 @@ Q_SIGNALS:
                           const QVector<catalogue::CameraRecord> &cameras);
     // The observing site or the night's choices changed in the night window.
     void siteChanged();
+    // The night window's date, the night the other planning windows speak of.
+    void nightEveningChanged(const QDate &evening);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

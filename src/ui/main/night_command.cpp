@@ -10,6 +10,7 @@
 #include "ui/planning/night/night_window.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -23,7 +24,9 @@ NightWindow *MainWindow::makeNightWindow()
     auto *night = new NightWindow(m_platform, sky::catalogueNameLookup(&deepSkyCatalogue()), this);
     window_keys::applyPlanningKeys(night);
     connect(night, &NightWindow::siteChanged, this, &MainWindow::siteChanged);
+    connect(night, &NightWindow::eveningChanged, this, &MainWindow::nightEveningChanged);
     if (m_framing) handFramingTargetToNight(m_framing, night);
+    Q_EMIT nightEveningChanged(night->dateBox->date());
     return night;
 }
 

@@ -9,9 +9,11 @@
 #include "ui/main/main_window.h"
 #include "ui/planning/best/best_setup_window.h"
 #include "ui/planning/framing/framing_window.h"
+#include "ui/planning/night/night_window.h"
 #include "ui/planning/targets/targets_window.h"
 
 #include <QAction>
+#include <QDateEdit>
 
 sky::DeepSkyCatalogue &MainWindow::deepSkyCatalogue()
 {
@@ -28,7 +30,9 @@ TargetsWindow *MainWindow::targetsWindow()
         window_keys::applyPlanningKeys(window);
         connect(this, &MainWindow::setupChanged, window, &TargetsWindow::setSetup);
         connect(this, &MainWindow::setupWithdrawn, window, &TargetsWindow::clearSetup);
-        connect(this, &MainWindow::siteChanged, window, &TargetsWindow::refreshTonight);
+        connect(this, &MainWindow::siteChanged, window, &TargetsWindow::refreshHours);
+        connect(this, &MainWindow::nightEveningChanged, window, &TargetsWindow::setNightEvening);
+        if (m_night) window->setNightEvening(m_night->dateBox->date());
         if (m_currentSetup) window->setSetup(*m_currentSetup);
         connect(window, &TargetsWindow::frameRequested, this, [this](const targets::FramingTarget &target) {
             FramingWindow *framing = framingWindow();

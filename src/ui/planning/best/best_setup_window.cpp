@@ -4,6 +4,7 @@
 #include "app/best/owned_equipment.h"
 #include "app/best/owned_factors.h"
 #include "app/held_figures.h"
+#include "app/night/planned_night.h"
 #include "app/platform.h"
 #include "app/resolve_target.h"
 #include "app/settings_keys.h"
@@ -72,8 +73,36 @@ BestSetupWindow::BestSetupWindow(QVector<catalogue::ScopeRecord> scopes,
     factorsBox->setText(shownFactorsText(stored.factors, QLocale()));
     m_factors = stored.factors;
 
+    m_plannedNight = new night::PlannedNight(platform, this);
+    connect(m_plannedNight, &night::PlannedNight::changed, this, &BestSetupWindow::showTargetHours);
     connectControls();
     recompute();
+}
+
+void BestSetupWindow::refreshHours()
+{
+    if (m_target) m_plannedNight->refresh();
+}
+
+void BestSetupWindow::setNightEvening(const QDate &evening) { m_plannedNight->setChosenEvening(evening); }
+
+void BestSetupWindow::showTargetHours()
+{
+    if (!m_target) {
+        hoursLine->clear();
+        return;
+    }
+    const std::vector<double> &above = m_plannedNight->hoursAbove();
+    const std::vector<double> &moonFree = m_plannedNight->moonFreeHours();
+    if (above.empty() || moonFree.empty()) {
+        hoursLine->setText(m_plannedNight->line());
+        return;
+    }
+    hoursLine->setText(
+        QStringLiteral("%1: %2 hours high enough in the dark at the night window's site, %3 of "
+                       "them with the Moon down.")
+            .arg(m_plannedNight->hoursCaption(), QLocale().toString(above.front(), 'f', 1),
+                 QLocale().toString(moonFree.front(), 'f', 1)));
 }
 
 void BestSetupWindow::buildLayout()
@@ -84,6 +113,11 @@ void BestSetupWindow::buildLayout()
         "A deep-sky object's name, such as M 31 or NGC 7000: fill and panels then tell how it sits in each "
         "setup's field.")));
     targetLine = plainLabel(QString(), this, "lblBestTarget");
+    hoursLine = plainLabel(QString(), this, "lblBestTonight");
+    hoursLine->setWordWrap(true);
+    hoursLine->setToolTip(plainToolTip(QStringLiteral(
+        "How long the target stands at or above the night window's minimum altitude in the dark "
+        "of the night window's date at its site, and how much of that with the Moon down.")));
     seeingBox = numberBox(this, "txtBestSeeing");
     seeingBox->setToolTip(plainToolTip(
         QStringLiteral(
@@ -121,6 +155,7 @@ void BestSetupWindow::buildLayout()
     addRow(1, QStringLiteral("&Seeing (FWHM):"), seeingBox, plainLabel(unit_words::arcSeconds(), this));
     addRow(2, QStringLiteral("My &factors:"), factorsBox,
            plainLabel(QStringLiteral("Barlows and reducers, e.g. 0.8 2"), this));
+    inputs->addWidget(hoursLine, 3, 1, 1, 2);
     inputs->setColumnStretch(2, 1);
 
     auto *hintRow = new QHBoxLayout;
@@ -204,6 +239,10 @@ void BestSetupWindow::onTargetTyped()
                               : target.problem;
     }
     recompute();
+    if (m_target)
+        m_plannedNight->setObjects({m_target->position});
+    else
+        showTargetHours();
 }
 
 void BestSetupWindow::onFactorsTyped()

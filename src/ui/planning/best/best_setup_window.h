@@ -10,7 +10,7 @@
 //   window frmBestSetup   targetBox txtBestTarget   targetLine lblBestTarget
 //   seeingBox txtBestSeeing   factorsBox txtMyFactors   setupTable tblBestSetups
 //   applyButton cmdBestApply   frameButton cmdBestFrame   hintLine lblBestHint
-//   markMineButton cmdBestMarkMine
+//   markMineButton cmdBestMarkMine   hoursLine lblBestTonight
 #include "app/best/best_target.h"
 #include "app/best/owned_setups.h"
 #include "catalogue/records.h"
@@ -20,6 +20,9 @@
 #include <QWidget>
 #include <optional>
 
+namespace night {
+class PlannedNight;
+}
 class AdvisorSettings;
 class BestSetupModel;
 class HeldFigures;
@@ -56,6 +59,8 @@ public:
 
     QLineEdit *targetBox = nullptr, *seeingBox = nullptr, *factorsBox = nullptr;
     QLabel *targetLine = nullptr, *hintLine = nullptr;
+    // The target's hours on the night window's date at its site.
+    QLabel *hoursLine = nullptr;
     QTableView *setupTable = nullptr;
     QPushButton *applyButton = nullptr, *frameButton = nullptr, *markMineButton = nullptr;
     // The setups as the table shows them, in its order.
@@ -71,6 +76,10 @@ public:
                       const QVector<catalogue::CameraRecord> &cameras);
     // Ranks the user's own setups for the target and inputs as they stand.
     void recompute();
+    // The stored site or the night's choices changed: the target's hours again.
+    void refreshHours();
+    // The night window's date; an invalid one follows the evening under way at the site.
+    void setNightEvening(const QDate &evening);
     // The chosen row, if any.
     std::optional<BestSetupChoice> currentChoice() const;
     // The target as last looked up, if the catalogue knows it.
@@ -96,6 +105,7 @@ private:
     // A mark changed: the ranking is read again once the click that changed
     // it is over.
     void marksChanged();
+    void showTargetHours();
 
     QVector<catalogue::ScopeRecord> m_scopes;
     QVector<catalogue::CameraRecord> m_cameras;
@@ -112,6 +122,7 @@ private:
     SortableFiguresModel *m_sorted = nullptr; // what the table shows
     HeldFigures *m_figures;                   // the factors as typed, until they are stored
     bool m_recomputeQueued = false;
+    night::PlannedNight *m_plannedNight = nullptr;
 };
 
 Q_DECLARE_METATYPE(BestSetupChoice)

@@ -3,11 +3,16 @@
 #include "app/held_figures.h"
 #include "app/night/night_text.h"
 #include "app/night/site_settings.h"
+#include "app/night/stored_night.h"
+#include "app/night/year_job.h"
+#include "app/platform.h"
+#include "optics/number_text.h"
 #include "sky/altitude_track.h"
 #include "ui/common/error_line.h"
 #include "ui/common/fit_scroll_area.h"
 #include "ui/common/form_rows.h"
 #include "ui/common/plain_label.h"
+#include "ui/common/plain_tool_tip.h"
 #include "ui/common/unit_words.h"
 #include "ui/common/window_font.h"
 #include "ui/common/window_keys.h"
@@ -18,9 +23,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -53,12 +62,13 @@ void NightWindow::buildLayout()
     timeZoneList->setObjectName(QStringLiteral("cboTimeZone"));
     for (const QByteArray &zone : QTimeZone::availableTimeZoneIds())
         timeZoneList->addItem(QString::fromUtf8(zone));
-    dateBox = new QDateEdit(QDate::currentDate(), controls);
+    dateBox = new QDateEdit(controls);
     dateBox->setObjectName(QStringLiteral("dateNight"));
     dateBox->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     dateBox->setCalendarPopup(true);
-    // ERFA's time scales are sound for these centuries.
-    dateBox->setDateRange(QDate(1900, 1, 1), QDate(2199, 12, 31));
+    // UTC, and so ERFA's time scales, begin in 1960; its Sun and Moon are fitted to 2100.
+    dateBox->setDateRange(QDate(1960, 1, 1), QDate(2099, 12, 31));
+    dateBox->setDate(night::eveningUnderWayAtStoredSite(m_platform, m_platform.now()));
     targetBox = numberBox(controls, "txtNightTarget", 24);
     targetFoundLine = plainLabel(QString(), controls, "lblNightTargetFound");
     minimumAltitudeBox = numberBox(controls, "txtMinAltitude");
@@ -77,16 +87,20 @@ void NightWindow::buildLayout()
                                 "west negative, such as 13.4.")
                      .arg(degrees()));
     siteRows.add(QStringLiteral("Elevation:"), elevationBox, metres(),
-                 QStringLiteral("Your site's height above sea level, for rising and setting times. Type -500 "
-                                "to 9000 %1; empty counts as 0.")
+                 QStringLiteral("Your site's height above sea level. It moves the Moon's place a little and "
+                                "the times by seconds at most; the horizon's dip from a height is not "
+                                "counted. Type -500 to 9000 %1; empty counts as 0.")
                      .arg(metres()));
     siteRows.add(QStringLiteral("Time zone:"), timeZoneList, QString(),
-                 QStringLiteral("The time zone of your site's clocks: every time shown is on them."));
+                 QStringLiteral("The clock the times are shown on, usually your site's. The night itself "
+                                "runs from noon to noon of the Sun's time at the site's longitude."));
 
     auto *plan = new QGroupBox(QStringLiteral("Night and target"), controls);
     FormRows planRows(plan);
     planRows.add(QStringLiteral("Evening of:"), dateBox, QString(),
-                 QStringLiteral("The date on which the night begins, from 1900 to 2199."));
+                 QStringLiteral("The date on which the night begins, from 1960 to 2099; it opens on the "
+                                "evening under way at your site (before noon, the evening before). The "
+                                "targets list shows its hours for this night."));
     planRows.add(QStringLiteral("Target:"), targetBox, QString(),
                  QStringLiteral("A catalogue name such as M 31 or NGC 7000, or coordinates such as "
                                 "00h42m44s +41d16m09s."));
@@ -112,6 +126,14 @@ void NightWindow::buildLayout()
     moonIlluminationResult = resultLabel(controls, "lblMoonIllumination");
     moonSeparationResult = resultLabel(controls, "lblMoonSeparation");
     moonAboveResult = resultLabel(controls, "lblMoonAbove");
+    moonFreeResult = resultLabel(controls, "lblMoonFreeHours");
+    transitResult = resultLabel(controls, "lblTransit");
+    moonTimesResult = resultLabel(controls, "lblMoonTimes");
+    clockNote = plainLabel(QString(), controls, "lblClockNote");
+    clockNote->setWordWrap(true);
+    clockNote->setToolTip(plainToolTip(QStringLiteral(
+        "The night belongs to your site: it runs from noon to noon of the Sun's time at its longitude. "
+        "Choose the site's own time zone to see the times on its clocks.")));
 
     auto *results = new QGroupBox(QStringLiteral("Tonight"), controls);
     FormRows resultRows(results);
@@ -137,6 +159,13 @@ void NightWindow::buildLayout()
         QStringLiteral("How long the target can be imaged tonight.\nHours of the target's altitude "
                        "at or above the minimum while %1")
             .arg(dark));
+    resultRows.add(
+        QStringLiteral("Moon-free:"), moonFreeResult, hours(),
+        QStringLiteral(
+            "How long the target can be imaged with the Moon down: the best hours for faint "
+            "targets.\nHours of the target's altitude at or above the minimum and the Moon's centre "
+            "below the horizon while %1")
+            .arg(dark));
     resultRows.add(QStringLiteral("Highest in the dark at:"), highestResult, QString(),
                    QStringLiteral("The best time for the target: it looks through the least air then.\n"
                                   "Time of the target's greatest altitude while %1")
@@ -145,6 +174,11 @@ void NightWindow::buildLayout()
                    QStringLiteral("How high the target gets in the dark: the higher, the steadier and "
                                   "clearer.\naltitude = asin(sin latitude x sin declination + cos latitude x "
                                   "cos declination x cos hour angle)"));
+    resultRows.add(QStringLiteral("Crosses the meridian:"), transitResult, QString(),
+                   QStringLiteral("When the target stands due south (north from the southern hemisphere) "
+                                  "at its highest, and how high: a mount that flips at the meridian does so "
+                                  "then. \u201c(in daylight)\u201d when the Sun is above the darkness limit "
+                                  "then.\nThe target's upper culmination between noon and noon"));
     resultRows.add(
         QStringLiteral("Moon lit:"), moonIlluminationResult, percent(),
         QStringLiteral(
@@ -159,21 +193,29 @@ void NightWindow::buildLayout()
                    QStringLiteral("How long the Moon brightens the dark sky: image faint targets while it "
                                   "is down.\nHours of the Moon above the horizon while %1")
                        .arg(dark));
+    resultRows.add(QStringLiteral("Moon rises and sets:"), moonTimesResult, QString(),
+                   QStringLiteral("When the Moon comes up and goes down between noon and noon.\nThe Moon's "
+                                  "centre crossing the horizon, refraction ignored"));
 
     chart = new NightChart(this);
     // A picture, not a control: Tab passes it by.
     chart->setFocusPolicy(Qt::NoFocus);
+    views = new QTabWidget(this);
+    views->addTab(chart, QStringLiteral("Night"));
+    views->addTab(buildYearView(), QStringLiteral("Year"));
+    views->tabBar()->setFocusPolicy(Qt::NoFocus);
 
     auto *inputs = new QVBoxLayout(controls);
     inputs->setContentsMargins(0, 0, 0, 0);
     inputs->addWidget(site);
     inputs->addWidget(plan);
     inputs->addWidget(results);
+    inputs->addWidget(clockNote);
     inputs->addStretch(1);
     auto *top = new QHBoxLayout;
     // On a small screen the inputs and results scroll and the chart shrinks.
     top->addWidget(new FitScrollArea(controls, this));
-    top->addWidget(chart, 1);
+    top->addWidget(views, 1);
     auto *whole = new QVBoxLayout(this);
     whole->addLayout(top, 1);
     whole->addWidget(errorLine);
@@ -184,6 +226,58 @@ void NightWindow::buildLayout()
 
     window_keys::tabInOrder({latitudeBox, longitudeBox, elevationBox, timeZoneList, dateBox, targetBox,
                              minimumAltitudeBox, darknessList});
+}
+
+QWidget *NightWindow::buildYearView()
+{
+    auto *year = new QWidget(this);
+    bestMonthsLabel = plainLabel(QString(), year, "lblBestMonths");
+    bestMonthsLabel->setWordWrap(true);
+    bestMonthsLabel->setToolTip(plainToolTip(QStringLiteral(
+        "The months to plan the target for: their Moon-free hours add up to at least 80 % of the best "
+        "month's.")));
+    yearTable = new QTableWidget(0, 5, year);
+    yearTable->setObjectName(QStringLiteral("tblYearMonths"));
+    yearTable->setHorizontalHeaderLabels({QStringLiteral("Month"),
+                                          QStringLiteral("Dark hours above the minimum"),
+                                          QStringLiteral("Moon-free hours"), QStringLiteral("Best night"),
+                                          QStringLiteral("Moon-free hours that night")});
+    yearTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    yearTable->verticalHeader()->hide();
+    yearTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    yearTable->setToolTip(plainToolTip(QStringLiteral(
+        "Twelve whole months from the evening's month: the hours the target stands at or above the minimum "
+        "altitude in the dark, summed over each month's nights, the Moon-free part of them, and the night "
+        "with the most Moon-free hours (the earlier of equals).")));
+    auto *layout = new QVBoxLayout(year);
+    layout->addWidget(bestMonthsLabel);
+    layout->addWidget(yearTable, 1);
+    m_yearJob = new night::YearJob(this);
+    connect(m_yearJob, &night::YearJob::finished, this, &NightWindow::showYear);
+    return year;
+}
+
+void NightWindow::showYear()
+{
+    const std::vector<night::MonthHours> months = night::monthsOf(m_yearJob->nights());
+    const QLocale locale;
+    yearTable->setRowCount(int(months.size()));
+    for (int row = 0; row < int(months.size()); ++row) {
+        const night::MonthHours &month = months[size_t(row)];
+        const QString cells[] = {
+            month.month.toString(QStringLiteral("yyyy-MM")), optics::oneDecimalText(month.above, locale),
+            optics::oneDecimalText(month.moonFree, locale), month.bestEvening.toString(QStringLiteral("yyyy-MM-dd")),
+            optics::oneDecimalText(month.bestMoonFree, locale)};
+        for (int column = 0; column < 5; ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (column != 0 && column != 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            yearTable->setItem(row, column, item);
+        }
+    }
+    const QStringList best = night::bestMonths(months);
+    bestMonthsLabel->setText(
+        best.isEmpty() ? QStringLiteral("Best months: none; the target has no Moon-free hours this year.")
+                       : QStringLiteral("Best months: %1").arg(best.join(QStringLiteral(", "))));
 }
 
 void NightWindow::showStoredSite()
@@ -228,7 +322,10 @@ void NightWindow::connectInputs()
         recompute();
         Q_EMIT siteChanged();
     });
-    connect(dateBox, &QDateEdit::dateChanged, this, [this] { recompute(); });
+    connect(dateBox, &QDateEdit::dateChanged, this, [this](const QDate &evening) {
+        recompute();
+        Q_EMIT eveningChanged(evening);
+    });
     connect(targetBox, &QLineEdit::textChanged, this, [this] { recompute(); });
 }
 
@@ -236,11 +333,14 @@ void NightWindow::setTarget(const QString &target) { targetBox->setText(target);
 
 void NightWindow::clearResults()
 {
-    for (QLabel *label :
-         {duskResult, dawnResult, darkHoursResult, aboveTimesResult, hoursAboveResult, highestResult,
-          highestAltitudeResult, moonIlluminationResult, moonSeparationResult, moonAboveResult})
+    for (QLabel *label : {duskResult, dawnResult, darkHoursResult, aboveTimesResult, hoursAboveResult,
+                          highestResult, highestAltitudeResult, moonIlluminationResult, moonSeparationResult,
+                          moonAboveResult, moonFreeResult, transitResult, moonTimesResult, clockNote})
         label->clear();
     chart->showNothing();
+    m_yearJob->cancel();
+    yearTable->setRowCount(0);
+    bestMonthsLabel->setText(QStringLiteral("Type a target to see its year."));
 }
 
 void NightWindow::recompute()
@@ -263,7 +363,7 @@ void NightWindow::recompute()
     const sky::NightQuery &query = *reading.query;
     const sky::NightEvents events = sky::nightEvents(query);
     const night::NightFigures figures =
-        night::nightFigures(events, query.zone, reading.targetGiven, QLocale());
+        night::nightFigures(events, reading.zone, reading.targetGiven, QLocale());
     duskResult->setText(figures.dusk);
     dawnResult->setText(figures.dawn);
     darkHoursResult->setText(figures.darkHours);
@@ -274,9 +374,20 @@ void NightWindow::recompute()
     moonIlluminationResult->setText(figures.moonIllumination);
     moonSeparationResult->setText(figures.moonSeparation);
     moonAboveResult->setText(figures.moonAbove);
+    moonFreeResult->setText(figures.moonFreeHours);
+    transitResult->setText(figures.transit);
+    moonTimesResult->setText(figures.moonTimes);
+    clockNote->setText(night::clockNote(events, query.site.longitudeDegrees, reading.zone, QLocale()));
     if (events.dark.empty() && reading.error.isEmpty())
         errorLine->setText(QStringLiteral("The Sun does not go down that far this night: no dark window."));
+    if (errorLine->text().isEmpty()) errorLine->setText(night::dateQualityNote(events.quality));
+    if (query.target) {
+        bestMonthsLabel->setText(QStringLiteral("Working out the year..."));
+        m_yearJob->start(
+            {query.site, *query.target, query.darknessAltitudeDegrees, query.minimumAltitudeDegrees},
+            query.evening);
+    }
     chart->showNight(sky::altitudeTrack(query.site, events.noonStartMsecs, events.noonEndMsecs,
                                         chartStepMsecs, query.target),
-                     query.zone, query.minimumAltitudeDegrees);
+                     reading.zone, query.minimumAltitudeDegrees);
 }

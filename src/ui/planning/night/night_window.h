@@ -1,8 +1,11 @@
 #pragma once
-// Tonight at the user's site: when it is dark, when the target stands at or
-// above the minimum altitude in the dark, how high it gets, and how bright and
-// near the Moon is; with an altitude chart from noon to noon. Every change
-// recomputes at once; the site and the choices are remembered.
+// A night at the user's site, from local mean noon to the next at the site's
+// longitude: when it is dark, when the target stands at or above the minimum
+// altitude in the dark (and with the Moon down), when it culminates, how high
+// it gets, and how bright and near the Moon is; with an altitude chart from
+// noon to noon. The time zone only sets the clock the times are shown on. The
+// date opens on the evening under way at the site. Every change recomputes at
+// once; the site and the choices are remembered.
 //
 // Controls and their object names:
 //   window frmNight
@@ -14,18 +17,25 @@
 //   aboveTimesResult lblAboveTimes   hoursAboveResult lblHoursAbove
 //   highestResult lblHighest   highestAltitudeResult lblHighestAltitude
 //   moonIlluminationResult lblMoonIllumination   moonSeparationResult lblMoonSeparation
-//   moonAboveResult lblMoonAbove   chart chartNight
+//   moonAboveResult lblMoonAbove   chart chartNight   clockNote lblClockNote
+//   moonFreeResult lblMoonFreeHours   transitResult lblTransit   moonTimesResult lblMoonTimes
+//   yearTable tblYearMonths   bestMonthsLabel lblBestMonths
 #include "app/night/night_inputs.h"
 
 #include <QWidget>
 
 class HeldFigures;
+namespace night {
+class YearJob;
+}
 class NightChart;
 class Platform;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QTableWidget;
+class QTabWidget;
 
 class NightWindow : public QWidget {
     Q_OBJECT
@@ -43,7 +53,13 @@ public:
     QLabel *aboveTimesResult = nullptr, *hoursAboveResult = nullptr;
     QLabel *highestResult = nullptr, *highestAltitudeResult = nullptr;
     QLabel *moonIlluminationResult = nullptr, *moonSeparationResult = nullptr, *moonAboveResult = nullptr;
+    QLabel *moonFreeResult = nullptr, *transitResult = nullptr, *moonTimesResult = nullptr;
+    QLabel *clockNote = nullptr;
     NightChart *chart = nullptr;
+    // The chart of the night and the target's year from the evening's month, as tabs.
+    QTabWidget *views = nullptr;
+    QTableWidget *yearTable = nullptr;
+    QLabel *bestMonthsLabel = nullptr;
 
     // Another window hands over its target (a name or coordinates).
     void setTarget(const QString &target);
@@ -52,14 +68,19 @@ public:
 Q_SIGNALS:
     // The site, darkness or minimum altitude changed and was stored.
     void siteChanged();
+    // The date in the date box changed: the night the planning windows speak of.
+    void eveningChanged(const QDate &evening);
 
 private:
     void buildLayout();
     void showStoredSite();
     void connectInputs();
     void clearResults();
+    QWidget *buildYearView();
+    void showYear();
 
     Platform &m_platform;
     sky::NameLookup m_lookup;
     HeldFigures *m_figures; // the site's figures as typed, until they are stored
+    night::YearJob *m_yearJob = nullptr;
 };

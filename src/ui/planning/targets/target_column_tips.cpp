@@ -44,9 +44,16 @@ void explainTargetColumns(SortableFiguresModel &table)
                        "panels, then fills the field best; Frame turns the camera to that angle. \"size\": "
                        "the catalogue's long and short axes, the long axis along the field's long side."));
     table.setColumnToolTip(
-        TargetTableModel::HoursTonightColumn,
-        QStringLiteral("How long the object stands at or above the night window's minimum altitude in "
-                       "tonight's dark window at your site: plan the longer ones first, or tick Up tonight "
-                       "to list only those up for an hour or more.\nThe time the Sun is below the chosen "
-                       "darkness and the object above the minimum altitude, refraction ignored"));
+        TargetTableModel::HoursColumn,
+        QStringLiteral(
+            "How long the object stands at or above the night window's minimum altitude in the "
+            "dark window of the night window's date at your site: plan the longer ones first, or "
+            "tick Up tonight to list only those up for an hour or more.\nThe time the Sun is below "
+            "the chosen darkness and the object above the minimum altitude, refraction ignored"));
+    table.setColumnToolTip(
+        TargetTableModel::MoonFreeHoursColumn,
+        QStringLiteral(
+            "Of those hours, how many the Moon spends below the horizon: the best time for faint "
+            "targets.\nThe time the Sun is below the chosen darkness, the object above the minimum "
+            "altitude and the Moon's centre below the horizon"));
 }

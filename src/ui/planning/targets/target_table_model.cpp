@@ -73,19 +73,25 @@ void TargetTableModel::setFits(std::vector<targets::TargetFit> fits)
     if (!m_rows.empty()) Q_EMIT dataChanged(index(0, FillColumn), index(rowCount() - 1, PanelsColumn));
 }
 
-void TargetTableModel::setHoursTonight(std::vector<double> hours)
+void TargetTableModel::setHours(const QString &caption, std::vector<double> above,
+                                std::vector<double> moonFree)
 {
-    m_hoursTonight = std::move(hours);
+    m_hoursAbove = std::move(above);
+    m_moonFreeHours = std::move(moonFree);
+    if (caption != m_hoursCaption) {
+        m_hoursCaption = caption;
+        Q_EMIT headerDataChanged(Qt::Horizontal, HoursColumn, HoursColumn);
+    }
     if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0, HoursTonightColumn), index(rowCount() - 1, HoursTonightColumn));
+        Q_EMIT dataChanged(index(0, HoursColumn), index(rowCount() - 1, MoonFreeHoursColumn));
 }
 
-std::optional<double> TargetTableModel::hoursTonightAt(int row) const
+std::optional<double> TargetTableModel::hoursAt(const std::vector<double> &hours, int row) const
 {
     if (row < 0 || row >= rowCount()) return std::nullopt;
     const auto objectIndex = static_cast<size_t>(m_rows[static_cast<size_t>(row)]);
-    if (objectIndex >= m_hoursTonight.size()) return std::nullopt;
-    return m_hoursTonight[objectIndex];
+    if (objectIndex >= hours.size()) return std::nullopt;
+    return hours[objectIndex];
 }
 
 const sky::DeepSkyObject *TargetTableModel::objectAt(int row) const
@@ -123,9 +129,10 @@ QVariant TargetTableModel::data(const QModelIndex &index, int role) const
     const sky::DeepSkyObject *object = objectAt(index.row());
     if (!object) return {};
     const targets::TargetFit *fit = fitAt(index.row());
-    if (index.column() == HoursTonightColumn &&
+    if ((index.column() == HoursColumn || index.column() == MoonFreeHoursColumn) &&
         (role == Qt::DisplayRole || role == SortableFiguresModel::figureRole)) {
-        const std::optional<double> hours = hoursTonightAt(index.row());
+        const std::optional<double> hours =
+            hoursAt(index.column() == HoursColumn ? m_hoursAbove : m_moonFreeHours, index.row());
         if (!hours) return {};
         return role == Qt::DisplayRole ? QVariant(optics::oneDecimalText(*hours, m_locale))
                                        : QVariant(*hours);
@@ -221,11 +228,12 @@ QVariant TargetTableModel::value(const sky::DeepSkyObject &object, const targets
 QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (section == HoursColumn) return m_hoursCaption;
     static const QStringList captions{
-        QStringLiteral("Identifier"),   QStringLiteral("Messier"), QStringLiteral("Common name"),
-        QStringLiteral("Type"),         QStringLiteral("Mag."),    QStringLiteral("Surface br."),
-        QStringLiteral("Size"),         QStringLiteral("RA"),      QStringLiteral("Dec"),
-        QStringLiteral("Fill"),         QStringLiteral("Panels"),  QStringLiteral("Fit by"),
-        QStringLiteral("Hours tonight")};
+        QStringLiteral("Identifier"), QStringLiteral("Messier"), QStringLiteral("Common name"),
+        QStringLiteral("Type"),       QStringLiteral("Mag."),    QStringLiteral("Surface br."),
+        QStringLiteral("Size"),       QStringLiteral("RA"),      QStringLiteral("Dec"),
+        QStringLiteral("Fill"),       QStringLiteral("Panels"),  QStringLiteral("Fit by"),
+        QString(),                    QStringLiteral("Moon-free hours")};
     return captions.value(section);
 }

@@ -26,7 +26,8 @@ public:
         FillColumn,
         PanelsColumn,
         FitByColumn,
-        HoursTonightColumn,
+        HoursColumn,
+        MoonFreeHoursColumn,
         ColumnCount
     };
 
@@ -38,10 +39,11 @@ public:
     void setRows(std::vector<int> rows);
     // Fill and panels of every object, one per catalogue entry.
     void setFits(std::vector<targets::TargetFit> fits);
-    // Hours above the minimum altitude tonight, one per catalogue entry; empty
-    // when there is no site or they are still being worked out.
-    void setHoursTonight(std::vector<double> hours);
-    const std::vector<double> &hoursTonight() const { return m_hoursTonight; }
+    // Hours above the minimum altitude in the night's dark window and the
+    // Moon-free part of them, one per catalogue entry; empty when there is no
+    // site or they are still being worked out. The caption names the night.
+    void setHours(const QString &caption, std::vector<double> above, std::vector<double> moonFree);
+    const std::vector<double> &hoursAbove() const { return m_hoursAbove; }
 
     const std::vector<int> &rows() const { return m_rows; }
     const sky::DeepSkyObject *objectAt(int row) const;
@@ -56,11 +58,12 @@ public:
 private:
     QVariant text(const sky::DeepSkyObject &object, const targets::TargetFit *fit, int column) const;
     QVariant value(const sky::DeepSkyObject &object, const targets::TargetFit *fit, int column) const;
-    std::optional<double> hoursTonightAt(int row) const;
+    std::optional<double> hoursAt(const std::vector<double> &hours, int row) const;
 
     const sky::DeepSkyContents *m_contents = nullptr;
     std::vector<int> m_rows;
     std::vector<targets::TargetFit> m_fits;
-    std::vector<double> m_hoursTonight;
+    std::vector<double> m_hoursAbove, m_moonFreeHours;
+    QString m_hoursCaption = QStringLiteral("Hours");
     QLocale m_locale;
 };

@@ -1,7 +1,6 @@
 #include "ui/planning/targets/targets_window.h"
 
-#include "app/night/hours_tonight_job.h"
-#include "app/night/tonight.h"
+#include "app/night/planned_night.h"
 #include "app/platform.h"
 #include "optics/number_text.h"
 #include "sky/deep_sky_catalogue.h"
@@ -29,7 +28,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -51,7 +49,7 @@ QString decimalText(const optics::Decimal &value, int decimals)
 
 TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogue, QWidget *owner)
     : QWidget(owner, Qt::Window), m_platform(platform), m_catalogue(catalogue),
-      m_clock([] { return QDateTime::currentDateTime(); })
+      m_plannedNight(new night::PlannedNight(platform, this))
 {
     setUpWindow(this, "frmTargets", QStringLiteral("Targets"));
 
@@ -114,7 +112,8 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
         metrics.horizontalAdvance(QStringLiteral("9999 % ")),
         metrics.horizontalAdvance(QStringLiteral("Panels ")),
         metrics.horizontalAdvance(QStringLiteral("outline 2 ")),
-        metrics.horizontalAdvance(QStringLiteral("Hours tonight "))};
+        metrics.horizontalAdvance(QStringLiteral("Hours on 2027-01-10 ")),
+        metrics.horizontalAdvance(QStringLiteral("Moon-free hours "))};
     for (int column = 0; column < TargetTableModel::ColumnCount; ++column)
         header->resizeSection(column, widths[column] + 12);
     header->setSectionResizeMode(TargetTableModel::NameColumn, QHeaderView::Stretch);
@@ -167,13 +166,7 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     connect(fitList, &QComboBox::currentIndexChanged, this, &TargetsWindow::refresh);
     connect(noMagnitudeBox, &QCheckBox::toggled, this, &TargetsWindow::refresh);
     connect(tonightBox, &QCheckBox::toggled, this, &TargetsWindow::refresh);
-    m_tonightJob = new night::HoursTonightJob(this);
-    connect(m_tonightJob, &night::HoursTonightJob::finished, this, &TargetsWindow::onHoursTonightReady);
-    // Tonight becomes another night at local noon.
-    auto *nightClock = new QTimer(this);
-    nightClock->setInterval(5 * 60 * 1000);
-    connect(nightClock, &QTimer::timeout, this, &TargetsWindow::checkTheNightHasNotChanged);
-    nightClock->start();
+    connect(m_plannedNight, &night::PlannedNight::changed, this, &TargetsWindow::showPlannedNight);
     connect(magnitudeBox, &QLineEdit::textChanged, this, [this] {
         const QString typed = magnitudeBox->text().trimmed();
         const std::optional<double> limit = optics::readDouble(typed, QLocale());
@@ -212,7 +205,7 @@ void TargetsWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (m_contents) {
-        checkTheNightHasNotChanged();
+        m_plannedNight->refreshWhenTheEveningMoves();
         return;
     }
     if (m_catalogue.isLoaded())
@@ -245,57 +238,38 @@ void TargetsWindow::onCatalogueLoaded()
     }
     recomputeFits();
     refresh();
-    refreshTonight();
-}
-
-void TargetsWindow::refreshTonight()
-{
-    if (!m_contents) return;
-    const night::Tonight tonight = night::tonightAtStoredSite(m_platform, QLocale(), m_clock());
-    m_tonightJob->cancel();
-    m_model->setHoursTonight({});
-    if (!tonight.night) {
-        m_tonightEvening = QDate();
-        m_tonightText.clear();
-        tonightLabel->setText(QStringLiteral("Hours tonight: none. %1 (View > Night...)").arg(tonight.why));
-        tonightBox->setChecked(false); // a list kept to tonight's objects refreshes through the box
-        tonightBox->setEnabled(false);
-        tonightBox->setToolTip(plainToolTip(QStringLiteral(
-            "Give your site in the night window (View > Night...) to see which objects are up tonight.")));
-        return;
-    }
-    const sky::NightQuery &night = *tonight.night;
-    m_tonightEvening = night.evening;
-    m_tonightText = QStringLiteral("Hours tonight: at or above %1\u00b0 in %2, the night of %3 at the night "
-                                   "window's site.")
-                        .arg(QLocale().toString(night.minimumAltitudeDegrees, 'g', 4),
-                             night::darknessPhrase(tonight.darkness),
-                             night.evening.toString(QStringLiteral("yyyy-MM-dd")));
-    tonightLabel->setText(QStringLiteral("Hours tonight: working them out..."));
-    tonightBox->setEnabled(true);
-    tonightBox->setToolTip(
-        plainToolTip(QStringLiteral("Lists only the objects at or above the minimum altitude for at least an "
-                                    "hour of tonight's dark window.")));
     std::vector<optics::SkyPosition> positions;
     positions.reserve(m_contents->reading.objects.size());
     for (const sky::DeepSkyObject &object : m_contents->reading.objects)
         positions.push_back(object.position);
-    m_tonightJob->start(night, std::move(positions));
-    if (tonightBox->isChecked()) refresh();
+    m_plannedNight->setObjects(std::move(positions));
 }
 
-void TargetsWindow::onHoursTonightReady()
+void TargetsWindow::refreshHours()
 {
-    m_model->setHoursTonight(m_tonightJob->hours());
-    tonightLabel->setText(m_tonightText);
-    if (tonightBox->isChecked()) refresh();
+    if (m_contents) m_plannedNight->refresh();
 }
 
-void TargetsWindow::checkTheNightHasNotChanged()
+void TargetsWindow::setNightEvening(const QDate &evening) { m_plannedNight->setChosenEvening(evening); }
+
+void TargetsWindow::showPlannedNight()
 {
-    if (!m_contents || !m_tonightEvening.isValid()) return;
-    const night::Tonight tonight = night::tonightAtStoredSite(m_platform, QLocale(), m_clock());
-    if (!tonight.night || tonight.night->evening != m_tonightEvening) refreshTonight();
+    m_model->setHours(m_plannedNight->hoursCaption(), m_plannedNight->hoursAbove(),
+                      m_plannedNight->moonFreeHours());
+    tonightLabel->setText(m_plannedNight->line());
+    if (!m_plannedNight->hasNight()) {
+        tonightBox->setChecked(false); // a list kept to the night's objects refreshes through the box
+        tonightBox->setEnabled(false);
+        tonightBox->setToolTip(plainToolTip(QStringLiteral(
+            "Give your site in the night window (View > Night...) to see which objects are up that night.")));
+        return;
+    }
+    tonightBox->setEnabled(true);
+    tonightBox->setToolTip(plainToolTip(
+        QStringLiteral("Lists only the objects at or above the minimum altitude for at least an hour of the "
+                       "dark window on %1, the night window's date.")
+            .arg(m_plannedNight->evening().toString(QStringLiteral("yyyy-MM-dd")))));
+    if (tonightBox->isChecked()) refresh();
 }
 
 void TargetsWindow::setSetup(const CurrentSetup &setup)
@@ -367,12 +341,12 @@ void TargetsWindow::refresh()
     filter.withoutMagnitude = noMagnitudeBox->isChecked();
     filter.fit = targets::FitChoice(std::max(0, fitList->currentIndex()));
     if (tonightBox->isChecked()) filter.minimumHoursTonight = targets::upTonightHours;
-    filter.hoursTonight = &m_model->hoursTonight();
+    filter.hoursTonight = &m_model->hoursAbove();
     m_model->setRows(targets::filterTargets(*m_contents, m_fits, filter));
 
     const int total = static_cast<int>(m_contents->reading.objects.size());
-    if (tonightBox->isChecked() && m_model->hoursTonight().empty())
-        countLabel->setText(QStringLiteral("Working out which objects are up tonight..."));
+    if (tonightBox->isChecked() && m_model->hoursAbove().empty())
+        countLabel->setText(QStringLiteral("Working out which objects are up that night..."));
     else
         countLabel->setText(QStringLiteral("%1 of %2 objects").arg(m_model->rowCount()).arg(total));
     int row = kept >= 0 ? m_model->rowOf(kept) : -1;

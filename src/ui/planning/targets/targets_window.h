@@ -14,17 +14,16 @@
 // lblTargetTonight.
 //
 // With a site kept by the night window, the list also shows each object's
-// hours above the minimum altitude in tonight's dark window, worked out on a
-// worker thread and again whenever the site, the night's choices or the night
-// itself change.
+// hours above the minimum altitude in the dark window of the night window's
+// date (the evening under way until it has one), and the Moon-free part of
+// them, worked out on a worker thread and again whenever the site, the
+// night's choices or the date change.
 #include "app/current_setup.h"
 #include "app/targets/framing_target.h"
 #include "app/targets/target_filter.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 class SortableFiguresModel;
@@ -41,7 +40,7 @@ namespace sky {
 class DeepSkyCatalogue;
 }
 namespace night {
-class HoursTonightJob;
+class PlannedNight;
 }
 
 class TargetsWindow : public QWidget {
@@ -69,9 +68,10 @@ public:
     void frameCurrent();
     bool isCatalogueShown() const { return m_contents != nullptr; }
     // The stored site or the night's choices changed: work the hours out again.
-    void refreshTonight();
-    // The clock that says which night is tonight (the system's by default).
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void refreshHours();
+    // The night window's date; an invalid one follows the evening under way at the site.
+    void setNightEvening(const QDate &evening);
+    night::PlannedNight &plannedNight() const { return *m_plannedNight; }
 
 Q_SIGNALS:
     void frameRequested(const targets::FramingTarget &target);
@@ -88,8 +88,7 @@ private:
     void recomputeFits(); // fill and panels for the setup's field
     void showField();
     int currentObject() const; // catalogue index of the current row; -1 when none
-    void onHoursTonightReady();
-    void checkTheNightHasNotChanged();
+    void showPlannedNight();
 
     Platform &m_platform;
     sky::DeepSkyCatalogue &m_catalogue;
@@ -101,8 +100,5 @@ private:
     std::optional<double> m_magnitudeLimit;
     TargetTableModel *m_model = nullptr;
     SortableFiguresModel *m_sorted = nullptr;
-    night::HoursTonightJob *m_tonightJob = nullptr;
-    std::function<QDateTime()> m_clock;
-    QString m_tonightText; // what the hours are for, once they are ready
-    QDate m_tonightEvening;
+    night::PlannedNight *m_plannedNight = nullptr;
 };

@@ -1,0 +1,110 @@
+// A target's year at a site: twelve whole months of nights from the chosen
+// evening's month, each night within a minute of the full calculation, the
+// monthly sums with their best nights, and the months near the best one.
+#include "app/night/year_of_nights.h"
+#include "sky/night_events.h"
+
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(std::vector<night::NightHours>)
+
+namespace {
+
+const sky::Site munich{48.14, 11.58, 520};
+const optics::SkyPosition m42{83.8221, -5.3911};
+
+} // namespace
+
+class YearOfNightsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void nightsOfTwelveWholeMonths();
+    void monthlySums_data();
+    void monthlySums();
+    void givenUpWhenStopped();
+};
+
+void YearOfNightsTest::nightsOfTwelveWholeMonths()
+{
+    const night::YearQuestion question{munich, m42, -18, 30};
+    const std::optional<std::vector<night::NightHours>> nights =
+        night::yearOfNights(question, QDate(2027, 1, 10));
+    QVERIFY(nights);
+    // The first row also counts the nights before the chosen evening: 2027-01-01 to 2027-12-31.
+    QCOMPARE(nights->size(), size_t(365));
+    QCOMPARE(nights->front().evening, QDate(2027, 1, 1));
+    QCOMPARE(nights->back().evening, QDate(2027, 12, 31));
+    // Each night agrees with the full calculation within a minute.
+    for (const QDate &evening :
+         {QDate(2027, 1, 10), QDate(2027, 3, 5), QDate(2027, 6, 21), QDate(2027, 11, 20)}) {
+        sky::NightQuery query;
+        query.site = munich;
+        query.evening = evening;
+        query.target = m42;
+        const sky::NightEvents full = sky::nightEvents(query);
+        const night::NightHours &fast = (*nights)[size_t(QDate(2027, 1, 1).daysTo(evening))];
+        QCOMPARE(fast.evening, evening);
+        QVERIFY2(std::abs(fast.above - full.hoursAbove) <= 1.0 / 60,
+                 qPrintable(evening.toString(Qt::ISODate)));
+        QVERIFY2(std::abs(fast.moonFree - full.moonFreeHours) <= 1.0 / 60,
+                 qPrintable(evening.toString(Qt::ISODate)));
+    }
+    // Orion is a winter target from Munich: high in January's dark, lost in the Sun in June.
+    const std::vector<night::MonthHours> months = night::monthsOf(*nights);
+    QCOMPARE(months.size(), size_t(12));
+    QVERIFY(months[0].above > 50);
+    QCOMPARE(months[5].above, 0.0);
+    QVERIFY(night::bestMonths(months).contains(QStringLiteral("2027-12")) ||
+            night::bestMonths(months).contains(QStringLiteral("2027-01")));
+    QVERIFY(!night::bestMonths(months).contains(QStringLiteral("2027-06")));
+}
+
+void YearOfNightsTest::monthlySums_data()
+{
+    QTest::addColumn<std::vector<night::NightHours>>("nights");
+    QTest::addColumn<QStringList>("sums"); // month: above, Moon-free, best evening, its Moon-free hours
+    QTest::addColumn<QStringList>("best");
+
+    QTest::newRow("ties go to the earlier night")
+        << std::vector<night::NightHours>{{QDate(2027, 1, 30), 2, 1},
+                                          {QDate(2027, 1, 31), 3, 1},
+                                          {QDate(2027, 2, 1), 4, 4}}
+        << QStringList{"2027-01: 5 2 2027-01-30 1", "2027-02: 4 4 2027-02-01 4"} << QStringList{"2027-02"};
+    QTest::newRow("months at 80 % of the best")
+        << std::vector<night::NightHours>{{QDate(2027, 3, 1), 10, 10},
+                                          {QDate(2027, 4, 1), 8, 8},
+                                          {QDate(2027, 5, 1), 7.9, 7.9}}
+        << QStringList{"2027-03: 10 10 2027-03-01 10", "2027-04: 8 8 2027-04-01 8",
+                       "2027-05: 7.9 7.9 2027-05-01 7.9"}
+        << QStringList{"2027-03", "2027-04"};
+    QTest::newRow("never free of the Moon")
+        << std::vector<night::NightHours>{{QDate(2027, 3, 1), 3, 0}, {QDate(2027, 3, 2), 2, 0}}
+        << QStringList{"2027-03: 5 0 2027-03-01 0"} << QStringList{};
+}
+
+void YearOfNightsTest::monthlySums()
+{
+    QFETCH(std::vector<night::NightHours>, nights);
+    QFETCH(QStringList, sums);
+    QFETCH(QStringList, best);
+    QStringList shown;
+    const std::vector<night::MonthHours> months = night::monthsOf(nights);
+    for (const night::MonthHours &month : months)
+        shown << QStringLiteral("%1: %2 %3 %4 %5")
+                     .arg(month.month.toString(QStringLiteral("yyyy-MM")), QString::number(month.above),
+                          QString::number(month.moonFree), month.bestEvening.toString(Qt::ISODate),
+                          QString::number(month.bestMoonFree));
+    QCOMPARE(shown, sums);
+    QCOMPARE(night::bestMonths(months), best);
+}
+
+void YearOfNightsTest::givenUpWhenStopped()
+{
+    sky::StopFlag stop{true};
+    QVERIFY(!night::yearOfNights({munich, m42, -18, 30}, QDate(2027, 1, 10), &stop));
+}
+
+QTEST_APPLESS_MAIN(YearOfNightsTest)
+#include "tst_year_of_nights.moc"
