@@ -46,6 +46,9 @@ public:
     // the name filter ("CSV files (*.csv)"); an empty text when cancelled.
     virtual QString askSaveFileName(const QString &title, const QString &suggestedPath,
                                     const QString &filter) = 0;
+    // Asks which existing file to open: the question's title, the folder to
+    // start in and the name filter; an empty text when cancelled.
+    virtual QString askOpenFileName(const QString &title, const QString &folder, const QString &filter) = 0;
 
     // Opens an address in the user's browser; false when nothing could open it.
     virtual bool openUrl(const QUrl &url) = 0;

@@ -38,6 +38,7 @@ public:
     void messageBox(const QString &) override {}
     Answer askYesNo(const QString &) override { return No; }
     QString askSaveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    QString askOpenFileName(const QString &, const QString &, const QString &) override { return {}; }
     bool openUrl(const QUrl &) override { return false; }
     QString currentDirectory() const override { return {}; }
     QStringList listFiles(const QString &, const QStringList &) const override { return {}; }

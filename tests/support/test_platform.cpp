@@ -58,6 +58,11 @@ QString TestPlatform::askSaveFileName(const QString &title, const QString &sugge
     return onSaveQuestion ? onSaveQuestion(title, suggestedPath, filter) : QString();
 }
 
+QString TestPlatform::askOpenFileName(const QString &title, const QString &folder, const QString &filter)
+{
+    return onOpenQuestion ? onOpenQuestion(title, folder, filter) : QString();
+}
+
 bool TestPlatform::openUrl(const QUrl &url)
 {
     openedUrls << url;

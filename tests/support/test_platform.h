@@ -27,6 +27,7 @@ public:
     Answer askYesNo(const QString &text) override;
     QString askSaveFileName(const QString &title, const QString &suggestedPath,
                             const QString &filter) override;
+    QString askOpenFileName(const QString &title, const QString &folder, const QString &filter) override;
     bool openUrl(const QUrl &url) override;
 
     QString currentDirectory() const override;
@@ -47,6 +48,8 @@ public:
     QStringList saveQuestions;
     std::function<QString(const QString &title, const QString &suggestedPath, const QString &filter)>
         onSaveQuestion;
+    // Answers the question which file to open; none answers as a cancel.
+    std::function<QString(const QString &title, const QString &folder, const QString &filter)> onOpenQuestion;
     // Addresses asked to open, and whether opening them succeeds.
     QList<QUrl> openedUrls;
     bool openUrlSucceeds = true;

@@ -61,6 +61,11 @@ QString QtPlatform::askSaveFileName(const QString &title, const QString &suggest
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedPath, filter);
 }
 
+QString QtPlatform::askOpenFileName(const QString &title, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+}
+
 bool QtPlatform::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 QString QtPlatform::currentDirectory() const { return platform_common::currentDirectory(); }
 

@@ -20,6 +20,7 @@
 #include "optics/mosaic_on_picture.h"
 #include "ui/common/sky_fetch_widget.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -90,11 +91,17 @@ public:
     void setTimeout(int milliseconds) { fetcher->setTimeout(milliseconds); }
     bool isBusy() const { return fetcher->isBusy(); }
 
-    // The mosaic as drawn: its layout, its centre about the picture's centre and
-    // the placed panels.
+    // The mosaic as drawn: its layout, its centre about the target's place (or,
+    // without a target, about the picture's centre) and the placed panels.
     optics::MosaicLayout layout() const;
     optics::SkyOffset mosaicCentre() const { return m_centre; }
     const optics::PlacedMosaic &placedMosaic() const { return m_placed; }
+    // Where the target box's text lies on the sky, when it names a place.
+    const std::optional<optics::SkyPosition> &targetPosition() const { return m_targetSky; }
+    // The sky the panels are drawn on: the chosen picture when it covers the
+    // mosaic's centre, else a plain sky about the target.
+    const optics::SkyPicture &skyFrame() const { return m_frame; }
+    bool showsPlainSky() const { return m_plainSky; }
     // The chosen picture's place on the sky and its width, when its centre is
     // known: remembered for a fetched picture, named by its file name, or typed.
     const std::optional<framing::PictureFacts> &pictureFacts() const { return m_facts; }
@@ -128,10 +135,19 @@ private:
     void onOverlapTyped();
     void onWidthTyped();
     void onInputLeft(QLineEdit *box);
+    void onPanelsLeft();
+    // The error line: each box whose text cannot be used, kept as typed, and
+    // the value the mosaic keeps meanwhile.
+    void showInputProblems();
     void onMoveDragged(QPointF delta);
     void onTurnDragged(double degrees);
     void setAngle(double degrees);
     void updateMosaic();
+    // The sky the view shows for the mosaic's centre: the picture, or a plain
+    // sky with the grid; redrawn only when it changes.
+    void chooseFrame(const optics::MosaicLayout &shape);
+    // The mosaic's centre about the frame's centre.
+    optics::SkyOffset centreOnFrame() const;
     void restorePlan();
     void showMosaicTexts();
     // The window's own notes on the picture and the mosaic in the status line,
@@ -144,6 +160,14 @@ private:
     // framing_centre.cpp
     void updatePictureFacts();
     void onCentreEntered();
+    // Places the target box's text on the sky: coordinates, a catalogue
+    // object, or a name a fetch or an import placed. A change the user made
+    // waits for the catalogue, starts the mosaic on the target and chooses a
+    // picture that shows it.
+    void placeTarget(bool userChange);
+    // The facts of a picture of the folder, without showing it.
+    std::optional<framing::PictureFacts> factsOfPicture(const QString &fileName,
+                                                        const framing::PositionOfName &lookup) const;
     framing::PositionOfName catalogueLookup(bool waitForReading);
     void onCatalogueLoaded();
 
@@ -154,7 +178,7 @@ private:
     // framing_objects.cpp
     void updateOutlines();
     void onOutlineMagnitudeTyped();
-    QString pictureShowing(const optics::SkyPosition &position) const;
+    QString pictureShowing(const optics::SkyPosition &position, const framing::PositionOfName &lookup) const;
 
     // framing_export.cpp
     void exportCsv();
@@ -165,6 +189,17 @@ private:
     double m_fetchWidthArcmin = 0; // of the picture being fetched
 
     std::optional<CurrentSetup> m_setup;
+    std::optional<optics::SkyPosition> m_targetSky;
+    QString m_placedTarget;                      // the text m_targetSky was found for
+    QString m_targetNote;                        // why the target has no place, or a limit it meets
+    QHash<QString, optics::SkyPosition> m_placedNames; // names only a fetch or an import placed
+    QString m_fetchTarget;                       // of the picture being fetched
+    optics::SkyPicture m_frame;
+    bool m_plainSky = false;
+    double m_plainWidthArcmin = 0;
+    QString m_frameNote;       // says when no picture shows the target
+    bool m_frameStale = true;  // the view's picture, grid and outlines need drawing again
+    bool m_dragging = false;
     bool m_setupFailed = false;
     QImage m_picture;
     QString m_pictureName;
@@ -174,10 +209,13 @@ private:
     QString m_shownNotes;           // the notes the status line shows
     PanelTableModel *m_tableModel = nullptr;
 
-    // The last valid typed values; a box left with an invalid text gets them back.
+    // The values in use: what a box holds when it can be used, else the value
+    // it had when the box was last left with a usable text (never a prefix of
+    // a wrong one).
     double m_angle = 0, m_overlap = 10, m_typedWidth = framing::defaultPictureWidthArcmin;
+    double m_keptAngle = 0, m_keptOverlap = 10, m_keptWidth = framing::defaultPictureWidthArcmin;
     double m_angleAtDragStart = 0;
-    optics::SkyOffset m_centre; // the mosaic's centre about the picture's centre
+    optics::SkyOffset m_centre; // the mosaic's centre about the target, else the picture's centre
     optics::PlacedMosaic m_placed;
     bool m_fitPending = true;
     QPointer<sky::DeepSkyCatalogue> m_deepSky;
