@@ -162,6 +162,9 @@ void FramingWindow::buildControls()
     panelTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     exportCsvButton = named(new QPushButton(QStringLiteral("Export CSV..."), this), "cmdExportCsv");
     exportPngButton = named(new QPushButton(QStringLiteral("Export PNG..."), this), "cmdExportPng");
+    exportSequencerButton =
+        named(new QPushButton(QStringLiteral("Export for a sequencer..."), this), "cmdFramingExportSequencer");
+    importButton = named(new QPushButton(QStringLiteral("Import..."), this), "cmdFramingImport");
 
     view = named(new FramingView(this), "viewFraming");
     view->setMinimumSize(320, 320);
@@ -211,6 +214,8 @@ void FramingWindow::connectControls()
     connect(fitButton, &QPushButton::clicked, view, &FramingView::fitPictureAndMosaic);
     connect(exportCsvButton, &QPushButton::clicked, this, &FramingWindow::exportCsv);
     connect(exportPngButton, &QPushButton::clicked, this, &FramingWindow::exportPng);
+    connect(exportSequencerButton, &QPushButton::clicked, this, &FramingWindow::exportSequencer);
+    connect(importButton, &QPushButton::clicked, this, &FramingWindow::importSequencer);
 }
 
 void FramingWindow::showEvent(QShowEvent *event)
@@ -293,6 +298,10 @@ QString FramingWindow::folderPath(const QString &fileName) const
 
 void FramingWindow::setSetup(const CurrentSetup &setup)
 {
+    // Other equipment ends the panel size a file brought.
+    if (m_setup && (m_setup->fieldWidth.toDouble() != setup.fieldWidth.toDouble() ||
+                    m_setup->fieldHeight.toDouble() != setup.fieldHeight.toDouble()))
+        m_importedPanel.reset();
     m_setup = setup;
     m_setupFailed = false;
     updateMosaic();
@@ -484,7 +493,10 @@ double FramingWindow::pictureWidthArcmin() const { return m_facts ? m_facts->wid
 optics::MosaicLayout FramingWindow::layout() const
 {
     optics::MosaicLayout layout;
-    if (m_setup) {
+    if (m_importedPanel) {
+        layout.panelWidthArcmin = m_importedPanel->first;
+        layout.panelHeightArcmin = m_importedPanel->second;
+    } else if (m_setup) {
         layout.panelWidthArcmin = m_setup->fieldWidth.toDouble();
         layout.panelHeightArcmin = m_setup->fieldHeight.toDouble();
     }
@@ -499,7 +511,7 @@ void FramingWindow::updateMosaic()
 {
     const optics::MosaicLayout shape = layout();
     chooseFrame(shape);
-    const bool hasField = m_setup && shape.panelWidthArcmin > 0 && shape.panelHeightArcmin > 0;
+    const bool hasField = (m_setup || m_importedPanel) && shape.panelWidthArcmin > 0 && shape.panelHeightArcmin > 0;
     m_placed = hasField ? optics::placeMosaic(shape, centreOnFrame(), m_frame) : optics::PlacedMosaic{};
     view->setMosaic(m_placed);
     m_tableModel->setPanels(m_placed.panels, m_frame.centre.has_value(), QLocale());
@@ -597,7 +609,12 @@ void FramingWindow::showNotes()
 void FramingWindow::showMosaicTexts()
 {
     const QLocale locale;
-    if (!m_setup && m_setupFailed) {
+    if (m_importedPanel) {
+        fieldLabel->setText(QStringLiteral("One panel: %1 x %2 %3 (from the imported file, until the main "
+                                           "window's field changes)")
+                                .arg(plainNumber(m_importedPanel->first, 1), plainNumber(m_importedPanel->second, 1),
+                                     unit_words::arcMinutes()));
+    } else if (!m_setup && m_setupFailed) {
         fieldLabel->setText(QStringLiteral("One panel: no field. The main window has no complete setup: "
                                            "correct the entry its calculation reported."));
     } else if (!m_setup) {
@@ -633,6 +650,7 @@ void FramingWindow::showMosaicTexts()
     }
     const bool hasPanels = !m_placed.panels.empty();
     exportCsvButton->setEnabled(hasPanels && m_placed.centreSky.has_value());
+    exportSequencerButton->setEnabled(exportCsvButton->isEnabled());
     exportCsvButton->setToolTip(
         m_placed.centreSky
             ? QStringLiteral("Writes each panel's name, right ascension and declination (J2000, decimal "

@@ -17,6 +17,7 @@
 #include "app/framing/framing_pictures.h"
 #include "app/framing/object_outlines.h"
 #include "app/framing/picture_centre.h"
+#include "app/framing/sequencer_csv.h"
 #include "optics/mosaic_on_picture.h"
 #include "ui/common/sky_fetch_widget.h"
 
@@ -55,6 +56,7 @@ public:
     // txtFramingWidth, centreBox txtFramingCentre, angleBox txtAngle, panelsAcrossBox spnPanelsAcross,
     // panelsDownBox spnPanelsDown, overlapBox txtOverlap, view viewFraming, fitButton cmdFramingFit,
     // panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton cmdExportPng,
+    // exportSequencerButton cmdFramingExportSequencer, importButton cmdFramingImport,
     // outlinesBox chkOutlines, outlineMagnitudeBox txtOutlineMagnitude.
     SkyFetchWidget *fetcher = nullptr;
     QLineEdit *targetBox = nullptr, *pictureWidthBox = nullptr, *angleBox = nullptr, *overlapBox = nullptr;
@@ -63,6 +65,7 @@ public:
     QComboBox *surveyList = nullptr, *pictureList = nullptr;
     QPushButton *fetchButton = nullptr, *cancelButton = nullptr, *fitButton = nullptr;
     QPushButton *exportCsvButton = nullptr, *exportPngButton = nullptr;
+    QPushButton *exportSequencerButton = nullptr, *importButton = nullptr;
     QSpinBox *panelsAcrossBox = nullptr, *panelsDownBox = nullptr;
     QProgressBar *progressBar = nullptr;
     QLabel *statusLine = nullptr, *fieldLabel = nullptr, *inputHint = nullptr, *mosaicSizeLabel = nullptr;
@@ -180,6 +183,12 @@ private:
     void onOutlineMagnitudeTyped();
     QString pictureShowing(const optics::SkyPosition &position, const framing::PositionOfName &lookup) const;
 
+    // framing_sequencer.cpp
+    void exportSequencer();
+    void importSequencer();
+    // Rebuilds the mosaic a file describes; says what it had to change.
+    void showImportedMosaic(const framing::SequencerMosaic &mosaic, QStringList &notes);
+
     // framing_export.cpp
     void exportCsv();
     void exportPng();
@@ -221,4 +230,6 @@ private:
     QPointer<sky::DeepSkyCatalogue> m_deepSky;
     double m_outlineMagnitude = framing::defaultOutlineMagnitude;
     bool m_planRestored = false; // no plan is stored before the stored one is read
+    // A panel size read from a file, in use until the main window's field changes.
+    std::optional<std::pair<double, double>> m_importedPanel;
 };
