@@ -11,7 +11,7 @@ std::vector<framing::SequencerRow> targetRows(const std::vector<const sky::DeepS
     rows.reserve(objects.size());
     for (const sky::DeepSkyObject *object : objects) {
         framing::SequencerRow row;
-        row.name = object->displayName();
+        row.name = object->identifier;
         if (!object->commonNames.isEmpty()) row.name += u' ' + object->commonNames.first();
         row.position = {object->raDegrees, object->decDegrees};
         row.angleDegrees = optics::normalizedDegrees(object->positionAngle.value_or(0));

@@ -578,8 +578,8 @@ void FramingWindow::chooseFrame(const optics::MosaicLayout &shape)
     if (plain) {
         const QString other = pictureShowing(*m_targetSky, catalogueLookup(false));
         m_frameNote = other.isEmpty()
-                          ? QStringLiteral("No picture of %1 is in the folder: the panels lie on a plain sky with "
-                                           "the catalogue's objects. \"Get sky\" fetches a picture.")
+                          ? QStringLiteral("No picture of %1 is in the folder: \"Get sky\" fetches one. "
+                                           "Meanwhile the panels lie on a plain sky with the catalogue's objects.")
                                 .arg(m_placedTarget)
                           : QStringLiteral("%1 shows %2: choose it in \"Picture\" to see the sky under the "
                                            "panels.")
