@@ -621,7 +621,7 @@ void FramingWindowTest::exportsReadBack()
         for (int x = 0; x < png.width(); ++x)
             lit += png.pixelColor(x, y).lightness() > 128;
     QVERIFY2(lit > 100, "the caption is written");
-    framing::CaptionFacts facts{QStringLiteral("M 51"), framing.app.form().currentSetup(), 30, 3, 2, 20};
+    framing::CaptionFacts facts{QStringLiteral("M 51"), framing.app.form().currentSetup(), 30, 3, 2, 20, {}, {}};
     QCOMPARE(
         framing::captionLines(facts, QLocale()),
         (QStringList{"Target: M 51   Telescope: Scope A   Camera: Cam A   Barlow: 1x",
@@ -1232,7 +1232,7 @@ void FramingWindowTest::exportedPictureIsCappedWithOutlinesAndCentres()
         }
     QVERIFY2(outlinePixels > 10, "the catalogue's outline of M 51 is drawn");
 
-    framing::CaptionFacts facts{QStringLiteral("M 51"), framing.app.form().currentSetup(), 0, 2, 1, 10};
+    framing::CaptionFacts facts{QStringLiteral("M 51"), framing.app.form().currentSetup(), 0, 2, 1, 10, {}, {}};
     facts.centre = optics::SkyPosition{202.469625, 47.195167};
     facts.panelCentres = {{202.5, 47.2}, {202.4, 47.19}};
     const QStringList caption = framing::captionLines(facts, QLocale());

@@ -143,7 +143,8 @@ void FramingWindow::showImportedMosaic(const framing::SequencerMosaic &mosaic, Q
                      .arg(QString::number(overlap));
         overlap = 50;
     }
-    m_overlap = m_keptOverlap = overlap;
+    m_overlap = overlap;
+    m_overlapTyping.set(overlap);
     overlapBox->setText(optics::formatDouble(overlap, QLocale()));
 
     m_importedPanel.reset();

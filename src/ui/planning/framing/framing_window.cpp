@@ -254,8 +254,9 @@ void FramingWindow::restorePlan()
     targetBox->setText(plan->target);
     placeTarget(false);
     m_typedWidth = plan->pictureWidthArcmin;
-    m_keptWidth = m_typedWidth;
-    m_overlap = m_keptOverlap = plan->overlapPercent;
+    m_widthTyping.set(m_typedWidth);
+    m_overlap = plan->overlapPercent;
+    m_overlapTyping.set(m_overlap);
     overlapBox->setText(optics::formatDouble(m_overlap, QLocale()));
     {
         // One mosaic update for the whole plan, once everything is in place.
@@ -320,14 +321,16 @@ void FramingWindow::clearSetup()
 
 void FramingWindow::onAngleTyped()
 {
-    m_angle = typedAngle(angleBox->text()).value_or(m_keptAngle);
+    m_angleTyping.typed(angleBox->text(), typedAngle(angleBox->text()));
+    m_angle = m_angleTyping.inUse();
     showInputProblems();
     updateMosaic();
 }
 
 void FramingWindow::onOverlapTyped()
 {
-    m_overlap = numberWithin(overlapBox->text(), 0, 50).value_or(m_keptOverlap);
+    m_overlapTyping.typed(overlapBox->text(), numberWithin(overlapBox->text(), 0, 50));
+    m_overlap = m_overlapTyping.inUse();
     showInputProblems();
     updateMosaic();
 }
@@ -335,8 +338,9 @@ void FramingWindow::onOverlapTyped()
 void FramingWindow::onWidthTyped()
 {
     const double before = m_typedWidth;
-    m_typedWidth = numberWithin(pictureWidthBox->text(), 0, framing::largestPictureWidthArcmin, false)
-                       .value_or(m_keptWidth);
+    m_widthTyping.typed(pictureWidthBox->text(),
+                        numberWithin(pictureWidthBox->text(), 0, framing::largestPictureWidthArcmin, false));
+    m_typedWidth = m_widthTyping.inUse();
     showInputProblems();
     if (m_typedWidth == before) return;
     if (!m_widthRemembered) updatePictureFacts(); // the typed width places a named picture too
@@ -346,20 +350,21 @@ void FramingWindow::onWidthTyped()
 
 void FramingWindow::onInputLeft(QLineEdit *box)
 {
-    // A usable text becomes the value kept; the angle then reads as the one
-    // in use, with its one decimal. A text that cannot be used stays as typed.
+    // The next number typed starts afresh; the angle reads as the one in use,
+    // with its one decimal. A text that cannot be used stays as typed.
     if (box == angleBox) {
         if (typedAngle(box->text())) {
-            m_keptAngle = m_angle;
+            m_angleTyping.set(m_angle);
             box->setText(plainNumber(m_angle, 1));
         }
     } else if (box == overlapBox) {
-        if (numberWithin(box->text(), 0, 50)) m_keptOverlap = m_overlap;
+        if (numberWithin(box->text(), 0, 50)) m_overlapTyping.set(m_overlap);
     } else if (box == outlineMagnitudeBox) {
         if (!numberWithin(box->text(), -30, 30))
             box->setText(optics::formatDouble(m_outlineMagnitude, QLocale()));
     } else if (box == pictureWidthBox) {
-        if (numberWithin(box->text(), 0, framing::largestPictureWidthArcmin, false)) m_keptWidth = m_typedWidth;
+        if (numberWithin(box->text(), 0, framing::largestPictureWidthArcmin, false))
+            m_widthTyping.set(m_typedWidth);
     }
     showInputProblems();
 }
@@ -399,7 +404,7 @@ void FramingWindow::showInputProblems()
 void FramingWindow::setAngle(double degrees)
 {
     m_angle = optics::normalizedDegrees(std::round(optics::normalizedDegrees(degrees) * 10) / 10);
-    m_keptAngle = m_angle;
+    m_angleTyping.set(m_angle);
     angleBox->setText(plainNumber(m_angle, 1));
     showInputProblems();
     updateMosaic();
@@ -471,6 +476,7 @@ void FramingWindow::showPicture(const QString &fileName)
     centreBox->setText(m_picture.isNull() ? QString() : framing::givenCentre(m_platform, m_pictureName));
     updatePictureFacts();
     // Remembered coordinates bring their width; otherwise the typed width counts.
+    m_widthTyping.set(m_typedWidth);
     pictureWidthBox->setEnabled(!m_widthRemembered);
     pictureWidthBox->setText(m_widthRemembered
                                  ? optics::formatDouble(std::round(m_facts->widthArcmin * 10) / 10, QLocale())

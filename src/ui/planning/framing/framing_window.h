@@ -18,6 +18,7 @@
 #include "app/framing/object_outlines.h"
 #include "app/framing/picture_centre.h"
 #include "app/framing/sequencer_csv.h"
+#include "app/framing/typed_figure.h"
 #include "optics/mosaic_on_picture.h"
 #include "ui/common/sky_fetch_widget.h"
 
@@ -219,10 +220,9 @@ private:
     PanelTableModel *m_tableModel = nullptr;
 
     // The values in use: what a box holds when it can be used, else the value
-    // it had when the box was last left with a usable text (never a prefix of
-    // a wrong one).
+    // before the number being typed was begun (never a prefix of a wrong one).
     double m_angle = 0, m_overlap = 10, m_typedWidth = framing::defaultPictureWidthArcmin;
-    double m_keptAngle = 0, m_keptOverlap = 10, m_keptWidth = framing::defaultPictureWidthArcmin;
+    framing::TypedFigure m_angleTyping{0}, m_overlapTyping{10}, m_widthTyping{framing::defaultPictureWidthArcmin};
     double m_angleAtDragStart = 0;
     optics::SkyOffset m_centre; // the mosaic's centre about the target, else the picture's centre
     optics::PlacedMosaic m_placed;
