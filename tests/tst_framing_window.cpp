@@ -184,7 +184,8 @@ void typeAndLeave(QWidget *box, const QString &text)
 }
 
 const QByteArray webPlannerSample =
-    "Pane, RA, DEC, Position Angle (East), Pane width (arcmins), Pane height (arcmins), Overlap, Row, Column\r\n"
+    "Pane, RA, DEC, Position Angle (East), Pane width (arcmins), Pane height (arcmins), Overlap, Row, "
+    "Column\r\n"
     "Center, 05hr 05' 30\", -07\xc2\xba 03' 20\", 189.30, 86.40, 86.40, 20%, -, -\r\n"
     "Pane 1, 05hr 05' 07\", -07\xc2\xba 37' 26\", 189.31, 86.40, 86.40, 20%, 1, 1\r\n"
     "Pane 2, 05hr 05' 52\", -06\xc2\xba 29' 14\", 189.29, 86.40, 86.40, 20%, 2, 1\r\n";
@@ -621,7 +622,8 @@ void FramingWindowTest::exportsReadBack()
         for (int x = 0; x < png.width(); ++x)
             lit += png.pixelColor(x, y).lightness() > 128;
     QVERIFY2(lit > 100, "the caption is written");
-    framing::CaptionFacts facts{QStringLiteral("M 51"), framing.app.form().currentSetup(), 30, 3, 2, 20, {}, {}};
+    framing::CaptionFacts facts{
+        QStringLiteral("M 51"), framing.app.form().currentSetup(), 30, 3, 2, 20, {}, {}};
     QCOMPARE(
         framing::captionLines(facts, QLocale()),
         (QStringList{"Target: M 51   Telescope: Scope A   Camera: Cam A   Barlow: 1x",
@@ -1050,12 +1052,11 @@ void FramingWindowTest::tabFollowsTheControlsAsShown()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited,
-             (QStringList{"txtFramingTarget", "cboFramingSurvey", "cmdFramingFetch", "cboFramingPicture",
-                          "txtFramingWidth", "txtFramingCentre", "chkOutlines", "txtOutlineMagnitude",
-                          "txtAngle", "spnPanelsAcross", "spnPanelsDown", "txtOverlap", "tblPanels",
-                          "cmdFramingImport", "cmdExportPng", "cmdFramingFit", "viewFraming",
-                          "txtFramingTarget"}));
+    QCOMPARE(visited, (QStringList{"txtFramingTarget", "cboFramingSurvey", "cmdFramingFetch",
+                                   "cboFramingPicture", "txtFramingWidth", "txtFramingCentre", "chkOutlines",
+                                   "txtOutlineMagnitude", "txtAngle", "spnPanelsAcross", "spnPanelsDown",
+                                   "txtOverlap", "tblPanels", "cmdFramingImport", "cmdExportPng",
+                                   "cmdFramingFit", "viewFraming", "txtFramingTarget"}));
 }
 
 // Hovering over any input or result tells what it is: the inputs what to
@@ -1064,12 +1065,26 @@ void FramingWindowTest::inputsAndResultsExplainThemselves()
 {
     FramingApp framing;
     FramingWindow &window = framing.open();
-    const QList<QWidget *> explained{
-        window.targetBox,       window.surveyList,        window.pictureList,         window.pictureWidthBox,
-        window.centreBox,       window.outlinesBox,       window.outlineMagnitudeBox, window.angleBox,
-        window.panelsAcrossBox, window.panelsDownBox,     window.overlapBox,          window.fieldLabel,
-        window.mosaicSizeLabel, window.mosaicCentreLabel, window.panelTable,          window.exportCsvButton,
-        window.exportPngButton, window.fitButton, window.exportSequencerButton, window.importButton};
+    const QList<QWidget *> explained{window.targetBox,
+                                     window.surveyList,
+                                     window.pictureList,
+                                     window.pictureWidthBox,
+                                     window.centreBox,
+                                     window.outlinesBox,
+                                     window.outlineMagnitudeBox,
+                                     window.angleBox,
+                                     window.panelsAcrossBox,
+                                     window.panelsDownBox,
+                                     window.overlapBox,
+                                     window.fieldLabel,
+                                     window.mosaicSizeLabel,
+                                     window.mosaicCentreLabel,
+                                     window.panelTable,
+                                     window.exportCsvButton,
+                                     window.exportPngButton,
+                                     window.fitButton,
+                                     window.exportSequencerButton,
+                                     window.importButton};
     for (QWidget *widget : explained)
         QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
     QVERIFY(window.pictureWidthBox->toolTip().contains(QStringLiteral("arc-minutes: above 0, at most 3600")));
@@ -1113,8 +1128,9 @@ void FramingWindowTest::mosaicCentreComesFromTheTarget()
     QVERIFY(std::abs(window.placedMosaic().centreSky->decDegrees - dec) < 1e-5);
     QCOMPARE(window.showsPlainSky(), plainSky);
     QCOMPARE(window.view->skyGrid().empty(), !plainSky);
-    QCOMPARE(window.statusLine->text().contains(QStringLiteral("No picture of %1 is in the folder").arg(target)),
-             plainSky);
+    QCOMPARE(
+        window.statusLine->text().contains(QStringLiteral("No picture of %1 is in the folder").arg(target)),
+        plainSky);
     QStringList outlined;
     for (const framing::ObjectOutline &outline : window.view->objectOutlines())
         outlined << outline.name;
@@ -1159,7 +1175,7 @@ void FramingWindowTest::boxesKeepWhatWasTyped_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("key");   // of the stored plan
+    QTest::addColumn<QString>("key");    // of the stored plan
     QTest::addColumn<QString>("stored"); // the value kept, never a prefix of the typed one
     QTest::newRow("overlap 60") << "txtOverlap"
                                 << "60"
@@ -1191,13 +1207,16 @@ void FramingWindowTest::boxesKeepWhatWasTyped()
     const optics::MosaicLayout before = window.layout();
     typeAndLeave(input, typed);
     const QString shown = qobject_cast<QLineEdit *>(input) ? qobject_cast<QLineEdit *>(input)->text()
-                                                            : qobject_cast<QSpinBox *>(input)->text();
+                                                           : qobject_cast<QSpinBox *>(input)->text();
     QCOMPARE(shown, typed);
-    QVERIFY2(window.inputHint->text().contains(QStringLiteral("\"%1\"").arg(typed)), qPrintable(window.inputHint->text()));
+    QVERIFY2(window.inputHint->text().contains(QStringLiteral("\"%1\"").arg(typed)),
+             qPrintable(window.inputHint->text()));
     QCOMPARE(window.layout().overlapPercent, before.overlapPercent);
     QCOMPARE(window.layout().across, before.across);
-    const double panelPixels = window.placedMosaic().panels.at(0).corners[1].x() - window.placedMosaic().panels.at(0).corners[0].x();
-    QVERIFY2(std::abs(panelPixels - framing.fieldWidth() * 400 / 60) < 1e-6, qPrintable(QString::number(panelPixels)));
+    const double panelPixels =
+        window.placedMosaic().panels.at(0).corners[1].x() - window.placedMosaic().panels.at(0).corners[0].x();
+    QVERIFY2(std::abs(panelPixels - framing.fieldWidth() * 400 / 60) < 1e-6,
+             qPrintable(QString::number(panelPixels)));
     window.savePlan();
     QCOMPARE(framing.app.platform().readSetting(key, QString(), QStringLiteral("FramingPlan")), stored);
 }
@@ -1223,16 +1242,19 @@ void FramingWindowTest::exportedPictureIsCappedWithOutlinesAndCentres()
     QCOMPARE(framing.app.platform().messages, QStringList());
     const QImage png(framing.answerPath, "PNG");
     QVERIFY(!png.isNull());
-    QVERIFY2(png.width() <= 6000 && png.height() <= 6000, qPrintable(QStringLiteral("%1 x %2").arg(png.width()).arg(png.height())));
+    QVERIFY2(png.width() <= 6000 && png.height() <= 6000,
+             qPrintable(QStringLiteral("%1 x %2").arg(png.width()).arg(png.height())));
     int outlinePixels = 0;
     for (int y = 0; y < png.height(); y += 2)
         for (int x = 0; x < png.width(); x += 2) {
             const QColor colour = png.pixelColor(x, y);
-            outlinePixels += colour.green() > 200 && colour.red() > 110 && colour.red() < 170 && colour.blue() < 170;
+            outlinePixels +=
+                colour.green() > 200 && colour.red() > 110 && colour.red() < 170 && colour.blue() < 170;
         }
     QVERIFY2(outlinePixels > 10, "the catalogue's outline of M 51 is drawn");
 
-    framing::CaptionFacts facts{QStringLiteral("M 51"), framing.app.form().currentSetup(), 0, 2, 1, 10, {}, {}};
+    framing::CaptionFacts facts{
+        QStringLiteral("M 51"), framing.app.form().currentSetup(), 0, 2, 1, 10, {}, {}};
     facts.centre = optics::SkyPosition{202.469625, 47.195167};
     facts.panelCentres = {{202.5, 47.2}, {202.4, 47.19}};
     const QStringList caption = framing::captionLines(facts, QLocale());
@@ -1278,8 +1300,9 @@ void FramingWindowTest::sequencerExportAgreesWithThePanelTable()
              framing.app.workPath(QStringLiteral("%1 %2x%3.csv").arg(target).arg(across).arg(down)));
     const QStringList lines = QString::fromUtf8(framing.app.readFile(QStringLiteral("mosaic.csv")))
                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(lines.value(0), QStringLiteral("Pane, RA, DEC, Position Angle (East), Pane width (arcmins), Pane "
-                                            "height (arcmins), Overlap, Row, Column"));
+    QCOMPARE(lines.value(0),
+             QStringLiteral("Pane, RA, DEC, Position Angle (East), Pane width (arcmins), Pane "
+                            "height (arcmins), Overlap, Row, Column"));
     QCOMPARE(lines.size(), 2 + across * down);
     const QStringList centre = lines[1].split(QStringLiteral(", "));
     QCOMPARE(centre.value(0), target + QStringLiteral(" Center"));
@@ -1296,11 +1319,14 @@ void FramingWindowTest::sequencerExportAgreesWithThePanelTable()
         // The table's RA to a tenth of a second of time, its declination to the second.
         double raDifference = sexagesimalSeconds(fields[1]) - sexagesimalSeconds(framing.cell(pane - 1, 1));
         raDifference = std::remainder(raDifference, 86400.0);
-        const double decDifference = sexagesimalSeconds(fields[2]) - sexagesimalSeconds(framing.cell(pane - 1, 2));
+        const double decDifference =
+            sexagesimalSeconds(fields[2]) - sexagesimalSeconds(framing.cell(pane - 1, 2));
         QVERIFY2(std::abs(raDifference) <= 1 && std::abs(decDifference) <= 1,
                  qPrintable(lines[pane + 1] + QStringLiteral(" / ") + framing.cell(pane - 1, 1) + u' ' +
                             framing.cell(pane - 1, 2)));
-        QVERIFY2(std::abs(std::remainder(fields[3].toDouble() - QLocale().toDouble(framing.cell(pane - 1, 3).chopped(1)), 360.0)) < 0.06,
+        QVERIFY2(std::abs(std::remainder(fields[3].toDouble() -
+                                             QLocale().toDouble(framing.cell(pane - 1, 3).chopped(1)),
+                                         360.0)) < 0.06,
                  qPrintable(fields[3]));
     }
 }
@@ -1314,7 +1340,9 @@ void FramingWindowTest::webPlannerSampleImportsAndRoundTrips()
     FramingWindow &window = framing.open();
     framing.app.writeFile(QStringLiteral("sample.csv"), webPlannerSample);
     QString toOpen = framing.app.workPath(QStringLiteral("sample.csv"));
-    framing.app.platform().onOpenQuestion = [&](const QString &, const QString &, const QString &) { return toOpen; };
+    framing.app.platform().onOpenQuestion = [&](const QString &, const QString &, const QString &) {
+        return toOpen;
+    };
     QTest::mouseClick(window.importButton, Qt::LeftButton);
     QCOMPARE(framing.app.platform().messages, QStringList());
     QCOMPARE(window.panelsAcrossBox->value(), 1);
@@ -1323,9 +1351,11 @@ void FramingWindowTest::webPlannerSampleImportsAndRoundTrips()
     QCOMPARE(window.overlapBox->text(), QStringLiteral("20"));
     QCOMPARE(window.layout().panelWidthArcmin, 86.4);
     QCOMPARE(window.layout().panelHeightArcmin, 86.4);
-    QVERIFY2(window.fieldLabel->text().startsWith(QStringLiteral("One panel: 86.4 x 86.4 arc-minutes (from the imported file")),
+    QVERIFY2(window.fieldLabel->text().startsWith(
+                 QStringLiteral("One panel: 86.4 x 86.4 arc-minutes (from the imported file")),
              qPrintable(window.fieldLabel->text()));
-    QVERIFY2(window.statusLine->text().contains(QStringLiteral("more than 2 % apart")), qPrintable(window.statusLine->text()));
+    QVERIFY2(window.statusLine->text().contains(QStringLiteral("more than 2 % apart")),
+             qPrintable(window.statusLine->text()));
     QCOMPARE(window.targetBox->text(), QStringLiteral("05 05 30 -07 03 20"));
     QVERIFY(std::abs(window.placedMosaic().centreSky->raDegrees - 76.375) < 1e-9);
     QVERIFY(std::abs(window.placedMosaic().centreSky->decDegrees + (7 + 3 / 60.0 + 20 / 3600.0)) < 1e-9);
@@ -1338,7 +1368,8 @@ void FramingWindowTest::webPlannerSampleImportsAndRoundTrips()
     QCOMPARE(window.panelsAcrossBox->value(), 1);
     framing.answerPath = framing.app.workPath(QStringLiteral("second.csv"));
     QTest::mouseClick(window.exportSequencerButton, Qt::LeftButton);
-    QCOMPARE(framing.app.readFile(QStringLiteral("second.csv")), framing.app.readFile(QStringLiteral("first.csv")));
+    QCOMPARE(framing.app.readFile(QStringLiteral("second.csv")),
+             framing.app.readFile(QStringLiteral("first.csv")));
     QCOMPARE(framing.app.platform().messages, QStringList());
 
     // Other equipment in the main window ends the file's panel size.
@@ -1360,15 +1391,18 @@ void FramingWindowTest::importNamesBadLinesAndKeepsTheRest_data()
                                    << 2;
     QByteArray overlap = webPlannerSample;
     overlap.replace("86.40, 86.40, 20%, 2, 1", "86.40, 86.40, 120%, 2, 1");
-    QTest::newRow("overlap of 120 %") << overlap
-                                      << "These lines of %1 could not be read and were left out; the rest was "
-                                         "imported:\r\nLine 4: the overlap \"120%\""
-                                      << 1;
+    QTest::newRow("overlap of 120 %")
+        << overlap
+        << "These lines of %1 could not be read and were left out; the rest was "
+           "imported:\r\nLine 4: the overlap \"120%\""
+        << 1;
     QByteArray noRa = webPlannerSample;
     noRa.replace("Pane, RA,", "Pane, Right ascension,");
-    QTest::newRow("missing column") << noRa << "The mosaic in %1 cannot be imported:\r\nThe file has no \"RA\" column"
+    QTest::newRow("missing column") << noRa
+                                    << "The mosaic in %1 cannot be imported:\r\nThe file has no \"RA\" column"
                                     << 0;
-    QTest::newRow("empty file") << QByteArray() << "The mosaic in %1 cannot be imported:\r\nThe file is empty" << 0;
+    QTest::newRow("empty file") << QByteArray() << "The mosaic in %1 cannot be imported:\r\nThe file is empty"
+                                << 0;
     QByteArray large = webPlannerSample;
     while (large.size() <= 10 * 1024 * 1024)
         large += "Pane 3, 05hr 05' 52\", -06\xc2\xba 29' 14\", 189.29, 86.40, 86.40, 20%, 3, 1\r\n";
@@ -1385,7 +1419,9 @@ void FramingWindowTest::importNamesBadLinesAndKeepsTheRest()
     typeAndLeave(window.targetBox, QStringLiteral("13 29 53 +47 11 43"));
     framing.app.writeFile(QStringLiteral("mosaic.csv"), file);
     const QString path = framing.app.workPath(QStringLiteral("mosaic.csv"));
-    framing.app.platform().onOpenQuestion = [&](const QString &, const QString &, const QString &) { return path; };
+    framing.app.platform().onOpenQuestion = [&](const QString &, const QString &, const QString &) {
+        return path;
+    };
     QTest::mouseClick(window.importButton, Qt::LeftButton);
     const QStringList messages = framing.app.platform().takeMessages();
     QCOMPARE(messages.size(), 1);

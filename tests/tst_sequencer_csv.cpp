@@ -5,13 +5,14 @@
 #include "app/framing/sequencer_csv.h"
 #include "optics/sky_coordinate_text.h"
 
-#include <QTest>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
 const QByteArray webPlannerSample =
-    "Pane, RA, DEC, Position Angle (East), Pane width (arcmins), Pane height (arcmins), Overlap, Row, Column\r\n"
+    "Pane, RA, DEC, Position Angle (East), Pane width (arcmins), Pane height (arcmins), Overlap, Row, "
+    "Column\r\n"
     "Center, 05hr 05' 30\", -07\xc2\xba 03' 20\", 189.30, 86.40, 86.40, 20%, -, -\r\n"
     "Pane 1, 05hr 05' 07\", -07\xc2\xba 37' 26\", 189.31, 86.40, 86.40, 20%, 1, 1\r\n"
     "Pane 2, 05hr 05' 52\", -06\xc2\xba 29' 14\", 189.29, 86.40, 86.40, 20%, 2, 1\r\n";
@@ -30,7 +31,8 @@ double decSeconds(const QString &text)
     static const QRegularExpression form(QStringLiteral("^([+-])(\\d\\d)\u00ba (\\d\\d)' (\\d\\d)\"$"));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch()) qFatal("not a DEC field: %s", qPrintable(text));
-    const int value = match.captured(2).toInt() * 3600 + match.captured(3).toInt() * 60 + match.captured(4).toInt();
+    const int value =
+        match.captured(2).toInt() * 3600 + match.captured(3).toInt() * 60 + match.captured(4).toInt();
     return match.captured(1) == QLatin1String("-") ? -value : value;
 }
 
@@ -65,9 +67,9 @@ void SequencerCsvTest::coordinateTexts_data()
                                        << "-07\u00ba 03' 20\"";
     QTest::newRow("seconds carry into the hour") << 359.9999 << 0.0 << "00hr 00' 00\""
                                                  << "+00\u00ba 00' 00\"";
-    QTest::newRow("59.6 s is the next minute") << (13 + 29 / 60.0 + 59.6 / 3600) * 15 << 47.99999
-                                               << "13hr 30' 00\""
-                                               << "+48\u00ba 00' 00\"";
+    QTest::newRow("59.6 s is the next minute")
+        << (13 + 29 / 60.0 + 59.6 / 3600) * 15 << 47.99999 << "13hr 30' 00\""
+        << "+48\u00ba 00' 00\"";
     QTest::newRow("a tiny negative is +00") << 10.0 << -0.0001 << "00hr 40' 00\""
                                             << "+00\u00ba 00' 00\"";
     QTest::newRow("the south pole") << 180.0 << -90.0 << "12hr 00' 00\""
@@ -100,10 +102,12 @@ void SequencerCsvTest::writesTheFormat()
     mosaic.down = 2;
     const QStringList lines = linesOf(framing::sequencerCsv(framing::mosaicRows(mosaic)));
     QCOMPARE(lines.size(), 1 + 1 + 6);
-    QCOMPARE(lines[0], QStringLiteral("Pane, RA, DEC, Position Angle (East), Pane width (arcmins), Pane height "
-                                      "(arcmins), Overlap, Row, Column"));
-    QCOMPARE(lines[1], QStringLiteral("NGC 7000 Center, 20hr 58' 48\", +44\u00ba 18' 00\", 0.00, 86.40, 57.60, "
-                                      "20%, -, -"));
+    QCOMPARE(lines[0],
+             QStringLiteral("Pane, RA, DEC, Position Angle (East), Pane width (arcmins), Pane height "
+                            "(arcmins), Overlap, Row, Column"));
+    QCOMPARE(lines[1],
+             QStringLiteral("NGC 7000 Center, 20hr 58' 48\", +44\u00ba 18' 00\", 0.00, 86.40, 57.60, "
+                            "20%, -, -"));
     const QStringList rowsAndColumns{"1, 1", "1, 2", "1, 3", "2, 1", "2, 2", "2, 3"};
     for (int pane = 1; pane <= 6; ++pane) {
         const QStringList fields = lines[pane + 1].split(QStringLiteral(", "));
@@ -113,7 +117,8 @@ void SequencerCsvTest::writesTheFormat()
         QCOMPARE(fields[6], QStringLiteral("20%"));
     }
     // Row 1 is the top: at angle 0 north of the centre; column 1 the chip's left: east.
-    const QStringList first = lines[2].split(QStringLiteral(", ")), last = lines[7].split(QStringLiteral(", "));
+    const QStringList first = lines[2].split(QStringLiteral(", ")),
+                      last = lines[7].split(QStringLiteral(", "));
     QVERIFY(decSeconds(first[2]) > 44.3 * 3600 && decSeconds(last[2]) < 44.3 * 3600);
     QVERIFY(raSeconds(first[1]) > 314.7 * 240 && raSeconds(last[1]) < 314.7 * 240);
     // Plain ASCII but the ordinal.
@@ -141,12 +146,15 @@ void SequencerCsvTest::webPlannerSampleIsTheMosaicItDescribes()
     QCOMPARE(mosaic->heightArcmin, 86.4);
     QCOMPARE(mosaic->overlapPercent, 20.0);
     QCOMPARE(optics::sequencerRightAscensionText(mosaic->centre.raDegrees), QStringLiteral("05hr 05' 30\""));
-    QCOMPARE(optics::sequencerDeclinationText(mosaic->centre.decDegrees), QStringLiteral("-07\u00ba 03' 20\""));
+    QCOMPARE(optics::sequencerDeclinationText(mosaic->centre.decDegrees),
+             QStringLiteral("-07\u00ba 03' 20\""));
     // Worked out again, the panes fall where the planner put them, to the second.
-    const QStringList sample = linesOf(webPlannerSample), ours = linesOf(framing::sequencerCsv(framing::mosaicRows(*mosaic)));
+    const QStringList sample = linesOf(webPlannerSample),
+                      ours = linesOf(framing::sequencerCsv(framing::mosaicRows(*mosaic)));
     QCOMPARE(ours.size(), sample.size());
     for (int line = 1; line < sample.size(); ++line) {
-        const QStringList theirs = sample[line].split(QStringLiteral(", ")), mine = ours[line].split(QStringLiteral(", "));
+        const QStringList theirs = sample[line].split(QStringLiteral(", ")),
+                          mine = ours[line].split(QStringLiteral(", "));
         QVERIFY2(std::abs(raSeconds(theirs[1]) - raSeconds(mine[1])) <= 1, qPrintable(ours[line]));
         QVERIFY2(std::abs(decSeconds(theirs[2]) - decSeconds(mine[2])) <= 1, qPrintable(ours[line]));
         QCOMPARE(mine.mid(3), theirs.mid(3));
@@ -215,36 +223,39 @@ void SequencerCsvTest::badFiles_data()
     const QList<QByteArray> lines = webPlannerSample.split('\n');
     QTest::newRow("empty file") << QByteArray() << "The file is empty: it holds no line naming the columns."
                                 << QStringList() << 0;
-    QTest::newRow("blank lines only") << QByteArray("\r\n  \r\n") << "The file is empty: it holds no line naming the columns."
-                                      << QStringList() << 0;
+    QTest::newRow("blank lines only")
+        << QByteArray("\r\n  \r\n") << "The file is empty: it holds no line naming the columns."
+        << QStringList() << 0;
     QByteArray noDec = webPlannerSample;
     noDec.replace("DEC,", "Declination,");
     QTest::newRow("missing column")
         << noDec
-        << "The file has no \"DEC\" column: its first line must name the columns, such as \"Pane, RA, DEC, Position "
+        << "The file has no \"DEC\" column: its first line must name the columns, such as \"Pane, RA, DEC, "
+           "Position "
            "Angle (East), Pane width (arcmins), Pane height (arcmins), Overlap, Row, Column\"."
         << QStringList() << 0;
     QByteArray letters = webPlannerSample;
     letters.replace("05hr 05' 07\"", "05hr 05' O7\"");
-    QTest::newRow("letters in RA") << letters << ""
-                                   << QStringList{"Line 3: the RA \"05hr 05' O7\"\" is not hours, minutes and seconds."}
-                                   << 2;
+    QTest::newRow("letters in RA")
+        << letters << "" << QStringList{"Line 3: the RA \"05hr 05' O7\"\" is not hours, minutes and seconds."}
+        << 2;
     QByteArray overlap = webPlannerSample;
     overlap.replace("189.29, 86.40, 86.40, 20%", "189.29, 86.40, 86.40, 120%");
-    QTest::newRow("overlap of 120 %") << overlap << ""
-                                      << QStringList{"Line 4: the overlap \"120%\" is not a per cent from 0 to 99."}
-                                      << 2;
+    QTest::newRow("overlap of 120 %")
+        << overlap << "" << QStringList{"Line 4: the overlap \"120%\" is not a per cent from 0 to 99."} << 2;
     QByteArray short_ = header + "Pane 9\r\n" + lines.value(2) + '\n';
-    QTest::newRow("a line too short") << short_ << ""
-                                      << QStringList{"Line 2: it has 1 fields, too few for the columns named in the "
-                                                     "first line."}
-                                      << 1;
+    QTest::newRow("a line too short")
+        << short_ << ""
+        << QStringList{"Line 2: it has 1 fields, too few for the columns named in the "
+                       "first line."}
+        << 1;
     QByteArray large = header;
     while (large.size() <= 10 * 1024 * 1024)
         large += lines.value(2) + '\n';
     QTest::newRow("10 MB") << large
-                           << QStringLiteral("The file holds %1 bytes, more than a mosaic or a list of targets (at "
-                                             "most 4194304).")
+                           << QStringLiteral(
+                                  "The file holds %1 bytes, more than a mosaic or a list of targets (at "
+                                  "most 4194304).")
                                   .arg(large.size())
                            << QStringList() << 0;
 }

@@ -413,7 +413,8 @@ void TargetsWindowTest::frameFindsPictureOfTheObject()
     QCOMPARE(framing->statusLine->text(), QString());
     // Centred on the object, which lies 5' north of the picture's centre.
     QVERIFY(!framing->showsPlainSky());
-    QVERIFY(std::abs(framing->mosaicCentre().eastArcmin) < 0.01 && std::abs(framing->mosaicCentre().northArcmin) < 0.01);
+    QVERIFY(std::abs(framing->mosaicCentre().eastArcmin) < 0.01 &&
+            std::abs(framing->mosaicCentre().northArcmin) < 0.01);
     const optics::SkyOffset onPicture = framing->placedMosaic().panels.at(0).offset;
     QVERIFY(std::abs(onPicture.eastArcmin) < 0.01);
     QVERIFY(std::abs(onPicture.northArcmin - 5) < 0.01);
@@ -461,8 +462,9 @@ void TargetsWindowTest::exportsWhatTheListShowsForASequencer()
     QCOMPARE(lines.size(), shown.size() + 1);
     for (int row = 0; row < shown.size(); ++row)
         QVERIFY2(namesOf(lines)[row].startsWith(shown[row] + u' '), qPrintable(lines[row + 1]));
-    QVERIFY(lines.contains(QStringLiteral("NGC 7000 North America Nebula, 20hr 59' 00\", +44\u00ba 19' 48\", 0.00, ") +
-                           field + QStringLiteral(", 0%, -, -")));
+    QVERIFY(lines.contains(
+        QStringLiteral("NGC 7000 North America Nebula, 20hr 59' 00\", +44\u00ba 19' 48\", 0.00, ") + field +
+        QStringLiteral(", 0%, -, -")));
 
     // Two rows selected: those two only, in the list's order.
     AppFixture::type(window.findBox, QString());
@@ -473,8 +475,9 @@ void TargetsWindowTest::exportsWhatTheListShowsForASequencer()
     QTest::mouseClick(window.targetTable->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
     lines = exported();
     QCOMPARE(lines.size(), 3);
-    QVERIFY(lines.contains(QStringLiteral("NGC 224 Andromeda Galaxy, 00hr 42' 44\", +41\u00ba 16' 09\", 35.00, ") + field +
-                           QStringLiteral(", 0%, -, -")));
+    QVERIFY(lines.contains(
+        QStringLiteral("NGC 224 Andromeda Galaxy, 00hr 42' 44\", +41\u00ba 16' 09\", 35.00, ") + field +
+        QStringLiteral(", 0%, -, -")));
     QVERIFY(namesOf(lines).contains(QStringLiteral("NGC 6720 Ring Nebula")));
     QCOMPARE(targets.app.platform().messages, QStringList());
 }

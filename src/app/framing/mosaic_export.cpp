@@ -62,7 +62,8 @@ QStringList captionLines(const CaptionFacts &facts, const QLocale &locale)
                                .arg(facts.across)
                                .arg(facts.down)
                                .arg(optics::formatDouble(facts.overlapPercent, locale));
-    QStringList lines{QStringLiteral("Target: %1   ").arg(facts.target.isEmpty() ? none : facts.target) + equipment,
+    QStringList lines{QStringLiteral("Target: %1   ").arg(facts.target.isEmpty() ? none : facts.target) +
+                          equipment,
                       field + mosaic};
     auto place = [&](const optics::SkyPosition &position) {
         return QStringLiteral("%1 %2").arg(optics::rightAscensionText(position.raDegrees, locale),

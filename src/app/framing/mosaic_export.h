@@ -26,7 +26,7 @@ struct CaptionFacts {
     double angleDegrees = 0;
     int across = 1, down = 1;
     double overlapPercent = 0;
-    std::optional<optics::SkyPosition> centre; // the mosaic's, when known
+    std::optional<optics::SkyPosition> centre;     // the mosaic's, when known
     std::vector<optics::SkyPosition> panelCentres; // in panel order, when known
 };
 

@@ -165,10 +165,10 @@ std::optional<double> readNumber(QString text)
 // The columns the reader knows, by their header texts in lower case.
 enum Column { Pane, Ra, Dec, Angle, Width, Height, Overlap, Row, ColumnNumber, ColumnCount };
 const char *const columnHeaders[ColumnCount] = {
-    "pane", "ra", "dec", "position angle (east)", "pane width (arcmins)", "pane height (arcmins)",
+    "pane",    "ra",  "dec",   "position angle (east)", "pane width (arcmins)", "pane height (arcmins)",
     "overlap", "row", "column"};
 const char *const columnNames[ColumnCount] = {
-    "Pane", "RA", "DEC", "Position Angle (East)", "Pane width (arcmins)", "Pane height (arcmins)",
+    "Pane",    "RA",  "DEC",   "Position Angle (East)", "Pane width (arcmins)", "Pane height (arcmins)",
     "Overlap", "Row", "Column"};
 
 QString decoded(const QByteArray &bytes)
@@ -191,16 +191,15 @@ QByteArray sequencerCsv(const std::vector<SequencerRow> &rows)
     QString text = QString::fromLatin1(sequencerHeader) + QStringLiteral("\r\n");
     for (const SequencerRow &row : rows) {
         const QString place = row.isCentre() ? QStringLiteral("-") : QString();
-        const QStringList fields{
-            csv::field(row.name, comma, csv::Content::Text),
-            figure(optics::sequencerRightAscensionText(row.position.raDegrees)),
-            figure(optics::sequencerDeclinationText(row.position.decDegrees)),
-            fixed(angleAsWritten(row.angleDegrees), 2),
-            fixed(row.widthArcmin, 2),
-            fixed(row.heightArcmin, 2),
-            QString::number(std::lround(row.overlapPercent)) + u'%',
-            row.isCentre() ? place : QString::number(row.row),
-            row.isCentre() ? place : QString::number(row.column)};
+        const QStringList fields{csv::field(row.name, comma, csv::Content::Text),
+                                 figure(optics::sequencerRightAscensionText(row.position.raDegrees)),
+                                 figure(optics::sequencerDeclinationText(row.position.decDegrees)),
+                                 fixed(angleAsWritten(row.angleDegrees), 2),
+                                 fixed(row.widthArcmin, 2),
+                                 fixed(row.heightArcmin, 2),
+                                 QString::number(std::lround(row.overlapPercent)) + u'%',
+                                 row.isCentre() ? place : QString::number(row.row),
+                                 row.isCentre() ? place : QString::number(row.column)};
         text += fields.join(QStringLiteral(", ")) + QStringLiteral("\r\n");
     }
     return text.toUtf8();
@@ -221,7 +220,8 @@ std::vector<SequencerRow> mosaicRows(const SequencerMosaic &mosaic)
 
     std::vector<SequencerRow> rows;
     SequencerRow middle;
-    middle.name = mosaic.target.isEmpty() ? QStringLiteral("Center") : mosaic.target + QStringLiteral(" Center");
+    middle.name =
+        mosaic.target.isEmpty() ? QStringLiteral("Center") : mosaic.target + QStringLiteral(" Center");
     middle.position = centre;
     middle.angleDegrees = layout.angleDegrees;
     middle.widthArcmin = layout.panelWidthArcmin;
@@ -291,7 +291,9 @@ SequencerReading readSequencerCsv(const QByteArray &bytes)
     for (qsizetype i = headerLine + 1; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty()) continue;
         const QStringList fields = splitFields(lines[i]);
-        auto field = [&](Column column) { return columnAt[column] < 0 ? QString() : fields.value(columnAt[column]); };
+        auto field = [&](Column column) {
+            return columnAt[column] < 0 ? QString() : fields.value(columnAt[column]);
+        };
         const int needed = std::max({columnAt[Pane], columnAt[Ra], columnAt[Dec]}) + 1;
         if (fields.size() < needed) {
             problem(i, QStringLiteral("it has %1 fields, too few for the columns named in the first line.")
@@ -316,17 +318,20 @@ SequencerReading readSequencerCsv(const QByteArray &bytes)
         if (!field(Angle).isEmpty()) {
             const std::optional<double> angle = readNumber(field(Angle));
             if (!angle) {
-                problem(i, QStringLiteral("the position angle \"%1\" is not a number of degrees.").arg(field(Angle)));
+                problem(i, QStringLiteral("the position angle \"%1\" is not a number of degrees.")
+                               .arg(field(Angle)));
                 continue;
             }
             row.angleDegrees = optics::normalizedDegrees(*angle);
         }
         bool sizeRead = true;
-        for (const auto &[column, into] : {std::pair{Width, &row.widthArcmin}, std::pair{Height, &row.heightArcmin}}) {
+        for (const auto &[column, into] :
+             {std::pair{Width, &row.widthArcmin}, std::pair{Height, &row.heightArcmin}}) {
             if (field(column).isEmpty()) continue;
             const std::optional<double> size = readNumber(field(column));
             if (!size || *size <= 0 || *size > largestPanelArcmin) {
-                problem(i, QStringLiteral("the pane %1 \"%2\" is not a number of arc-minutes above 0, at most %3.")
+                problem(i, QStringLiteral(
+                               "the pane %1 \"%2\" is not a number of arc-minutes above 0, at most %3.")
                                .arg(column == Width ? QStringLiteral("width") : QStringLiteral("height"),
                                     field(column), QString::number(largestPanelArcmin)));
                 sizeRead = false;
@@ -340,7 +345,9 @@ SequencerReading readSequencerCsv(const QByteArray &bytes)
             if (overlapText.endsWith(u'%')) overlapText.chop(1);
             const std::optional<double> overlap = readNumber(overlapText);
             if (!overlap || *overlap < 0 || *overlap >= 100) {
-                problem(i, QStringLiteral("the overlap \"%1\" is not a per cent from 0 to 99.").arg(field(Overlap)));
+                problem(
+                    i,
+                    QStringLiteral("the overlap \"%1\" is not a per cent from 0 to 99.").arg(field(Overlap)));
                 continue;
             }
             row.overlapPercent = *overlap;
@@ -354,10 +361,12 @@ SequencerReading readSequencerCsv(const QByteArray &bytes)
             *into = value;
             return true;
         };
-        if (!place(Row, &row.row) || !place(ColumnNumber, &row.column) || ((row.row == 0) != (row.column == 0))) {
-            problem(i, QStringLiteral("the row \"%1\" and column \"%2\" are not both \"-\" or both whole numbers "
-                                      "from 1 to %3.")
-                           .arg(field(Row), field(ColumnNumber), QString::number(largestRowOrColumn)));
+        if (!place(Row, &row.row) || !place(ColumnNumber, &row.column) ||
+            ((row.row == 0) != (row.column == 0))) {
+            problem(
+                i, QStringLiteral("the row \"%1\" and column \"%2\" are not both \"-\" or both whole numbers "
+                                  "from 1 to %3.")
+                       .arg(field(Row), field(ColumnNumber), QString::number(largestRowOrColumn)));
             continue;
         }
         reading.rows.push_back(row);
@@ -377,9 +386,8 @@ std::optional<SequencerMosaic> firstMosaic(const std::vector<SequencerRow> &rows
     while (end < rows.size() && !rows[end].isCentre())
         ++end;
     if (!hasCentre) end = rows.size();
-    const std::size_t centres = std::count_if(rows.begin(), rows.end(), [](const SequencerRow &row) {
-        return row.isCentre();
-    });
+    const std::size_t centres =
+        std::count_if(rows.begin(), rows.end(), [](const SequencerRow &row) { return row.isCentre(); });
 
     SequencerMosaic mosaic;
     const SequencerRow &model = hasCentre ? rows[first] : rows.front();
@@ -399,14 +407,16 @@ std::optional<SequencerMosaic> firstMosaic(const std::vector<SequencerRow> &rows
         // The middle of the panes: their mean direction.
         double x = 0, y = 0, z = 0;
         for (std::size_t i = begin; i < end; ++i) {
-            const double ra = rows[i].position.raDegrees * M_PI / 180, dec = rows[i].position.decDegrees * M_PI / 180;
+            const double ra = rows[i].position.raDegrees * M_PI / 180,
+                         dec = rows[i].position.decDegrees * M_PI / 180;
             x += std::cos(dec) * std::cos(ra);
             y += std::cos(dec) * std::sin(ra);
             z += std::sin(dec);
         }
         mosaic.centre = {optics::normalizedDegrees(std::atan2(y, x) * 180 / M_PI),
                          std::atan2(z, std::hypot(x, y)) * 180 / M_PI};
-        if (notes) *notes << QStringLiteral("The file has no centre row: the mosaic is centred between its panes.");
+        if (notes)
+            *notes << QStringLiteral("The file has no centre row: the mosaic is centred between its panes.");
     }
     for (std::size_t i = begin; i < end; ++i) {
         mosaic.across = std::max(mosaic.across, rows[i].column);

@@ -15,7 +15,7 @@ QString twoDigits(long long value) { return QString::number(value).rightJustifie
 
 // Steps of declination in arc-minutes and of right ascension in seconds of time.
 constexpr double decSteps[] = {1, 2, 5, 10, 15, 20, 30, 60, 120, 300, 600, 1200};
-constexpr double raSteps[] = {1,   2,   5,    10,   15,   30,   60,   120,  300,
+constexpr double raSteps[] = {1,   2,   5,    10,   15,   30,   60,    120,  300,
                               600, 900, 1200, 1800, 3600, 7200, 10800, 21600};
 
 QString raLabel(double seconds, double stepSeconds)
@@ -105,17 +105,20 @@ std::vector<GridLine> skyGrid(const optics::SkyPicture &frame)
         GridLine line;
         line.label = decLabel(dec * 60, decStep);
         trace(line, [&](int i) {
-            return optics::SkyPosition{optics::normalizedDegrees(raLow + (raHigh - raLow) * i / samples), dec};
+            return optics::SkyPosition{optics::normalizedDegrees(raLow + (raHigh - raLow) * i / samples),
+                                       dec};
         });
         if (!line.pieces.empty()) lines.push_back(std::move(line));
     }
     const double raStepDegrees = raStep / 240;
-    for (double ra = std::ceil(raLow / raStepDegrees) * raStepDegrees; ra < raHigh - 1e-9; ra += raStepDegrees) {
+    for (double ra = std::ceil(raLow / raStepDegrees) * raStepDegrees; ra < raHigh - 1e-9;
+         ra += raStepDegrees) {
         GridLine line;
         line.rightAscension = true;
         line.label = raLabel(optics::normalizedDegrees(ra) * 240, raStep);
         trace(line, [&](int i) {
-            return optics::SkyPosition{optics::normalizedDegrees(ra), decLow + (decHigh - decLow) * i / samples};
+            return optics::SkyPosition{optics::normalizedDegrees(ra),
+                                       decLow + (decHigh - decLow) * i / samples};
         });
         if (!line.pieces.empty()) lines.push_back(std::move(line));
     }

@@ -12,10 +12,10 @@
 namespace framing {
 
 struct GridLine {
-    bool rightAscension = false; // else a line of equal declination
+    bool rightAscension = false;              // else a line of equal declination
     std::vector<std::vector<QPointF>> pieces; // broken where the projection cannot reach
-    QString label;               // "13h 30m", "+47° 10'"
-    QPointF labelAt;             // pixels, inside the frame; none when nothing of the line is
+    QString label;                            // "13h 30m", "+47° 10'"
+    QPointF labelAt;                          // pixels, inside the frame; none when nothing of the line is
     bool labelled = false;
 };
 

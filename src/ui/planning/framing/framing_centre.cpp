@@ -64,8 +64,8 @@ void FramingWindow::placeTarget(bool userChange)
         m_plainWidthArcmin = 0;
         if (m_targetSky) {
             const framing::PositionOfName lookup = catalogueLookup(false);
-            const bool shown = m_facts && !m_picture.isNull() &&
-                               pictureShowing(*m_targetSky, lookup) == m_pictureName;
+            const bool shown =
+                m_facts && !m_picture.isNull() && pictureShowing(*m_targetSky, lookup) == m_pictureName;
             const QString picture = shown ? m_pictureName : pictureShowing(*m_targetSky, lookup);
             if (!picture.isEmpty() && picture != m_pictureName) {
                 {
@@ -81,10 +81,11 @@ void FramingWindow::placeTarget(bool userChange)
     updateMosaic();
 }
 
-std::optional<framing::PictureFacts> FramingWindow::factsOfPicture(const QString &fileName,
-                                                                   const framing::PositionOfName &lookup) const
+std::optional<framing::PictureFacts>
+FramingWindow::factsOfPicture(const QString &fileName, const framing::PositionOfName &lookup) const
 {
-    if (const std::optional<framing::PictureFacts> remembered = framing::rememberedPicture(m_platform, fileName))
+    if (const std::optional<framing::PictureFacts> remembered =
+            framing::rememberedPicture(m_platform, fileName))
         return remembered;
     const QString typed = framing::givenCentre(m_platform, fileName);
     if (!typed.isEmpty()) {

@@ -6,8 +6,8 @@
 #include "app/platform.h"
 #include "survey/picture_file_name.h"
 #include "ui/planning/framing/framed_picture.h"
-#include "ui/planning/framing/framing_window.h"
 #include "ui/planning/framing/framing_view.h"
+#include "ui/planning/framing/framing_window.h"
 #include "ui/planning/framing/sky_drawing.h"
 
 #include <QDir>
@@ -21,7 +21,6 @@ namespace {
 // Lines, numbers and caption grow with the picture so that they read alike
 // on a small and a large one.
 double outlinePixels(int pictureWidth) { return std::max(2.0, pictureWidth / 600.0); }
-
 
 void drawOutlines(QPainter &painter, const optics::PlacedMosaic &mosaic, double line, double numberPixels)
 {

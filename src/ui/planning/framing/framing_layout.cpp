@@ -137,10 +137,11 @@ void FramingWindow::buildLayout()
 void FramingWindow::setTabOrderAsShown()
 {
     // Down the controls on the left, then the picture on the right.
-    const QList<QWidget *> order{
-        targetBox,  surveyList,  fetchButton,         cancelButton,    pictureList,     pictureWidthBox,
-        centreBox,  outlinesBox, outlineMagnitudeBox, angleBox,        panelsAcrossBox, panelsDownBox,
-        overlapBox, panelTable,  importButton, exportSequencerButton, exportCsvButton,     exportPngButton, fitButton,       view};
+    const QList<QWidget *> order{targetBox,           surveyList,      fetchButton,     cancelButton,
+                                 pictureList,         pictureWidthBox, centreBox,       outlinesBox,
+                                 outlineMagnitudeBox, angleBox,        panelsAcrossBox, panelsDownBox,
+                                 overlapBox,          panelTable,      importButton,    exportSequencerButton,
+                                 exportCsvButton,     exportPngButton, fitButton,       view};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

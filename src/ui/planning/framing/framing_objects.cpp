@@ -97,15 +97,15 @@ void FramingWindow::frameTarget(const QString &name, const optics::SkyPosition &
     targetBox->setText(text);
     m_targetSky.reset(); // placed afresh, even for the name already there
     placeTarget(true);
-    if (m_targetSky && (m_targetSky->raDegrees != position.raDegrees ||
-                        m_targetSky->decDegrees != position.decDegrees)) {
+    if (m_targetSky &&
+        (m_targetSky->raDegrees != position.raDegrees || m_targetSky->decDegrees != position.decDegrees)) {
         m_targetSky = position; // typed coordinates never reach here; a catalogue twin might
         m_frameStale = true;
     }
     if (across > largest || down > panelsDownBox->maximum())
         m_targetNote = QStringLiteral("%1 needs %2 x %3 panels; this window lays out at most %4 x %5.")
-                           .arg(name, QString::number(across), QString::number(down), QString::number(largest),
-                                QString::number(panelsDownBox->maximum()));
+                           .arg(name, QString::number(across), QString::number(down),
+                                QString::number(largest), QString::number(panelsDownBox->maximum()));
     if (m_plainSky || m_picture.isNull()) fetchButton->setFocus(Qt::OtherFocusReason);
     setAngle(angleDegrees); // also lays out the mosaic
 }

@@ -63,27 +63,32 @@ void FramingWindow::exportSequencer()
     mosaic.overlapPercent = m_overlap;
     mosaic.across = shape.across;
     mosaic.down = shape.down;
-    const QString name = safeFileName(QStringLiteral("%1 %2x%3").arg(mosaic.target, QString::number(mosaic.across),
-                                                                     QString::number(mosaic.down)));
-    file_saving::saveAs(m_platform, QStringLiteral("Export the mosaic for a sequencer"),
-                        folderPath((name.isEmpty() ? QStringLiteral("Mosaic") : name) + QStringLiteral(".csv")),
-                        QStringLiteral("CSV files (*.csv)"),
-                        file_saving::bytesWriter(framing::sequencerCsv(framing::mosaicRows(mosaic))));
+    const QString name =
+        safeFileName(QStringLiteral("%1 %2x%3")
+                         .arg(mosaic.target, QString::number(mosaic.across), QString::number(mosaic.down)));
+    file_saving::saveAs(
+        m_platform, QStringLiteral("Export the mosaic for a sequencer"),
+        folderPath((name.isEmpty() ? QStringLiteral("Mosaic") : name) + QStringLiteral(".csv")),
+        QStringLiteral("CSV files (*.csv)"),
+        file_saving::bytesWriter(framing::sequencerCsv(framing::mosaicRows(mosaic))));
 }
 
 void FramingWindow::importSequencer()
 {
-    const QString path = m_platform.askOpenFileName(QStringLiteral("Import a mosaic"), m_platform.currentDirectory(),
-                                                    QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString path =
+        m_platform.askOpenFileName(QStringLiteral("Import a mosaic"), m_platform.currentDirectory(),
+                                   QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty()) return;
     const QString shown = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString &reason) {
-        m_platform.messageBox(QStringLiteral("The mosaic in %1 cannot be imported:\r\n%2").arg(shown, reason));
+        m_platform.messageBox(
+            QStringLiteral("The mosaic in %1 cannot be imported:\r\n%2").arg(shown, reason));
     };
     const qint64 size = QFileInfo(path).size();
     if (size > framing::largestSequencerFileBytes) {
-        refuse(QStringLiteral("The file holds %1 bytes, more than a mosaic or a list of targets (at most %2).")
-                   .arg(QString::number(size), QString::number(framing::largestSequencerFileBytes)));
+        refuse(
+            QStringLiteral("The file holds %1 bytes, more than a mosaic or a list of targets (at most %2).")
+                .arg(QString::number(size), QString::number(framing::largestSequencerFileBytes)));
         return;
     }
     QByteArray bytes;
@@ -99,14 +104,16 @@ void FramingWindow::importSequencer()
     QStringList notes;
     const std::optional<framing::SequencerMosaic> mosaic = framing::firstMosaic(reading.rows, &notes);
     if (!mosaic) {
-        refuse((QStringList{QStringLiteral("No line of it could be read.")} + reading.problems).join(QStringLiteral("\r\n")));
+        refuse((QStringList{QStringLiteral("No line of it could be read.")} + reading.problems)
+                   .join(QStringLiteral("\r\n")));
         return;
     }
     showImportedMosaic(*mosaic, notes);
     if (!reading.problems.isEmpty())
-        m_platform.messageBox(QStringLiteral("These lines of %1 could not be read and were left out; the rest "
-                                             "was imported:\r\n%2")
-                                  .arg(shown, reading.problems.join(QStringLiteral("\r\n"))));
+        m_platform.messageBox(
+            QStringLiteral("These lines of %1 could not be read and were left out; the rest "
+                           "was imported:\r\n%2")
+                .arg(shown, reading.problems.join(QStringLiteral("\r\n"))));
 }
 
 void FramingWindow::showImportedMosaic(const framing::SequencerMosaic &mosaic, QStringList &notes)
@@ -114,7 +121,8 @@ void FramingWindow::showImportedMosaic(const framing::SequencerMosaic &mosaic, Q
     if (isBusy()) fetcher->cancel();
     // The target by its name when the file gives one, else by the centre's
     // coordinates; a name this program cannot place takes the file's centre.
-    const QString target = mosaic.target.isEmpty() ? coordinatesText(mosaic.centre) : mosaic.target.simplified();
+    const QString target =
+        mosaic.target.isEmpty() ? coordinatesText(mosaic.centre) : mosaic.target.simplified();
     m_placedNames.insert(target, mosaic.centre);
     targetBox->setText(target);
     m_targetSky.reset();
@@ -139,7 +147,8 @@ void FramingWindow::showImportedMosaic(const framing::SequencerMosaic &mosaic, Q
     }
     double overlap = mosaic.overlapPercent;
     if (overlap > 50) {
-        notes << QStringLiteral("The file's overlap of %1 % is more than this window lays out: 50 % is shown.")
+        notes << QStringLiteral(
+                     "The file's overlap of %1 % is more than this window lays out: 50 % is shown.")
                      .arg(QString::number(overlap));
         overlap = 50;
     }
@@ -152,8 +161,9 @@ void FramingWindow::showImportedMosaic(const framing::SequencerMosaic &mosaic, Q
         m_importedPanel = std::pair{mosaic.widthArcmin, mosaic.heightArcmin};
         if (m_setup && (sizesDiffer(mosaic.widthArcmin, m_setup->fieldWidth.toDouble()) ||
                         sizesDiffer(mosaic.heightArcmin, m_setup->fieldHeight.toDouble())))
-            notes << QStringLiteral("The file's panels are %1' x %2'; the main window's field is %3' x %4', more "
-                                    "than 2 % apart: the mosaic shows the file's panels.")
+            notes << QStringLiteral(
+                         "The file's panels are %1' x %2'; the main window's field is %3' x %4', more "
+                         "than 2 % apart: the mosaic shows the file's panels.")
                          .arg(QString::number(mosaic.widthArcmin, 'f', 1),
                               QString::number(mosaic.heightArcmin, 'f', 1),
                               QString::number(m_setup->fieldWidth.toDouble(), 'f', 1),

@@ -155,7 +155,10 @@ const std::vector<framing::ObjectOutline> &FramingView::objectOutlines() const
     return m_objects->outlines();
 }
 
-void FramingView::setSkyGrid(std::vector<framing::GridLine> grid) { m_grid->setGrid(std::move(grid), m_pictureRect); }
+void FramingView::setSkyGrid(std::vector<framing::GridLine> grid)
+{
+    m_grid->setGrid(std::move(grid), m_pictureRect);
+}
 
 const std::vector<framing::GridLine> &FramingView::skyGrid() const { return m_grid->grid(); }
 

@@ -162,8 +162,8 @@ void FramingWindow::buildControls()
     panelTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     exportCsvButton = named(new QPushButton(QStringLiteral("Export CSV..."), this), "cmdExportCsv");
     exportPngButton = named(new QPushButton(QStringLiteral("Export PNG..."), this), "cmdExportPng");
-    exportSequencerButton =
-        named(new QPushButton(QStringLiteral("Export for a sequencer..."), this), "cmdFramingExportSequencer");
+    exportSequencerButton = named(new QPushButton(QStringLiteral("Export for a sequencer..."), this),
+                                  "cmdFramingExportSequencer");
     importButton = named(new QPushButton(QStringLiteral("Import..."), this), "cmdFramingImport");
 
     view = named(new FramingView(this), "viewFraming");
@@ -379,7 +379,8 @@ void FramingWindow::showInputProblems()
     if (!numberWithin(overlapBox->text(), 0, 50))
         problems << QStringLiteral("The overlap \"%1\" is not a number from 0 to 50 (%2 of a panel); the "
                                    "mosaic keeps %3.")
-                        .arg(overlapBox->text(), unit_words::percent(), optics::formatDouble(m_overlap, locale));
+                        .arg(overlapBox->text(), unit_words::percent(),
+                             optics::formatDouble(m_overlap, locale));
     if (pictureWidthBox->isEnabled() &&
         !numberWithin(pictureWidthBox->text(), 0, framing::largestPictureWidthArcmin, false))
         problems << QStringLiteral("The picture width \"%1\" is not a number of arc-minutes above 0, at most "
@@ -517,7 +518,8 @@ void FramingWindow::updateMosaic()
 {
     const optics::MosaicLayout shape = layout();
     chooseFrame(shape);
-    const bool hasField = (m_setup || m_importedPanel) && shape.panelWidthArcmin > 0 && shape.panelHeightArcmin > 0;
+    const bool hasField =
+        (m_setup || m_importedPanel) && shape.panelWidthArcmin > 0 && shape.panelHeightArcmin > 0;
     m_placed = hasField ? optics::placeMosaic(shape, centreOnFrame(), m_frame) : optics::PlacedMosaic{};
     view->setMosaic(m_placed);
     m_tableModel->setPanels(m_placed.panels, m_frame.centre.has_value(), QLocale());
@@ -551,7 +553,8 @@ void FramingWindow::chooseFrame(const optics::MosaicLayout &shape)
         bool covers = false;
         if (m_facts && hasPicture) {
             frame.centre = m_facts->centre;
-            if (const std::optional<optics::SkyOffset> offset = optics::skyToOffset(m_facts->centre, mosaicSky))
+            if (const std::optional<optics::SkyOffset> offset =
+                    optics::skyToOffset(m_facts->centre, mosaicSky))
                 covers = QRectF(0, 0, frame.widthPixels, frame.heightPixels)
                              .contains(optics::offsetToPixels(frame, *offset));
         }
@@ -569,7 +572,8 @@ void FramingWindow::chooseFrame(const optics::MosaicLayout &shape)
         frame.centre = m_facts->centre;
     }
     const bool same = !m_frameStale && plain == m_plainSky && frame.widthPixels == m_frame.widthPixels &&
-                      frame.heightPixels == m_frame.heightPixels && frame.widthArcmin == m_frame.widthArcmin &&
+                      frame.heightPixels == m_frame.heightPixels &&
+                      frame.widthArcmin == m_frame.widthArcmin &&
                       frame.centre.has_value() == m_frame.centre.has_value() &&
                       (!frame.centre || (frame.centre->raDegrees == m_frame.centre->raDegrees &&
                                          frame.centre->decDegrees == m_frame.centre->decDegrees));
@@ -583,13 +587,14 @@ void FramingWindow::chooseFrame(const optics::MosaicLayout &shape)
     m_frameNote.clear();
     if (plain) {
         const QString other = pictureShowing(*m_targetSky, catalogueLookup(false));
-        m_frameNote = other.isEmpty()
-                          ? QStringLiteral("No picture of %1 is in the folder: \"Get sky\" fetches one. "
-                                           "Meanwhile the panels lie on a plain sky with the catalogue's objects.")
-                                .arg(m_placedTarget)
-                          : QStringLiteral("%1 shows %2: choose it in \"Picture\" to see the sky under the "
-                                           "panels.")
-                                .arg(other, m_placedTarget);
+        m_frameNote =
+            other.isEmpty()
+                ? QStringLiteral("No picture of %1 is in the folder: \"Get sky\" fetches one. "
+                                 "Meanwhile the panels lie on a plain sky with the catalogue's objects.")
+                      .arg(m_placedTarget)
+                : QStringLiteral("%1 shows %2: choose it in \"Picture\" to see the sky under the "
+                                 "panels.")
+                      .arg(other, m_placedTarget);
     }
     if (isVisible())
         view->fitPictureAndMosaic();
@@ -603,7 +608,8 @@ void FramingWindow::showNotes()
     if (!m_targetNote.isEmpty()) notes << m_targetNote;
     if (!m_frameNote.isEmpty()) notes << m_frameNote;
     if (!m_pictureNote.isEmpty() && !m_plainSky) notes << m_pictureNote;
-    if (!m_picture.isNull() && !m_plainSky && optics::mosaicFarLargerThanPicture(m_placed, view->pictureSize()))
+    if (!m_picture.isNull() && !m_plainSky &&
+        optics::mosaicFarLargerThanPicture(m_placed, view->pictureSize()))
         notes << QStringLiteral("The mosaic is much larger than the picture: fetch a wider picture to see "
                                 "what lies under it.");
     const QString text = notes.join(u' ');
@@ -618,8 +624,8 @@ void FramingWindow::showMosaicTexts()
     if (m_importedPanel) {
         fieldLabel->setText(QStringLiteral("One panel: %1 x %2 %3 (from the imported file, until the main "
                                            "window's field changes)")
-                                .arg(plainNumber(m_importedPanel->first, 1), plainNumber(m_importedPanel->second, 1),
-                                     unit_words::arcMinutes()));
+                                .arg(plainNumber(m_importedPanel->first, 1),
+                                     plainNumber(m_importedPanel->second, 1), unit_words::arcMinutes()));
     } else if (!m_setup && m_setupFailed) {
         fieldLabel->setText(QStringLiteral("One panel: no field. The main window has no complete setup: "
                                            "correct the entry its calculation reported."));

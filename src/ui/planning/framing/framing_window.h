@@ -200,15 +200,15 @@ private:
 
     std::optional<CurrentSetup> m_setup;
     std::optional<optics::SkyPosition> m_targetSky;
-    QString m_placedTarget;                      // the text m_targetSky was found for
-    QString m_targetNote;                        // why the target has no place, or a limit it meets
+    QString m_placedTarget;                            // the text m_targetSky was found for
+    QString m_targetNote;                              // why the target has no place, or a limit it meets
     QHash<QString, optics::SkyPosition> m_placedNames; // names only a fetch or an import placed
-    QString m_fetchTarget;                       // of the picture being fetched
+    QString m_fetchTarget;                             // of the picture being fetched
     optics::SkyPicture m_frame;
     bool m_plainSky = false;
     double m_plainWidthArcmin = 0;
-    QString m_frameNote;       // says when no picture shows the target
-    bool m_frameStale = true;  // the view's picture, grid and outlines need drawing again
+    QString m_frameNote;      // says when no picture shows the target
+    bool m_frameStale = true; // the view's picture, grid and outlines need drawing again
     bool m_dragging = false;
     bool m_setupFailed = false;
     QImage m_picture;
@@ -222,7 +222,8 @@ private:
     // The values in use: what a box holds when it can be used, else the value
     // before the number being typed was begun (never a prefix of a wrong one).
     double m_angle = 0, m_overlap = 10, m_typedWidth = framing::defaultPictureWidthArcmin;
-    framing::TypedFigure m_angleTyping{0}, m_overlapTyping{10}, m_widthTyping{framing::defaultPictureWidthArcmin};
+    framing::TypedFigure m_angleTyping{0}, m_overlapTyping{10},
+        m_widthTyping{framing::defaultPictureWidthArcmin};
     double m_angleAtDragStart = 0;
     optics::SkyOffset m_centre; // the mosaic's centre about the target, else the picture's centre
     optics::PlacedMosaic m_placed;

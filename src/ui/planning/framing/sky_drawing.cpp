@@ -33,7 +33,8 @@ void paintSkyGrid(QPainter &painter, const std::vector<framing::GridLine> &grid,
         if (!line.labelled) continue;
         // Inside the frame: above its bottom edge, right of its left edge.
         const QPointF at = toDevice.map(line.labelAt);
-        const QPointF shift = line.rightAscension ? QPointF(3 * scale, -4 * scale) : QPointF(3 * scale, -3 * scale);
+        const QPointF shift =
+            line.rightAscension ? QPointF(3 * scale, -4 * scale) : QPointF(3 * scale, -3 * scale);
         painter.drawText(at + shift, line.label);
     }
     painter.restore();

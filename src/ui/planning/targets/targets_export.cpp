@@ -28,7 +28,8 @@ void TargetsWindow::exportShown()
     }
     std::vector<const sky::DeepSkyObject *> objects;
     for (int row : shownRows)
-        if (const sky::DeepSkyObject *object = m_model->objectAt(m_sorted->mapToSource(m_sorted->index(row, 0)).row()))
+        if (const sky::DeepSkyObject *object =
+                m_model->objectAt(m_sorted->mapToSource(m_sorted->index(row, 0)).row()))
             objects.push_back(object);
     if (objects.empty()) return;
     const QByteArray bytes = framing::sequencerCsv(

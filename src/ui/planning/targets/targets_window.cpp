@@ -124,11 +124,12 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     bestButton = named(new QPushButton(QStringLiteral("Best setup"), this), "cmdTargetBest");
     bestButton->setEnabled(false);
     closeButton = named(new QPushButton(QStringLiteral("Close"), this), "cmdTargetClose");
-    exportButton = named(new QPushButton(QStringLiteral("Export for a sequencer..."), this), "cmdTargetExport");
-    exportButton->setToolTip(plainToolTip(
-        QStringLiteral("Writes the objects the list shows, in its order (or the ones selected, when several "
-                       "are), as the CSV file sequencing programs import: each at its catalogue place, turned "
-                       "to its position angle, with the main window's field.")));
+    exportButton =
+        named(new QPushButton(QStringLiteral("Export for a sequencer..."), this), "cmdTargetExport");
+    exportButton->setToolTip(plainToolTip(QStringLiteral(
+        "Writes the objects the list shows, in its order (or the ones selected, when several "
+        "are), as the CSV file sequencing programs import: each at its catalogue place, turned "
+        "to its position angle, with the main window's field.")));
     // Several rows may be chosen for the export; the current row is framed.
     targetTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
