@@ -522,6 +522,10 @@ void FramingWindow::updateMosaic()
         (m_setup || m_importedPanel) && shape.panelWidthArcmin > 0 && shape.panelHeightArcmin > 0;
     m_placed = hasField ? optics::placeMosaic(shape, centreOnFrame(), m_frame) : optics::PlacedMosaic{};
     view->setMosaic(m_placed);
+    if (m_fitPending && isVisible()) {
+        m_fitPending = false;
+        view->fitPictureAndMosaic();
+    }
     m_tableModel->setPanels(m_placed.panels, m_frame.centre.has_value(), QLocale());
     showMosaicTexts();
     showNotes();
@@ -596,10 +600,8 @@ void FramingWindow::chooseFrame(const optics::MosaicLayout &shape)
                                  "panels.")
                       .arg(other, m_placedTarget);
     }
-    if (isVisible())
-        view->fitPictureAndMosaic();
-    else
-        m_fitPending = true;
+    // Fitted once the mosaic is laid on the new sky.
+    m_fitPending = true;
 }
 
 void FramingWindow::showNotes()
