@@ -321,7 +321,8 @@ void TargetsWindow::clearSetup()
 void TargetsWindow::showField()
 {
     m_field = m_setup ? optics::fieldSides(m_setup->fieldWidth, m_setup->fieldHeight) : std::nullopt;
-    exportButton->setEnabled(m_field.has_value()); // each row carries the field
+    // Each row carries the field; an empty list has nothing to write.
+    exportButton->setEnabled(m_field && m_sorted->rowCount() > 0);
     if (!m_field && m_setupWithdrawn) {
         fieldLabel->setText(QStringLiteral("Field: none. The main window has no complete setup: correct the "
                                            "entry its calculation reported."));
@@ -381,6 +382,7 @@ void TargetsWindow::refresh()
         targetTable->scrollTo(shown);
     }
     frameButton->setEnabled(targetTable->currentIndex().isValid());
+    exportButton->setEnabled(m_field && m_sorted->rowCount() > 0);
     bestButton->setEnabled(targetTable->currentIndex().isValid());
 }
 
