@@ -8,8 +8,13 @@ FramingTarget framingTarget(const sky::DeepSkyObject &object, const TargetFit &f
 {
     FramingTarget target;
     target.name = object.displayName();
-    target.position = {object.raDegrees, object.decDegrees};
+    target.position = object.position;
     target.angleDegrees = optics::framingAngle(object.positionAngle);
+    if (fit.outline) {
+        // The outline's own angle, and the mosaic centred on its extent there.
+        target.position = fit.outline->centre;
+        target.angleDegrees = fit.outline->angleDegrees;
+    }
     if (fit.panels) {
         target.across = fit.panels->across;
         target.down = fit.panels->down;

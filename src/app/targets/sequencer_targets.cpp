@@ -13,7 +13,7 @@ std::vector<framing::SequencerRow> targetRows(const std::vector<const sky::DeepS
         framing::SequencerRow row;
         row.name = object->identifier;
         if (!object->commonNames.isEmpty()) row.name += u' ' + object->commonNames.first();
-        row.position = {object->raDegrees, object->decDegrees};
+        row.position = object->position;
         row.angleDegrees = optics::normalizedDegrees(object->positionAngle.value_or(0));
         row.widthArcmin = fieldWidthArcmin;
         row.heightArcmin = fieldHeightArcmin;

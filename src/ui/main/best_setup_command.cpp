@@ -59,7 +59,10 @@ BestSetupWindow *MainWindow::bestSetupWindow()
                 [this](const BestSetupChoice &choice, const sky::DeepSkyObject &object) {
                     applyBestSetup(choice);
                     targets::TargetFit fit;
-                    if (choice.fit) {
+                    const auto field = optics::fieldSides(choice.fieldWidth, choice.fieldHeight);
+                    if (object.outline && field) {
+                        fit = targets::outlineTargetFit(*object.outline, *field);
+                    } else if (choice.fit) {
                         fit.fillPercent = optics::Decimal(choice.fit->fillPercent);
                         fit.panels = optics::PanelCount{choice.fit->panelsAcross, choice.fit->panelsDown};
                     }

@@ -42,8 +42,7 @@ void FramingWindow::updateOutlines()
         view->setObjectOutlines({});
         return;
     }
-    view->setObjectOutlines(
-        framing::objectOutlines(m_deepSky->contents().reading.objects, m_frame, m_outlineMagnitude));
+    view->setObjectOutlines(framing::objectOutlines(m_deepSky->contents(), m_frame, m_outlineMagnitude));
 }
 
 void FramingWindow::onOutlineMagnitudeTyped()

@@ -18,6 +18,8 @@ void ObjectOutlineItem::setOutlines(std::vector<framing::ObjectOutline> outlines
     for (const framing::ObjectOutline &outline : m_outlines) {
         const double reach = std::max(outline.majorPixels, 1.0);
         m_bounds |= QRectF(outline.centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+        for (const QPolygonF &piece : outline.pieces)
+            m_bounds |= piece.boundingRect();
     }
     if (!m_bounds.isNull()) m_bounds.adjust(-nameRoom, -nameRoom, nameRoom, nameRoom);
 }

@@ -6,6 +6,7 @@
 
 namespace {
 const QColor outlineColour(140, 230, 140);
+const QColor regionColour(120, 170, 230);
 const QColor gridColour(110, 140, 190);
 } // namespace
 
@@ -54,10 +55,26 @@ void paintObjectOutlines(QPainter &painter, const std::vector<framing::ObjectOut
     font.setPixelSize(std::max(1, int(11 * scale)));
     painter.setFont(font);
     const QPen shadow(QColor(0, 0, 0, 140), 2.5 * scale);
-    const QPen line(outlineColour, scale);
     painter.setBrush(Qt::NoBrush);
     for (const framing::ObjectOutline &outline : outlines) {
         const QPointF at = toDevice.map(outline.centre);
+        const QPen line(outline.region ? regionColour : outlineColour, scale);
+        if (!outline.pieces.empty()) {
+            // A drawn outline of the object or region, named at its centre.
+            for (const QPolygonF &piece : outline.pieces) {
+                const QPolygonF shown = toDevice.map(piece);
+                for (const QPen &pen : {shadow, line}) {
+                    painter.setPen(pen);
+                    painter.drawPolyline(shown);
+                }
+            }
+            const QPointF label = at + QPointF(4 * scale, 4 * scale);
+            painter.setPen(Qt::black);
+            painter.drawText(label + QPointF(scale, scale), outline.name);
+            painter.setPen(line.color());
+            painter.drawText(label, outline.name);
+            continue;
+        }
         const double major = outline.majorPixels * zoom, minor = outline.minorPixels * zoom;
         const bool sized = major >= 2 * markRadius;
         painter.save();
