@@ -7,6 +7,7 @@
 // exported picture holds it whole with a north and east marker; the outline
 // choices last; Tab goes down the controls as they stand.
 #include "app/framing/mosaic_export.h"
+#include "app/framing/object_outlines.h"
 #include "optics/sky_coordinate_text.h"
 #include "support/app_fixture.h"
 #include "support/fake_http_server.h"
@@ -172,6 +173,36 @@ double topEdgeTurn(const optics::PlacedPanel &panel)
     return std::atan2(-edge.y(), edge.x()) * 180 / M_PI;
 }
 
+// Types into a box as a user does and leaves it with Tab.
+void typeAndLeave(QWidget *box, const QString &text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    if (auto *edit = qobject_cast<QLineEdit *>(box)) edit->selectAll();
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(box)) spin->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+const QByteArray webPlannerSample =
+    "Pane, RA, DEC, Position Angle (East), Pane width (arcmins), Pane height (arcmins), Overlap, Row, "
+    "Column\r\n"
+    "Center, 05hr 05' 30\", -07\xc2\xba 03' 20\", 189.30, 86.40, 86.40, 20%, -, -\r\n"
+    "Pane 1, 05hr 05' 07\", -07\xc2\xba 37' 26\", 189.31, 86.40, 86.40, 20%, 1, 1\r\n"
+    "Pane 2, 05hr 05' 52\", -06\xc2\xba 29' 14\", 189.29, 86.40, 86.40, 20%, 2, 1\r\n";
+
+// Seconds of time or of arc in a coordinate text, read apart from the
+// program's own readers: every group of digits in turn.
+double sexagesimalSeconds(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+    double total = 0, unit = 3600;
+    for (const QRegularExpressionMatch &match : number.globalMatch(text)) {
+        total += match.captured().toDouble() * unit;
+        unit /= 60;
+    }
+    return text.trimmed().startsWith(u'-') ? -total : total;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FakeHttpServer::Reply)
@@ -210,6 +241,17 @@ private Q_SLOTS:
     void targetNameIsEchoedOrItsProblemSaid_data();
     void targetNameIsEchoedOrItsProblemSaid();
     void objectNamesAreShownAsWritten();
+    void mosaicCentreComesFromTheTarget_data();
+    void mosaicCentreComesFromTheTarget();
+    void typedPictureCentreStaysThePictures();
+    void boxesKeepWhatWasTyped_data();
+    void boxesKeepWhatWasTyped();
+    void exportedPictureIsCappedWithOutlinesAndCentres();
+    void sequencerExportAgreesWithThePanelTable_data();
+    void sequencerExportAgreesWithThePanelTable();
+    void webPlannerSampleImportsAndRoundTrips();
+    void importNamesBadLinesAndKeepsTheRest_data();
+    void importNamesBadLinesAndKeepsTheRest();
 };
 
 void FramingWindowTest::menuItemControlsAndNothingSent()
@@ -230,7 +272,8 @@ void FramingWindowTest::menuItemControlsAndNothingSent()
         QVERIFY2(window.findChild<QLineEdit *>(QLatin1String(name)), name);
     for (const char *name : {"cboFramingSurvey", "cboFramingPicture"})
         QVERIFY2(window.findChild<QComboBox *>(QLatin1String(name)), name);
-    for (const char *name : {"cmdFramingFetch", "cmdFramingFit", "cmdExportCsv", "cmdExportPng"})
+    for (const char *name : {"cmdFramingFetch", "cmdFramingFit", "cmdExportCsv", "cmdExportPng",
+                             "cmdFramingExportSequencer", "cmdFramingImport"})
         QVERIFY2(window.findChild<QPushButton *>(QLatin1String(name)), name);
     QVERIFY(window.findChild<QGraphicsView *>(QStringLiteral("viewFraming")));
     QVERIFY(window.findChild<QTableView *>(QStringLiteral("tblPanels")));
@@ -241,6 +284,7 @@ void FramingWindowTest::menuItemControlsAndNothingSent()
         QCOMPARE(box->maximum(), 10);
     }
     QCOMPARE(window.fetchButton->text(), QStringLiteral("Get sky"));
+    QCOMPARE(window.exportSequencerButton->text(), QStringLiteral("Export for a sequencer..."));
     QCOMPARE(itemsOf(window.surveyList), (QStringList{"DSS2 colour", "DSS2 red", "2MASS colour"}));
     QCOMPARE(window.overlapBox->text(), QStringLiteral("10"));
     QCOMPARE(window.pictureWidthBox->text(), QStringLiteral("60"));
@@ -294,11 +338,15 @@ void FramingWindowTest::fetchedPictureGivesCoordinatesAndIsRemembered()
     QCOMPARE(window.mosaicCentreLabel->text(),
              QStringLiteral("Mosaic centre: 13h 29m 52.7s   +47\u00b0 11' 43\""));
 
-    // Another picture has no coordinates; choosing the fetched one again restores them.
+    // Another picture has no coordinates: the mosaic stays on the target, over
+    // a plain sky; choosing the fetched one again shows it behind the panels.
     window.pictureList->setCurrentIndex(window.pictureList->findText(QStringLiteral("a.jpg")));
-    QCOMPARE(framing.header(1), QStringLiteral("East"));
+    QCOMPARE(framing.header(1), QStringLiteral("RA"));
+    QVERIFY(window.showsPlainSky());
+    QCOMPARE(framing.cell(0, 1), QStringLiteral("13h 29m 52.7s"));
     QVERIFY(window.pictureWidthBox->isEnabled());
     window.pictureList->setCurrentIndex(window.pictureList->findText(name));
+    QVERIFY(!window.showsPlainSky());
     QCOMPARE(framing.cell(0, 1), QStringLiteral("13h 29m 52.7s"));
 }
 
@@ -371,7 +419,7 @@ void FramingWindowTest::turningByTyping_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("angle"); // in the table
     QTest::addColumn<QString>("left");  // in the box after leaving it
-    QTest::addColumn<bool>("hint");     // the text cannot be used
+    QTest::addColumn<bool>("hint");     // the text cannot be used, before and after leaving
     QTest::newRow("whole degrees") << "30"
                                    << "30.0\u00b0"
                                    << "30.0" << false;
@@ -384,16 +432,19 @@ void FramingWindowTest::turningByTyping_data()
     QTest::newRow("359.96 rounds to 0") << "359.96"
                                         << "0.0\u00b0"
                                         << "0.0" << false;
-    // Typed key by key, "36" turns the mosaic before "361" is refused.
-    QTest::newRow("above 360 keeps the last angle") << "361"
-                                                    << "36.0\u00b0"
-                                                    << "36.0" << true;
-    QTest::newRow("negative keeps the angle") << "-5"
-                                              << "0.0\u00b0"
-                                              << "0.0" << true;
-    QTest::newRow("no number keeps the angle") << "north"
-                                               << "0.0\u00b0"
-                                               << "0.0" << true;
+    // Round the circle, never the "36" typed on the way to "361".
+    QTest::newRow("361 is 1") << "361"
+                              << "1.0\u00b0"
+                              << "1.0" << false;
+    QTest::newRow("-30 is 330") << "-30"
+                                << "330.0\u00b0"
+                                << "330.0" << false;
+    QTest::newRow("no number keeps the angle and the text") << "north"
+                                                            << "0.0\u00b0"
+                                                            << "north" << true;
+    QTest::newRow("no finite number") << "1e999"
+                                      << "0.0\u00b0"
+                                      << "1e999" << true;
 }
 
 void FramingWindowTest::turningByTyping()
@@ -409,11 +460,12 @@ void FramingWindowTest::turningByTyping()
     QCOMPARE(framing.cell(0, 3), angle);
     QCOMPARE(window.inputHint->text().isEmpty(), !hint);
     const double shown = topEdgeTurn(window.placedMosaic().panels.at(0));
-    const double expected = QLocale().toDouble(left);
+    const double expected = QLocale().toDouble(angle.chopped(1));
     QVERIFY2(std::abs(std::remainder(shown - expected, 360.0)) < 0.06, qPrintable(QString::number(shown)));
     window.targetBox->setFocus(); // leaves the box
     QCOMPARE(window.angleBox->text(), left);
-    QVERIFY(window.inputHint->text().isEmpty());
+    QCOMPARE(window.inputHint->text().isEmpty(), !hint);
+    QCOMPARE(framing.cell(0, 3), angle);
 }
 
 void FramingWindowTest::turningByDragging_data()
@@ -509,11 +561,14 @@ void FramingWindowTest::pictureWithoutCoordinatesGivesOffsets()
     QVERIFY2(std::abs(panelPixels() - framing.fieldWidth() * 300 / 120) < 1e-6,
              qPrintable(QString::number(panelPixels())));
     QCOMPARE(framing.cell(0, 1), QStringLiteral("7.9'"));
-    // A width that cannot be used is refused and the box shows the one in use again.
+    // A width that cannot be used is marked and kept as typed; the panels keep 120'.
     AppFixture::type(window.pictureWidthBox, QStringLiteral("0"));
     QVERIFY(!window.inputHint->text().isEmpty());
     window.targetBox->setFocus();
-    QCOMPARE(window.pictureWidthBox->text(), QStringLiteral("120"));
+    QCOMPARE(window.pictureWidthBox->text(), QStringLiteral("0"));
+    QVERIFY(window.inputHint->text().contains(QStringLiteral("\"0\"")));
+    QVERIFY2(std::abs(panelPixels() - framing.fieldWidth() * 300 / 120) < 1e-6,
+             qPrintable(QString::number(panelPixels())));
     QVERIFY(framing.server.requests.isEmpty());
 }
 
@@ -571,7 +626,8 @@ void FramingWindowTest::exportsReadBack()
         for (int x = 0; x < png.width(); ++x)
             lit += png.pixelColor(x, y).lightness() > 128;
     QVERIFY2(lit > 100, "the caption is written");
-    framing::CaptionFacts facts{QStringLiteral("M 51"), framing.app.form().currentSetup(), 30, 3, 2, 20};
+    framing::CaptionFacts facts{
+        QStringLiteral("M 51"), framing.app.form().currentSetup(), 30, 3, 2, 20, {}, {}};
     QCOMPARE(
         framing::captionLines(facts, QLocale()),
         (QStringList{"Target: M 51   Telescope: Scope A   Camera: Cam A   Barlow: 1x",
@@ -995,15 +1051,15 @@ void FramingWindowTest::tabFollowsTheControlsAsShown()
     FramingWindow &window = framing.open();
     window.targetBox->setFocus(Qt::TabFocusReason);
     QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int step = 0; step < 16; ++step) {
+    for (int step = 0; step < 17; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited,
-             (QStringList{"txtFramingTarget", "cboFramingSurvey", "cmdFramingFetch", "cboFramingPicture",
-                          "txtFramingWidth", "txtFramingCentre", "chkOutlines", "txtOutlineMagnitude",
-                          "txtAngle", "spnPanelsAcross", "spnPanelsDown", "txtOverlap", "tblPanels",
-                          "cmdExportPng", "cmdFramingFit", "viewFraming", "txtFramingTarget"}));
+    QCOMPARE(visited, (QStringList{"txtFramingTarget", "cboFramingSurvey", "cmdFramingFetch",
+                                   "cboFramingPicture", "txtFramingWidth", "txtFramingCentre", "chkOutlines",
+                                   "txtOutlineMagnitude", "txtAngle", "spnPanelsAcross", "spnPanelsDown",
+                                   "txtOverlap", "tblPanels", "cmdFramingImport", "cmdExportPng",
+                                   "cmdFramingFit", "viewFraming", "txtFramingTarget"}));
 }
 
 // Hovering over any input or result tells what it is: the inputs what to
@@ -1012,12 +1068,26 @@ void FramingWindowTest::inputsAndResultsExplainThemselves()
 {
     FramingApp framing;
     FramingWindow &window = framing.open();
-    const QList<QWidget *> explained{
-        window.targetBox,       window.surveyList,        window.pictureList,         window.pictureWidthBox,
-        window.centreBox,       window.outlinesBox,       window.outlineMagnitudeBox, window.angleBox,
-        window.panelsAcrossBox, window.panelsDownBox,     window.overlapBox,          window.fieldLabel,
-        window.mosaicSizeLabel, window.mosaicCentreLabel, window.panelTable,          window.exportCsvButton,
-        window.exportPngButton, window.fitButton};
+    const QList<QWidget *> explained{window.targetBox,
+                                     window.surveyList,
+                                     window.pictureList,
+                                     window.pictureWidthBox,
+                                     window.centreBox,
+                                     window.outlinesBox,
+                                     window.outlineMagnitudeBox,
+                                     window.angleBox,
+                                     window.panelsAcrossBox,
+                                     window.panelsDownBox,
+                                     window.overlapBox,
+                                     window.fieldLabel,
+                                     window.mosaicSizeLabel,
+                                     window.mosaicCentreLabel,
+                                     window.panelTable,
+                                     window.exportCsvButton,
+                                     window.exportPngButton,
+                                     window.fitButton,
+                                     window.exportSequencerButton,
+                                     window.importButton};
     for (QWidget *widget : explained)
         QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(widget->objectName()));
     QVERIFY(window.pictureWidthBox->toolTip().contains(QStringLiteral("arc-minutes: above 0, at most 3600")));
@@ -1092,6 +1162,344 @@ void FramingWindowTest::objectNamesAreShownAsWritten()
     QVERIFY2(window.statusLine->text().startsWith(
                  QStringLiteral("Odd %2 Cloud needs 12 x 1 panels; this window lays out at most 10 x 10.")),
              qPrintable(window.statusLine->text()));
+void FramingWindowTest::mosaicCentreComesFromTheTarget_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<double>("ra");
+    QTest::addColumn<double>("dec");
+    QTest::addColumn<bool>("plainSky");
+    QTest::newRow("an object no picture shows") << "M 27" << 299.901583 << 22.721028 << true;
+    QTest::newRow("the object the picture shows") << "M 51" << 202.469625 << 47.195167 << false;
+    QTest::newRow("typed coordinates") << "19 59 36 +22 43 16" << 299.9 << 22.721111 << true;
+}
+
+// The target places the mosaic, whatever picture is chosen: over the picture
+// when it covers the mosaic's centre, else over a plain sky with the grid and
+// the catalogue's objects; the panels are named after the target they lie on.
+void FramingWindowTest::mosaicCentreComesFromTheTarget()
+{
+    QFETCH(QString, target);
+    QFETCH(double, ra);
+    QFETCH(double, dec);
+    QFETCH(bool, plainSky);
+    FramingApp framing;
+    framing.app.writeFile(QStringLiteral("deep_sky.csv"), fewObjects);
+    framing.app.writeFile(QStringLiteral("M51 Whirlpool Galaxy.jpg"), skyJpeg());
+    FramingWindow &window = framing.open();
+    QTRY_VERIFY(window.pictureFacts().has_value());
+    typeAndLeave(window.targetBox, target);
+    QVERIFY(window.placedMosaic().centreSky);
+    QVERIFY(std::abs(window.placedMosaic().centreSky->raDegrees - ra) < 1e-5);
+    QVERIFY(std::abs(window.placedMosaic().centreSky->decDegrees - dec) < 1e-5);
+    QCOMPARE(window.showsPlainSky(), plainSky);
+    QCOMPARE(window.view->skyGrid().empty(), !plainSky);
+    QCOMPARE(
+        window.statusLine->text().contains(QStringLiteral("No picture of %1 is in the folder").arg(target)),
+        plainSky);
+    QStringList outlined;
+    for (const framing::ObjectOutline &outline : window.view->objectOutlines())
+        outlined << outline.name;
+    QVERIFY2(outlined.contains(plainSky ? QStringLiteral("M 27") : QStringLiteral("M 51")),
+             qPrintable(outlined.join(u',')));
+    QCOMPARE(framing.cell(0, 1), optics::rightAscensionText(ra, QLocale()));
+
+    framing.answerPath = framing.app.workPath(QStringLiteral("panels.csv"));
+    QTest::mouseClick(window.exportCsvButton, Qt::LeftButton);
+    const QStringList fields = QString::fromUtf8(framing.app.readFile(QStringLiteral("panels.csv")))
+                                   .split(QStringLiteral("\r\n"))
+                                   .value(1)
+                                   .split(u',');
+    QCOMPARE(fields.value(0), QStringLiteral("\"%1 Panel 1\"").arg(target));
+    QVERIFY(std::abs(fields.value(1).toDouble() - ra) < 1e-5);
+    QVERIFY(std::abs(fields.value(2).toDouble() - dec) < 1e-5);
+    QVERIFY(framing.server.requests.isEmpty());
+}
+
+// A centre typed for a picture belongs to that picture: another target leaves
+// it alone, and the picture comes back behind the panels at its own target.
+void FramingWindowTest::typedPictureCentreStaysThePictures()
+{
+    FramingApp framing;
+    framing.app.writeFile(QStringLiteral("deep_sky.csv"), fewObjects);
+    framing.app.writeFile(QStringLiteral("own.jpg"), skyJpeg());
+    FramingWindow &window = framing.open();
+    typeAndLeave(window.centreBox, QStringLiteral("M 51"));
+    QVERIFY(window.pictureFacts());
+    typeAndLeave(window.targetBox, QStringLiteral("M 27"));
+    QVERIFY(window.showsPlainSky());
+    QCOMPARE(window.centreBox->text(), QStringLiteral("M 51"));
+    QCOMPARE(window.pictureFacts()->centre.raDegrees, 202.469625);
+    QVERIFY(std::abs(window.placedMosaic().centreSky->raDegrees - 299.901583) < 1e-6);
+    typeAndLeave(window.targetBox, QStringLiteral("M 51"));
+    QVERIFY(!window.showsPlainSky());
+    QCOMPARE(window.pictureList->currentText(), QStringLiteral("own.jpg"));
+    QVERIFY(std::abs(window.placedMosaic().centreSky->raDegrees - 202.469625) < 1e-6);
+}
+
+void FramingWindowTest::boxesKeepWhatWasTyped_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key");    // of the stored plan
+    QTest::addColumn<QString>("stored"); // the value kept, never a prefix of the typed one
+    QTest::newRow("overlap 60") << "txtOverlap"
+                                << "60"
+                                << "Overlap"
+                                << "10";
+    QTest::newRow("panels 11") << "spnPanelsAcross"
+                               << "11"
+                               << "PanelsAcross"
+                               << "1";
+    QTest::newRow("picture width 1e999") << "txtFramingWidth"
+                                         << "1e999"
+                                         << "Width"
+                                         << "60";
+}
+
+// A text that cannot be used stays in its box as typed and is marked in the
+// error line; the mosaic and the stored plan keep the value from before.
+void FramingWindowTest::boxesKeepWhatWasTyped()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    FramingApp framing;
+    framing.app.writeFile(QStringLiteral("own.jpg"), skyJpeg());
+    FramingWindow &window = framing.open();
+    QWidget *input = window.findChild<QWidget *>(box);
+    QVERIFY(input);
+    const optics::MosaicLayout before = window.layout();
+    typeAndLeave(input, typed);
+    const QString shown = qobject_cast<QLineEdit *>(input) ? qobject_cast<QLineEdit *>(input)->text()
+                                                           : qobject_cast<QSpinBox *>(input)->text();
+    QCOMPARE(shown, typed);
+    QVERIFY2(window.inputHint->text().contains(QStringLiteral("\"%1\"").arg(typed)),
+             qPrintable(window.inputHint->text()));
+    QCOMPARE(window.layout().overlapPercent, before.overlapPercent);
+    QCOMPARE(window.layout().across, before.across);
+    const double panelPixels =
+        window.placedMosaic().panels.at(0).corners[1].x() - window.placedMosaic().panels.at(0).corners[0].x();
+    QVERIFY2(std::abs(panelPixels - framing.fieldWidth() * 400 / 60) < 1e-6,
+             qPrintable(QString::number(panelPixels)));
+    window.savePlan();
+    QCOMPARE(framing.app.platform().readSetting(key, QString(), QStringLiteral("FramingPlan")), stored);
+}
+
+// The sheet to print: at most 6,000 pixels on its long side however large the
+// mosaic, with the catalogue's outlines the window shows, and a caption that
+// lists the mosaic's centre and each panel's.
+void FramingWindowTest::exportedPictureIsCappedWithOutlinesAndCentres()
+{
+    FramingApp framing;
+    framing.app.writeFile(QStringLiteral("deep_sky.csv"), fewObjects);
+    framing.app.writeFile(QStringLiteral("M51 Whirlpool Galaxy.jpg"), skyJpeg(1000, 1000));
+    FramingWindow &window = framing.open();
+    QTRY_VERIFY(window.pictureFacts().has_value());
+    typeAndLeave(window.pictureWidthBox, QStringLiteral("20")); // 50 pixels to the arc-minute
+    window.panelsAcrossBox->setValue(10);
+    window.panelsDownBox->setValue(10);
+    QVERIFY(optics::mosaicBounds(window.placedMosaic()).width() > 6000);
+    QTRY_VERIFY(!window.view->objectOutlines().empty());
+
+    framing.answerPath = framing.app.workPath(QStringLiteral("sheet.png"));
+    QTest::mouseClick(window.exportPngButton, Qt::LeftButton);
+    QCOMPARE(framing.app.platform().messages, QStringList());
+    const QImage png(framing.answerPath, "PNG");
+    QVERIFY(!png.isNull());
+    QVERIFY2(png.width() <= 6000 && png.height() <= 6000,
+             qPrintable(QStringLiteral("%1 x %2").arg(png.width()).arg(png.height())));
+    int outlinePixels = 0;
+    for (int y = 0; y < png.height(); y += 2)
+        for (int x = 0; x < png.width(); x += 2) {
+            const QColor colour = png.pixelColor(x, y);
+            outlinePixels +=
+                colour.green() > 200 && colour.red() > 110 && colour.red() < 170 && colour.blue() < 170;
+        }
+    QVERIFY2(outlinePixels > 10, "the catalogue's outline of M 51 is drawn");
+
+    framing::CaptionFacts facts{
+        QStringLiteral("M 51"), framing.app.form().currentSetup(), 0, 2, 1, 10, {}, {}};
+    facts.centre = optics::SkyPosition{202.469625, 47.195167};
+    facts.panelCentres = {{202.5, 47.2}, {202.4, 47.19}};
+    const QStringList caption = framing::captionLines(facts, QLocale());
+    QCOMPARE(caption.mid(2), (QStringList{"Mosaic centre: 13h 29m 52.7s +47\u00b0 11' 43\" (J2000)",
+                                          "Panel 1: 13h 30m 00.0s +47\u00b0 12' 00\"    "
+                                          "Panel 2: 13h 29m 36.0s +47\u00b0 11' 24\""}));
+}
+
+void FramingWindowTest::sequencerExportAgreesWithThePanelTable_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("across");
+    QTest::addColumn<int>("down");
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("1x1 at 0") << "05 05 30 -07 03 20" << 1 << 1 << "0";
+    QTest::newRow("2x1 at 15") << "05 05 30 -07 03 20" << 2 << 1 << "15";
+    QTest::newRow("3x3 at 90") << "20 58 47 +44 19 48" << 3 << 3 << "90";
+    QTest::newRow("3x3 at 189.3") << "05 05 30 -07 03 20" << 3 << 3 << "189.3";
+    QTest::newRow("2x2 at 359") << "13 29 53 +47 11 43" << 2 << 2 << "359";
+    QTest::newRow("near the pole") << "02 31 49 +89 15 51" << 3 << 2 << "30";
+    QTest::newRow("across 0 h") << "00 00 20 +10 00 00" << 3 << 1 << "0";
+}
+
+// Exported, then read apart from the program's readers: the centre and every
+// pane where the panel table puts them, to the second.
+void FramingWindowTest::sequencerExportAgreesWithThePanelTable()
+{
+    QFETCH(QString, target);
+    QFETCH(int, across);
+    QFETCH(int, down);
+    QFETCH(QString, angle);
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    typeAndLeave(window.targetBox, target);
+    window.panelsAcrossBox->setValue(across);
+    window.panelsDownBox->setValue(down);
+    typeAndLeave(window.angleBox, angle);
+    typeAndLeave(window.overlapBox, QStringLiteral("20"));
+    framing.answerPath = framing.app.workPath(QStringLiteral("mosaic.csv"));
+    QVERIFY(window.exportSequencerButton->isEnabled());
+    QTest::mouseClick(window.exportSequencerButton, Qt::LeftButton);
+    QCOMPARE(framing.suggestedPaths.value(0),
+             framing.app.workPath(QStringLiteral("%1 %2x%3.csv").arg(target).arg(across).arg(down)));
+    const QStringList lines = QString::fromUtf8(framing.app.readFile(QStringLiteral("mosaic.csv")))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0),
+             QStringLiteral("Pane, RA, DEC, Position Angle (East), Pane width (arcmins), Pane "
+                            "height (arcmins), Overlap, Row, Column"));
+    QCOMPARE(lines.size(), 2 + across * down);
+    const QStringList centre = lines[1].split(QStringLiteral(", "));
+    QCOMPARE(centre.value(0), target + QStringLiteral(" Center"));
+    QCOMPARE(centre.mid(7), (QStringList{"-", "-"}));
+    QCOMPARE(centre.value(3), QString::number(QLocale().toDouble(window.angleBox->text()), 'f', 2));
+    QCOMPARE(centre.value(6), QStringLiteral("20%"));
+    for (int pane = 1; pane <= across * down; ++pane) {
+        const QStringList fields = lines[pane + 1].split(QStringLiteral(", "));
+        QCOMPARE(fields.size(), 9);
+        QCOMPARE(fields[0], QStringLiteral("%1 Pane %2").arg(target).arg(pane));
+        QCOMPARE(fields[7].toInt(), (pane - 1) / across + 1);
+        QCOMPARE(fields[8].toInt(), (pane - 1) % across + 1);
+        QCOMPARE(fields[4], QString::number(framing.fieldWidth(), 'f', 2));
+        // The table's RA to a tenth of a second of time, its declination to the second.
+        double raDifference = sexagesimalSeconds(fields[1]) - sexagesimalSeconds(framing.cell(pane - 1, 1));
+        raDifference = std::remainder(raDifference, 86400.0);
+        const double decDifference =
+            sexagesimalSeconds(fields[2]) - sexagesimalSeconds(framing.cell(pane - 1, 2));
+        QVERIFY2(std::abs(raDifference) <= 1 && std::abs(decDifference) <= 1,
+                 qPrintable(lines[pane + 1] + QStringLiteral(" / ") + framing.cell(pane - 1, 1) + u' ' +
+                            framing.cell(pane - 1, 2)));
+        QVERIFY2(std::abs(std::remainder(fields[3].toDouble() -
+                                             QLocale().toDouble(framing.cell(pane - 1, 3).chopped(1)),
+                                         360.0)) < 0.06,
+                 qPrintable(fields[3]));
+    }
+}
+
+// The web planners' sample rebuilds its mosaic: two panes down at 189.3
+// degrees with 86.4' panels, more than 2 % from the main window's field; the
+// mosaic exported, imported and exported again is the same file.
+void FramingWindowTest::webPlannerSampleImportsAndRoundTrips()
+{
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    framing.app.writeFile(QStringLiteral("sample.csv"), webPlannerSample);
+    QString toOpen = framing.app.workPath(QStringLiteral("sample.csv"));
+    framing.app.platform().onOpenQuestion = [&](const QString &, const QString &, const QString &) {
+        return toOpen;
+    };
+    QTest::mouseClick(window.importButton, Qt::LeftButton);
+    QCOMPARE(framing.app.platform().messages, QStringList());
+    QCOMPARE(window.panelsAcrossBox->value(), 1);
+    QCOMPARE(window.panelsDownBox->value(), 2);
+    QCOMPARE(window.angleBox->text(), QStringLiteral("189.3"));
+    QCOMPARE(window.overlapBox->text(), QStringLiteral("20"));
+    QCOMPARE(window.layout().panelWidthArcmin, 86.4);
+    QCOMPARE(window.layout().panelHeightArcmin, 86.4);
+    QVERIFY2(window.fieldLabel->text().startsWith(
+                 QStringLiteral("One panel: 86.4 x 86.4 arc-minutes (from the imported file")),
+             qPrintable(window.fieldLabel->text()));
+    QVERIFY2(window.statusLine->text().contains(QStringLiteral("more than 2 % apart")),
+             qPrintable(window.statusLine->text()));
+    QCOMPARE(window.targetBox->text(), QStringLiteral("05 05 30 -07 03 20"));
+    QVERIFY(std::abs(window.placedMosaic().centreSky->raDegrees - 76.375) < 1e-9);
+    QVERIFY(std::abs(window.placedMosaic().centreSky->decDegrees + (7 + 3 / 60.0 + 20 / 3600.0)) < 1e-9);
+
+    framing.answerPath = framing.app.workPath(QStringLiteral("first.csv"));
+    QTest::mouseClick(window.exportSequencerButton, Qt::LeftButton);
+    toOpen = framing.answerPath;
+    window.panelsAcrossBox->setValue(3); // changed, then read back from the file
+    QTest::mouseClick(window.importButton, Qt::LeftButton);
+    QCOMPARE(window.panelsAcrossBox->value(), 1);
+    framing.answerPath = framing.app.workPath(QStringLiteral("second.csv"));
+    QTest::mouseClick(window.exportSequencerButton, Qt::LeftButton);
+    QCOMPARE(framing.app.readFile(QStringLiteral("second.csv")),
+             framing.app.readFile(QStringLiteral("first.csv")));
+    QCOMPARE(framing.app.platform().messages, QStringList());
+
+    // Other equipment in the main window ends the file's panel size.
+    MainWindow &form = framing.app.form();
+    form.selectIndex(form.cameraList, form.cameraList->findText(QStringLiteral("Cam B")));
+    QCOMPARE(window.layout().panelWidthArcmin, form.currentSetup()->fieldWidth.toDouble());
+}
+
+void FramingWindowTest::importNamesBadLinesAndKeepsTheRest_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message"); // its start
+    QTest::addColumn<int>("down");        // of the mosaic shown afterwards; 0: nothing changed
+    QByteArray letters = webPlannerSample;
+    letters.replace("05hr 05' 07\"", "05hr 05' O7\"");
+    QTest::newRow("letters in RA") << letters
+                                   << "These lines of %1 could not be read and were left out; the rest was "
+                                      "imported:\r\nLine 3: the RA"
+                                   << 2;
+    QByteArray overlap = webPlannerSample;
+    overlap.replace("86.40, 86.40, 20%, 2, 1", "86.40, 86.40, 120%, 2, 1");
+    QTest::newRow("overlap of 120 %")
+        << overlap
+        << "These lines of %1 could not be read and were left out; the rest was "
+           "imported:\r\nLine 4: the overlap \"120%\""
+        << 1;
+    QByteArray noRa = webPlannerSample;
+    noRa.replace("Pane, RA,", "Pane, Right ascension,");
+    QTest::newRow("missing column") << noRa
+                                    << "The mosaic in %1 cannot be imported:\r\nThe file has no \"RA\" column"
+                                    << 0;
+    QTest::newRow("empty file") << QByteArray() << "The mosaic in %1 cannot be imported:\r\nThe file is empty"
+                                << 0;
+    QByteArray large = webPlannerSample;
+    while (large.size() <= 10 * 1024 * 1024)
+        large += "Pane 3, 05hr 05' 52\", -06\xc2\xba 29' 14\", 189.29, 86.40, 86.40, 20%, 3, 1\r\n";
+    QTest::newRow("10 MB") << large << "The mosaic in %1 cannot be imported:\r\nThe file holds " << 0;
+}
+
+void FramingWindowTest::importNamesBadLinesAndKeepsTheRest()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QFETCH(int, down);
+    FramingApp framing;
+    FramingWindow &window = framing.open();
+    typeAndLeave(window.targetBox, QStringLiteral("13 29 53 +47 11 43"));
+    framing.app.writeFile(QStringLiteral("mosaic.csv"), file);
+    const QString path = framing.app.workPath(QStringLiteral("mosaic.csv"));
+    framing.app.platform().onOpenQuestion = [&](const QString &, const QString &, const QString &) {
+        return path;
+    };
+    QTest::mouseClick(window.importButton, Qt::LeftButton);
+    const QStringList messages = framing.app.platform().takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(message.arg(QDir::toNativeSeparators(path))), qPrintable(messages[0]));
+    if (down == 0) {
+        QCOMPARE(window.targetBox->text(), QStringLiteral("13 29 53 +47 11 43"));
+        QCOMPARE(window.panelsDownBox->value(), 1);
+        QCOMPARE(window.angleBox->text(), QStringLiteral("0.0"));
+    } else {
+        QCOMPARE(window.targetBox->text(), QStringLiteral("05 05 30 -07 03 20"));
+        QCOMPARE(window.panelsDownBox->value(), down);
+        QCOMPARE(window.angleBox->text(), QStringLiteral("189.3"));
+    }
 }
 
 QTEST_MAIN(FramingWindowTest)

@@ -8,6 +8,7 @@
 // the night window's date are listed, follow that date, and "Up tonight"
 // keeps those up for an hour or more.
 #include "app/night/planned_night.h"
+#include "app/framing/sequencer_csv.h"
 #include "optics/sky_projection.h"
 #include "sky/deep_sky_catalogue.h"
 #include "sky/night_events.h"
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void followsSetupChanges();
     void frameOpensFramingWindow();
     void frameFindsPictureOfTheObject();
+    void exportsWhatTheListShowsForASequencer();
     void knownNamesSendNoResolverRequest();
     void skyPictureDialogFindsKnownNames();
     void outlinesOnPictureWithCoordinates();
@@ -454,8 +456,75 @@ void TargetsWindowTest::frameFindsPictureOfTheObject()
     FramingWindow *framing = targets.app.form().framingWindow();
     QCOMPARE(framing->pictureList->currentText(), QStringLiteral("Hercules.jpg"));
     QCOMPARE(framing->statusLine->text(), QString());
-    QVERIFY(std::abs(framing->mosaicCentre().eastArcmin) < 0.01);
-    QVERIFY(std::abs(framing->mosaicCentre().northArcmin - 5) < 0.01);
+    // Centred on the object, which lies 5' north of the picture's centre.
+    QVERIFY(!framing->showsPlainSky());
+    QVERIFY(std::abs(framing->mosaicCentre().eastArcmin) < 0.01 &&
+            std::abs(framing->mosaicCentre().northArcmin) < 0.01);
+    const optics::SkyOffset onPicture = framing->placedMosaic().panels.at(0).offset;
+    QVERIFY(std::abs(onPicture.eastArcmin) < 0.01);
+    QVERIFY(std::abs(onPicture.northArcmin - 5) < 0.01);
+}
+
+// "Export for a sequencer..." writes the objects the list shows, in its order,
+// or the ones selected when several are: one centre row each with its
+// identifier and common name, catalogue place and angle, and the setup's field.
+void TargetsWindowTest::exportsWhatTheListShowsForASequencer()
+{
+    TargetsApp targets;
+    TargetsWindow &window = targets.open();
+    QCOMPARE(window.exportButton->objectName(), QStringLiteral("cmdTargetExport"));
+    QCOMPARE(window.exportButton->text(), QStringLiteral("Export for a sequencer..."));
+    const QString path = targets.app.workPath(QStringLiteral("list.csv"));
+    QStringList suggested;
+    targets.app.platform().onSaveQuestion = [&](const QString &, const QString &at, const QString &) {
+        suggested << at;
+        return path;
+    };
+    auto exported = [&] {
+        QTest::mouseClick(window.exportButton, Qt::LeftButton);
+        return QString::fromUtf8(targets.app.readFile(QStringLiteral("list.csv")))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    };
+    auto namesOf = [](const QStringList &lines) {
+        QStringList names;
+        for (const QString &line : lines.mid(1))
+            names << line.section(QStringLiteral(", "), 0, 0);
+        return names;
+    };
+    const CurrentSetup setup = *targets.app.form().currentSetup();
+    const QString field = QStringLiteral("%1, %1").arg(QString::number(setup.fieldWidth.toDouble(), 'f', 2));
+
+    AppFixture::type(window.findBox, QStringLiteral("nebula"));
+    // Sorted by declination, as a click on its caption sorts it.
+    QHeaderView *header = window.targetTable->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(TargetTableModel::DecColumn) + 5, 5));
+    const QStringList shown = targets.identifiers();
+    QVERIFY(shown.size() >= 3);
+    QStringList lines = exported();
+    QCOMPARE(suggested.value(0), targets.app.workPath(QStringLiteral("Targets.csv")));
+    QCOMPARE(lines.value(0), QString::fromLatin1(framing::sequencerHeader));
+    QCOMPARE(lines.size(), shown.size() + 1);
+    for (int row = 0; row < shown.size(); ++row)
+        QVERIFY2(namesOf(lines)[row].startsWith(shown[row] + u' '), qPrintable(lines[row + 1]));
+    QVERIFY(lines.contains(
+        QStringLiteral("NGC 7000 North America Nebula, 20hr 59' 00\", +44\u00ba 19' 48\", 0.00, ") + field +
+        QStringLiteral(", 0%, -, -")));
+
+    // Two rows selected: those two only, in the list's order.
+    AppFixture::type(window.findBox, QString());
+    QTest::keyClick(window.findBox, Qt::Key_Backspace);
+    targets.selectRow(QStringLiteral("NGC 224"));
+    const int m57 = targets.identifiers().indexOf(QStringLiteral("NGC 6720"));
+    const QRect cell = window.targetTable->visualRect(window.targetTable->model()->index(m57, 0));
+    QTest::mouseClick(window.targetTable->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+    lines = exported();
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines.contains(
+        QStringLiteral("NGC 224 Andromeda Galaxy, 00hr 42' 44\", +41\u00ba 16' 09\", 35.00, ") + field +
+        QStringLiteral(", 0%, -, -")));
+    QVERIFY(namesOf(lines).contains(QStringLiteral("NGC 6720 Ring Nebula")));
+    QCOMPARE(targets.app.platform().messages, QStringList());
 }
 
 void TargetsWindowTest::knownNamesSendNoResolverRequest()

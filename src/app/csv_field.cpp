@@ -17,9 +17,9 @@ bool opensFormula(const QString &text)
 QString field(QString text, QChar separator, Content content, Quoting quoting)
 {
     if (content == Content::Text && opensFormula(text)) text.prepend(u'\'');
-    const bool needsQuotes =
-        text.contains(separator) || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
-    if (!needsQuotes && quoting == Quoting::WhenNeeded) return text;
+    const bool breaksTheLine = text.contains(separator) || text.contains(u'\n') || text.contains(u'\r');
+    const bool needsQuotes = breaksTheLine || (quoting != Quoting::SeparatorsOnly && text.contains(u'"'));
+    if (!needsQuotes && quoting != Quoting::Always) return text;
     return u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 

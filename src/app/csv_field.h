@@ -16,7 +16,10 @@ enum class Content {
     Text,   // names and captions: defused and quoted as needed
     Figure, // numbers the program wrote itself ("-12.5"): quoted as needed only
 };
-enum class Quoting { WhenNeeded, Always };
+// SeparatorsOnly quotes a field only for the separator or a line end: an
+// inner double quote stays bare, as the seconds mark of the coordinates in
+// sequencers' mosaic files, which their readers take unquoted.
+enum class Quoting { WhenNeeded, Always, SeparatorsOnly };
 
 QString field(QString text, QChar separator, Content content = Content::Text,
               Quoting quoting = Quoting::WhenNeeded);

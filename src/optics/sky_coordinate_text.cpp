@@ -29,6 +29,44 @@ QString rightAscensionText(double raDegrees, const QLocale &locale)
            QStringLiteral("m ") + twoDigits(seconds) + separator + QString::number(tenths % 10) + u's';
 }
 
+namespace {
+
+long long wholeSecondsOfTime(double raDegrees)
+{
+    constexpr long long secondsPerDay = 24LL * 60 * 60;
+    return static_cast<long long>(std::nearbyint(normalizedDegrees(raDegrees) / 15 * 3600)) % secondsPerDay;
+}
+
+long long wholeArcseconds(double decDegrees)
+{
+    return static_cast<long long>(std::nearbyint(std::abs(decDegrees) * 3600));
+}
+
+} // namespace
+
+QString sequencerRightAscensionText(double raDegrees)
+{
+    const long long seconds = wholeSecondsOfTime(raDegrees);
+    return twoDigits(seconds / 3600) + QStringLiteral("hr ") + twoDigits(seconds / 60 % 60) +
+           QStringLiteral("' ") + twoDigits(seconds % 60) + u'"';
+}
+
+QString sequencerDeclinationText(double decDegrees)
+{
+    const long long arcseconds = wholeArcseconds(decDegrees);
+    const QChar sign = decDegrees < 0 && arcseconds > 0 ? u'-' : u'+';
+    return sign + twoDigits(arcseconds / 3600) + QStringLiteral("\u00ba ") + twoDigits(arcseconds / 60 % 60) +
+           QStringLiteral("' ") + twoDigits(arcseconds % 60) + u'"';
+}
+
+double wholeSecondsRightAscension(double raDegrees) { return wholeSecondsOfTime(raDegrees) * 15.0 / 3600; }
+
+double wholeSecondsDeclination(double decDegrees)
+{
+    const double value = wholeArcseconds(decDegrees) / 3600.0;
+    return decDegrees < 0 ? -value : value;
+}
+
 QString declinationText(double decDegrees)
 {
     const long long arcseconds = static_cast<long long>(std::nearbyint(std::abs(decDegrees) * 3600));

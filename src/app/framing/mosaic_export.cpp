@@ -2,6 +2,7 @@
 
 #include "app/csv_field.h"
 #include "optics/number_text.h"
+#include "optics/sky_coordinate_text.h"
 
 #include <cmath>
 
@@ -61,8 +62,24 @@ QStringList captionLines(const CaptionFacts &facts, const QLocale &locale)
                                .arg(facts.across)
                                .arg(facts.down)
                                .arg(optics::formatDouble(facts.overlapPercent, locale));
-    return {QStringLiteral("Target: %1   ").arg(facts.target.isEmpty() ? none : facts.target) + equipment,
-            field + mosaic};
+    QStringList lines{QStringLiteral("Target: %1   ").arg(facts.target.isEmpty() ? none : facts.target) +
+                          equipment,
+                      field + mosaic};
+    auto place = [&](const optics::SkyPosition &position) {
+        return QStringLiteral("%1 %2").arg(optics::rightAscensionText(position.raDegrees, locale),
+                                           optics::declinationText(position.decDegrees));
+    };
+    if (facts.centre) lines << QStringLiteral("Mosaic centre: %1 (J2000)").arg(place(*facts.centre));
+    constexpr int panelsPerLine = 3;
+    QStringList entries;
+    for (std::size_t i = 0; i < facts.panelCentres.size(); ++i) {
+        entries << QStringLiteral("Panel %1: %2").arg(QString::number(i + 1), place(facts.panelCentres[i]));
+        if (entries.size() == panelsPerLine || i + 1 == facts.panelCentres.size()) {
+            lines << entries.join(QStringLiteral("    "));
+            entries.clear();
+        }
+    }
+    return lines;
 }
 
 } // namespace framing

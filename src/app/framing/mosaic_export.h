@@ -26,10 +26,13 @@ struct CaptionFacts {
     double angleDegrees = 0;
     int across = 1, down = 1;
     double overlapPercent = 0;
+    std::optional<optics::SkyPosition> centre;     // the mosaic's, when known
+    std::vector<optics::SkyPosition> panelCentres; // in panel order, when known
 };
 
-// Two lines: the target and the equipment, then the field and the mosaic, numbers
-// in the locale's format.
+// The target and the equipment, then the field and the mosaic, numbers in the
+// locale's format; then, where the sky positions are known, the mosaic's
+// centre and each panel's, three panels to a line.
 QStringList captionLines(const CaptionFacts &facts, const QLocale &locale);
 
 } // namespace framing

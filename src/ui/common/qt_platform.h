@@ -23,9 +23,9 @@ public:
 
     void messageBox(const QString &text) override;
     Answer askYesNo(const QString &text) override;
+    QString askOpenFileName(const QString &title, const QString &folder, const QString &filter) override;
     QString askSaveFileName(const QString &title, const QString &suggestedPath,
                             const QString &filter) override;
-    QString askOpenFileName(const QString &title, const QString &folder, const QString &filter) override;
     bool openUrl(const QUrl &url) override;
 
     QString currentDirectory() const override;

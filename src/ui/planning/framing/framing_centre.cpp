@@ -1,7 +1,10 @@
-// Where the chosen picture lies on the sky. A fetched picture's centre and
-// width are remembered; any other picture takes the centre typed for it in
-// "Picture centre", or else the object its file name starts with, and the
-// typed width. Without a centre the panels are given as offsets.
+// Where the target and the chosen picture lie on the sky. The target box's
+// text places the mosaic: coordinates, a catalogue object, or a name a fetch
+// or an import placed. A fetched picture's centre and width are remembered;
+// any other picture takes the centre typed for it in "Picture centre", or
+// else the object its file name starts with, and the typed width: that is the
+// picture's own fact and never moves the mosaic. Without a target or a
+// picture centre the panels are given as offsets.
 #include "app/framing/framing_pictures.h"
 #include "app/framing/picture_centre.h"
 #include "app/resolve_target.h"
@@ -10,8 +13,10 @@
 #include "ui/common/unit_words.h"
 #include "ui/planning/framing/framing_window.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 sky::NameLookup FramingWindow::catalogueLookup(bool waitForReading)
 {
@@ -24,11 +29,77 @@ sky::NameLookup FramingWindow::catalogueLookup(bool waitForReading)
     return sky::catalogueNameLookup(m_deepSky);
 }
 
+void FramingWindow::placeTarget(bool userChange)
+{
+    const QString text = targetBox->text().simplified();
+    if (userChange && m_targetSky && text == m_placedTarget) return; // nothing new
+    const std::optional<optics::SkyPosition> before = m_targetSky;
+    m_targetSky.reset();
+    m_placedTarget.clear();
+    m_targetNote.clear();
+    if (!text.isEmpty()) {
+        const sky::NameLookup lookup = catalogueLookup(userChange);
+        const bool catalogueComing = !lookup && m_deepSky && !m_deepSky->isLoaded();
+        const ResolvedTarget reading = resolveTarget(text, lookup);
+        if (reading.position)
+            m_targetSky = reading.position;
+        else if (const auto placed = m_placedNames.constFind(text); placed != m_placedNames.constEnd())
+            m_targetSky = *placed;
+        else if (!catalogueComing)
+            m_targetNote = reading.problem +
+                           QStringLiteral(" The panels have no sky positions until it is found: \"Get sky\" "
+                                          "asks the name resolver.");
+        if (m_targetSky) m_placedTarget = text;
+    }
+    const bool moved = m_targetSky.has_value() != before.has_value() ||
+                       (m_targetSky && (m_targetSky->raDegrees != before->raDegrees ||
+                                        m_targetSky->decDegrees != before->decDegrees));
+    if (userChange && moved) {
+        // A new target: the mosaic starts on it, over a picture that shows it.
+        m_centre = {};
+        m_plainWidthArcmin = 0;
+        if (m_targetSky) {
+            const sky::NameLookup lookup = catalogueLookup(false);
+            const bool shown =
+                m_facts && !m_picture.isNull() && pictureShowing(*m_targetSky, lookup) == m_pictureName;
+            const QString picture = shown ? m_pictureName : pictureShowing(*m_targetSky, lookup);
+            if (!picture.isEmpty() && picture != m_pictureName) {
+                {
+                    const QSignalBlocker blocker(pictureList);
+                    pictureList->setCurrentIndex(pictureList->findText(picture));
+                }
+                showPicture(picture);
+                return;
+            }
+        }
+    }
+    m_frameStale = true;
+    updateMosaic();
+}
+
+std::optional<framing::PictureFacts>
+FramingWindow::factsOfPicture(const QString &fileName, const sky::NameLookup &lookup) const
+{
+    if (const std::optional<framing::PictureFacts> remembered =
+            framing::rememberedPicture(m_platform, fileName))
+        return remembered;
+    const QString typed = framing::givenCentre(m_platform, fileName);
+    if (!typed.isEmpty()) {
+        if (const std::optional<optics::SkyPosition> centre = resolveTarget(typed, lookup).position)
+            return framing::PictureFacts{*centre, m_typedWidth};
+        return std::nullopt;
+    }
+    if (const std::optional<framing::NamedPosition> named = framing::objectInFileName(fileName, lookup))
+        return framing::PictureFacts{named->position, m_typedWidth};
+    return std::nullopt;
+}
+
 void FramingWindow::updatePictureFacts()
 {
     m_facts.reset();
     m_widthRemembered = false;
     m_pictureNote.clear();
+    m_frameStale = true;
     centreBox->setPlaceholderText(QStringLiteral("RA and Dec, or an object's name"));
     if (m_picture.isNull()) return;
     if (const std::optional<framing::PictureFacts> remembered =
@@ -71,13 +142,13 @@ void FramingWindow::onCentreEntered()
     if (typed == framing::givenCentre(m_platform, m_pictureName)) return; // nothing new
     framing::saveGivenCentre(m_platform, m_pictureName, typed);
     updatePictureFacts();
-    updateOutlines();
     updateMosaic();
 }
 
 void FramingWindow::onCatalogueLoaded()
 {
     if (!m_facts && !m_picture.isNull()) updatePictureFacts();
-    updateOutlines();
+    if (!m_targetSky) placeTarget(false);
+    m_frameStale = true;
     updateMosaic();
 }

@@ -6,7 +6,9 @@
 #include "app/platform.h"
 #include "survey/picture_file_name.h"
 #include "ui/planning/framing/framed_picture.h"
+#include "ui/planning/framing/framing_view.h"
 #include "ui/planning/framing/framing_window.h"
+#include "ui/planning/framing/sky_drawing.h"
 
 #include <QDir>
 #include <QPainter>
@@ -19,10 +21,6 @@ namespace {
 // Lines, numbers and caption grow with the picture so that they read alike
 // on a small and a large one.
 double outlinePixels(int pictureWidth) { return std::max(2.0, pictureWidth / 600.0); }
-
-// The exported picture's longest side: a mosaic far larger than the picture
-// is drawn smaller rather than on a canvas no program could open.
-constexpr int largestSide = 12000;
 
 void drawOutlines(QPainter &painter, const optics::PlacedMosaic &mosaic, double line, double numberPixels)
 {
@@ -103,16 +101,29 @@ CompassPlace compassPlace(const QSize &canvas)
 }
 
 QImage framedPicture(const QImage &picture, const optics::PlacedMosaic &mosaic,
-                     const optics::Compass &compass, const QStringList &caption)
+                     const optics::Compass &compass, const QStringList &caption, const SkyMarks &marks)
 {
     const QRect area = framingCanvas(picture.size(), mosaic);
-    const double scale = std::min(1.0, double(largestSide) / std::max(area.width(), area.height()));
+    // The caption's band grows with the width; the whole sheet, band
+    // included, stays within the largest side (a mosaic far larger than the
+    // picture is drawn smaller rather than on a canvas no printer takes).
+    const auto bandFor = [&](int width) {
+        const int captionPixels = std::max(14, width / 70);
+        return int(caption.size() * captionPixels * 1.6 + captionPixels);
+    };
+    double scale = std::min(1.0, double(largestExportSide) / std::max(area.width(), area.height()));
+    for (int round = 0; round < 8; ++round) {
+        const double width = area.width() * scale;
+        const double height = area.height() * scale + bandFor(int(width));
+        if (std::max(width, height) <= largestExportSide) break;
+        scale *= largestExportSide / std::max(width, height) * 0.999;
+    }
     const QSize canvas = scale < 1 ? (QSizeF(area.size()) * scale).toSize() : area.size();
     const int width = canvas.width();
     const double line = outlinePixels(picture.width());
     const int captionPixels = std::max(14, width / 70);
     const int numberPixels = std::max(16, picture.width() / 45);
-    const int band = int(caption.size() * captionPixels * 1.6 + captionPixels);
+    const int band = bandFor(width);
 
     QImage out(width, canvas.height() + band, QImage::Format_RGB32);
     out.fill(framingCanvasColour);
@@ -126,6 +137,10 @@ QImage framedPicture(const QImage &picture, const optics::PlacedMosaic &mosaic,
         painter.scale(scale, scale);
         painter.translate(-area.topLeft());
         painter.drawImage(0, 0, picture);
+        // Marks at the size of the outlines, whatever the picture's scale.
+        const double marksScale = std::max(1.0, line * scale / 1.5);
+        paintSkyGrid(painter, marks.grid, painter.worldTransform(), marksScale);
+        paintObjectOutlines(painter, marks.objects, painter.worldTransform(), marksScale);
         drawOutlines(painter, mosaic, std::max(line * scale, 1.5) / scale, numberPixels);
         painter.restore();
     }
@@ -165,7 +180,7 @@ void FramingWindow::exportCsv()
 
 void FramingWindow::exportPng()
 {
-    if (m_picture.isNull() || m_placed.panels.empty()) return;
+    if ((m_picture.isNull() && !m_plainSky) || m_placed.panels.empty()) return;
     framing::CaptionFacts facts;
     facts.target = mosaicName();
     facts.setup = m_setup;
@@ -173,15 +188,20 @@ void FramingWindow::exportPng()
     facts.across = panelsAcrossBox->value();
     facts.down = panelsDownBox->value();
     facts.overlapPercent = m_overlap;
-    optics::SkyPicture sky;
-    sky.widthPixels = m_picture.width();
-    sky.heightPixels = m_picture.height();
-    sky.widthArcmin = pictureWidthArcmin();
+    facts.centre = m_placed.centreSky;
+    for (const optics::PlacedPanel &panel : m_placed.panels)
+        if (panel.sky) facts.panelCentres.push_back(*panel.sky);
+    QImage sky = m_picture;
+    if (m_plainSky) {
+        sky = QImage(int(m_frame.widthPixels), int(m_frame.heightPixels), QImage::Format_RGB32);
+        sky.fill(QColor(8, 8, 12));
+    }
+    const SkyMarks marks{view->skyGrid(), view->objectOutlines()};
     file_saving::saveAs(m_platform, QStringLiteral("Export the picture"),
                         suggestedExportPath(QStringLiteral("png")), QStringLiteral("PNG pictures (*.png)"),
                         [&](QIODevice &file) {
-                            return framedPicture(m_picture, m_placed, optics::pictureCompass(sky),
-                                                 framing::captionLines(facts, QLocale()))
+                            return framedPicture(sky, m_placed, optics::pictureCompass(m_frame),
+                                                 framing::captionLines(facts, QLocale()), marks)
                                 .save(&file, "PNG");
                         });
 }

@@ -6,6 +6,7 @@
 #include "ui/planning/framing/framing_window.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -33,6 +34,7 @@ SkyFetchWidget::Request FramingWindow::fetchRequest(const QString &target, const
 {
     // Whole arc-minutes: the file name then says the width exactly.
     m_fetchWidthArcmin = std::round(optics::framingPictureWidthArcmin(layout()));
+    m_fetchTarget = target.simplified();
     return {{framingPicturePixels, m_fetchWidthArcmin / 60},
             framingFileName(target, survey.label, m_fetchWidthArcmin)};
 }
@@ -40,6 +42,8 @@ SkyFetchWidget::Request FramingWindow::fetchRequest(const QString &target, const
 void FramingWindow::onPictureFetched(const QString &fileName, const sky_survey::SkyPosition &centre)
 {
     framing::rememberPicture(m_platform, fileName, {centre, m_fetchWidthArcmin});
+    // The resolver's place for a name the catalogue may not know.
+    m_placedNames.insert(m_fetchTarget, centre);
     // Listed and chosen without loading; then loaded once, also when the list
     // already held the name, since the file's picture is new.
     m_pictureName = fileName;
@@ -49,5 +53,6 @@ void FramingWindow::onPictureFetched(const QString &fileName, const sky_survey::
         pictureList->setCurrentIndex(pictureList->findText(fileName));
     }
     showPicture(fileName);
+    if (targetBox->text().simplified() == m_fetchTarget) placeTarget(true);
     Q_EMIT pictureSaved(fileName);
 }

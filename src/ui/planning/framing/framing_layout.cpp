@@ -83,10 +83,15 @@ void FramingWindow::buildLayout()
     left->addLayout(controls);
     left->addWidget(panelTable, 1);
     auto *exports = new QHBoxLayout;
+    exports->addWidget(importButton);
     exports->addStretch(1);
-    exports->addWidget(exportCsvButton);
-    exports->addWidget(exportPngButton);
+    exports->addWidget(exportSequencerButton);
     left->addLayout(exports);
+    auto *otherExports = new QHBoxLayout;
+    otherExports->addStretch(1);
+    otherExports->addWidget(exportCsvButton);
+    otherExports->addWidget(exportPngButton);
+    left->addLayout(otherExports);
 
     auto *right = new QVBoxLayout;
     auto *viewBar = new QHBoxLayout;
@@ -123,10 +128,11 @@ void FramingWindow::buildLayout()
 void FramingWindow::setTabOrderAsShown()
 {
     // Down the controls on the left, then the picture on the right.
-    const QList<QWidget *> order{
-        targetBox,  surveyList,  fetchButton,         cancelButton,    pictureList,     pictureWidthBox,
-        centreBox,  outlinesBox, outlineMagnitudeBox, angleBox,        panelsAcrossBox, panelsDownBox,
-        overlapBox, panelTable,  exportCsvButton,     exportPngButton, fitButton,       view};
+    const QList<QWidget *> order{targetBox,           surveyList,      fetchButton,     cancelButton,
+                                 pictureList,         pictureWidthBox, centreBox,       outlinesBox,
+                                 outlineMagnitudeBox, angleBox,        panelsAcrossBox, panelsDownBox,
+                                 overlapBox,          panelTable,      importButton,    exportSequencerButton,
+                                 exportCsvButton,     exportPngButton, fitButton,       view};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -185,6 +191,14 @@ void FramingWindow::setToolTips()
                        "declination, or offsets east and north of the picture's centre "
                        "in %1, and the camera angle to set.")
             .arg(arcmin));
+    exportSequencerButton->setToolTip(
+        QStringLiteral("Writes the mosaic as the CSV file sequencing programs import: the centre and each "
+                       "panel with right ascension, declination, the camera angle east of north, the panel's "
+                       "size in %1, the overlap, row and column.")
+            .arg(arcmin));
+    importButton->setToolTip(
+        QStringLiteral("Reads a mosaic from such a CSV file (from this program or a web planner): its "
+                       "centre, angle, panels, overlap and panel size."));
     exportPngButton->setToolTip(
         QStringLiteral("Saves the picture with the panels' outlines, a north and east "
                        "marker and a caption, as PNG."));

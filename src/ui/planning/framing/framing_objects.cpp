@@ -33,7 +33,7 @@ void FramingWindow::setDeepSkyCatalogue(sky::DeepSkyCatalogue *catalogue)
 void FramingWindow::updateOutlines()
 {
     outlineMagnitudeBox->setEnabled(outlinesBox->isChecked());
-    if (!outlinesBox->isChecked() || !m_facts || !m_deepSky || m_picture.isNull()) {
+    if (!outlinesBox->isChecked() || !m_frame.centre || !m_deepSky) {
         view->setObjectOutlines({});
         return;
     }
@@ -43,12 +43,7 @@ void FramingWindow::updateOutlines()
         view->setObjectOutlines({});
         return;
     }
-    optics::SkyPicture sky;
-    sky.widthPixels = m_picture.width();
-    sky.heightPixels = m_picture.height();
-    sky.widthArcmin = m_facts->widthArcmin;
-    sky.centre = m_facts->centre;
-    view->setObjectOutlines(framing::objectOutlines(m_deepSky->contents(), sky, m_outlineMagnitude));
+    view->setObjectOutlines(framing::objectOutlines(m_deepSky->contents(), m_frame, m_outlineMagnitude));
 }
 
 void FramingWindow::onOutlineMagnitudeTyped()
@@ -56,24 +51,22 @@ void FramingWindow::onOutlineMagnitudeTyped()
     // Drawn at once; stored once the box is left or the typing rests.
     const std::optional<QString> limit = checkedFigure(outlineMagnitudeBox->text(), QLocale(), -30, 30);
     m_figures->holdOrDrop(keys::framing::OutlineMagnitude, limit);
-    if (!limit) {
-        inputHint->setText(QStringLiteral("The outline magnitude is a number, such as 12."));
-        return;
-    }
-    inputHint->clear();
+    showInputProblems();
+    if (!limit) return;
     m_outlineMagnitude = limit->toDouble();
     updateOutlines();
 }
 
-QString FramingWindow::pictureShowing(const optics::SkyPosition &position) const
+QString FramingWindow::pictureShowing(const optics::SkyPosition &position,
+                                      const sky::NameLookup &lookup) const
 {
-    // Of the pictures with remembered coordinates that hold the object in
-    // their middle half, the one whose centre lies nearest to it.
+    // Of the pictures placed on the sky that hold the object in their middle
+    // half, the one whose centre lies nearest to it.
     QString best;
     double bestDistance = 0;
     for (int i = 0; i < pictureList->count(); ++i) {
         const QString name = pictureList->itemText(i);
-        const std::optional<framing::PictureFacts> facts = framing::rememberedPicture(m_platform, name);
+        const std::optional<framing::PictureFacts> facts = factsOfPicture(name, lookup);
         if (!facts) continue;
         const std::optional<optics::SkyOffset> offset = optics::skyToOffset(facts->centre, position);
         if (!offset || std::abs(offset->eastArcmin) > facts->widthArcmin / 4 ||
@@ -92,7 +85,6 @@ void FramingWindow::frameTarget(const QString &name, const optics::SkyPosition &
                                 int across, int down)
 {
     if (isBusy()) fetcher->cancel();
-    targetBox->setText(name);
     statusLine->clear();
     const int largest = panelsAcrossBox->maximum();
     {
@@ -100,29 +92,21 @@ void FramingWindow::frameTarget(const QString &name, const optics::SkyPosition &
         panelsAcrossBox->setValue(std::clamp(across, 1, largest));
         panelsDownBox->setValue(std::clamp(down, 1, panelsDownBox->maximum()));
     }
-    QStringList notes;
-    if (across > largest || down > panelsDownBox->maximum())
-        notes << QStringLiteral("%1 needs %2 x %3 panels; this window lays out at most %4 x %5.")
-                     .arg(name, QString::number(across), QString::number(down), QString::number(largest),
-                          QString::number(panelsDownBox->maximum()));
-
-    const QString picture = pictureShowing(position);
-    if (!picture.isEmpty()) {
-        if (picture != m_pictureName) {
-            const QSignalBlocker blocker(pictureList);
-            pictureList->setCurrentIndex(pictureList->findText(picture));
-        }
-        if (picture != m_pictureName || m_picture.isNull()) showPicture(picture);
-        // The mosaic centred on the object.
-        if (m_facts) {
-            if (const std::optional<optics::SkyOffset> offset =
-                    optics::skyToOffset(m_facts->centre, position))
-                m_centre = *offset;
-        }
-    } else {
-        notes << QStringLiteral("The folder has no picture of %1 yet: \"Get sky\" fetches one.").arg(name);
-        fetchButton->setFocus(Qt::OtherFocusReason);
+    // The catalogue's place for the name, whatever a resolver would say.
+    const QString text = name.simplified();
+    m_placedNames.insert(text, position);
+    targetBox->setText(text);
+    m_targetSky.reset(); // placed afresh, even for the name already there
+    placeTarget(true);
+    if (m_targetSky &&
+        (m_targetSky->raDegrees != position.raDegrees || m_targetSky->decDegrees != position.decDegrees)) {
+        m_targetSky = position; // typed coordinates never reach here; a catalogue twin might
+        m_frameStale = true;
     }
-    statusLine->setText(notes.join(u' '));
+    if (across > largest || down > panelsDownBox->maximum())
+        m_targetNote = QStringLiteral("%1 needs %2 x %3 panels; this window lays out at most %4 x %5.")
+                           .arg(name, QString::number(across), QString::number(down),
+                                QString::number(largest), QString::number(panelsDownBox->maximum()));
+    if (m_plainSky || m_picture.isNull()) fetchButton->setFocus(Qt::OtherFocusReason);
     setAngle(angleDegrees); // also lays out the mosaic
 }

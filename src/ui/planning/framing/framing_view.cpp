@@ -95,6 +95,8 @@ private:
 FramingView::FramingView(QWidget *parent) : QGraphicsView(parent)
 {
     m_scene = new QGraphicsScene(this);
+    m_grid = new SkyGridItem;
+    m_scene->addItem(m_grid);
     m_objects = new ObjectOutlineItem;
     m_scene->addItem(m_objects);
     m_outlines = new MosaicOutlineItem;
@@ -152,6 +154,13 @@ const std::vector<framing::ObjectOutline> &FramingView::objectOutlines() const
 {
     return m_objects->outlines();
 }
+
+void FramingView::setSkyGrid(std::vector<framing::GridLine> grid)
+{
+    m_grid->setGrid(std::move(grid), m_pictureRect);
+}
+
+const std::vector<framing::GridLine> &FramingView::skyGrid() const { return m_grid->grid(); }
 
 void FramingView::fitPictureAndMosaic()
 {
@@ -255,6 +264,7 @@ void FramingView::mouseReleaseEvent(QMouseEvent *event)
         m_drag = Drag::None;
         updateCursor(event->position(), event->modifiers());
         event->accept();
+        Q_EMIT dragFinished();
         return;
     }
     QGraphicsView::mouseReleaseEvent(event);

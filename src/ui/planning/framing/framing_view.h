@@ -6,6 +6,7 @@
 // zooms about the pointer. The view knows pixels only: the window turns them
 // into arc-minutes and degrees.
 #include "app/framing/object_outlines.h"
+#include "app/framing/sky_grid.h"
 #include "optics/mosaic_on_picture.h"
 
 #include <QGraphicsView>
@@ -14,6 +15,7 @@
 class QGraphicsScene;
 class MosaicOutlineItem;
 class ObjectOutlineItem;
+class SkyGridItem;
 
 class FramingView : public QGraphicsView {
     Q_OBJECT
@@ -29,6 +31,9 @@ public:
     // Catalogue objects drawn under the mosaic; none to draw none.
     void setObjectOutlines(std::vector<framing::ObjectOutline> outlines);
     const std::vector<framing::ObjectOutline> &objectOutlines() const;
+    // Lines of right ascension and declination over the picture; none to draw none.
+    void setSkyGrid(std::vector<framing::GridLine> grid);
+    const std::vector<framing::GridLine> &skyGrid() const;
 
     // The whole picture and every panel of the mosaic in view, however far
     // the mosaic reaches beyond the picture.
@@ -43,6 +48,8 @@ Q_SIGNALS:
     void moveDragged(QPointF delta);
     // A drag began; the turns that follow count from here.
     void dragStarted();
+    // The drag ended with the button's release.
+    void dragFinished();
     // The mosaic turned by `degrees` since the drag began, anticlockwise on the
     // screen, which is a larger position angle on a north-up, east-left picture.
     void turnDragged(double degrees);
@@ -68,6 +75,7 @@ private:
     QGraphicsScene *m_scene = nullptr;
     MosaicOutlineItem *m_outlines = nullptr;
     ObjectOutlineItem *m_objects = nullptr;
+    SkyGridItem *m_grid = nullptr;
     QPixmap m_picture;
     QRectF m_pictureRect;
     Drag m_drag = Drag::None;

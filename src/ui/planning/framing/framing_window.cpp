@@ -1,6 +1,7 @@
 #include "ui/planning/framing/framing_window.h"
 
 #include "app/framing/framing_plan.h"
+#include "app/framing/sky_grid.h"
 #include "app/held_figures.h"
 #include "app/settings_keys.h"
 #include "app/stored_number.h"
@@ -16,6 +17,7 @@
 #include "ui/common/unit_words.h"
 #include "ui/common/window_font.h"
 #include "ui/planning/framing/framing_view.h"
+#include "ui/planning/framing/panel_count_box.h"
 #include "ui/planning/framing/panel_table_model.h"
 
 #include <QCheckBox>
@@ -32,6 +34,14 @@
 #include <cmath>
 
 namespace {
+
+// A typed angle: any finite number of degrees, taken round the circle.
+std::optional<double> typedAngle(const QString &text)
+{
+    const std::optional<double> value = optics::readDouble(text, QLocale());
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return optics::normalizedDegrees(std::round(optics::normalizedDegrees(*value) * 10) / 10);
+}
 
 // A typed number within [low, high], or nothing.
 std::optional<double> numberWithin(const QString &text, double low, double high, bool lowIncluded = true)
@@ -83,7 +93,7 @@ FramingWindow::~FramingWindow()
 {
     // Hiding the window on its way out takes the focus from a box, whose
     // "editing finished" must not reach a window already half gone.
-    for (QLineEdit *box : {angleBox, overlapBox, pictureWidthBox, outlineMagnitudeBox, centreBox})
+    for (QLineEdit *box : {angleBox, overlapBox, pictureWidthBox, outlineMagnitudeBox, centreBox, targetBox})
         box->disconnect(this);
 }
 
@@ -111,8 +121,8 @@ void FramingWindow::buildControls()
     fieldLabel = named(plainLabel(QString(), this), "lblFramingField");
     fieldLabel->setWordWrap(true);
     angleBox = named(new QLineEdit(plainNumber(m_angle, 1), this), "txtAngle");
-    panelsAcrossBox = named(new QSpinBox(this), "spnPanelsAcross");
-    panelsDownBox = named(new QSpinBox(this), "spnPanelsDown");
+    panelsAcrossBox = named(new PanelCountBox(this), "spnPanelsAcross");
+    panelsDownBox = named(new PanelCountBox(this), "spnPanelsDown");
     for (QSpinBox *box : {panelsAcrossBox, panelsDownBox}) {
         box->setRange(1, 10);
         box->setValue(1);
@@ -146,6 +156,9 @@ void FramingWindow::buildControls()
     panelTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     exportCsvButton = named(new QPushButton(QStringLiteral("Export CSV..."), this), "cmdExportCsv");
     exportPngButton = named(new QPushButton(QStringLiteral("Export PNG..."), this), "cmdExportPng");
+    exportSequencerButton = named(new QPushButton(QStringLiteral("Export for a sequencer..."), this),
+                                  "cmdFramingExportSequencer");
+    importButton = named(new QPushButton(QStringLiteral("Import..."), this), "cmdFramingImport");
 
     view = named(new FramingView(this), "viewFraming");
     view->setMinimumSize(320, 320);
@@ -170,17 +183,34 @@ void FramingWindow::connectControls()
         updateOutlines();
     });
     connect(centreBox, &QLineEdit::editingFinished, this, &FramingWindow::onCentreEntered);
+    connect(targetBox, &QLineEdit::editingFinished, this, [this] { placeTarget(true); });
     for (QLineEdit *box : {angleBox, overlapBox, pictureWidthBox, outlineMagnitudeBox})
         connect(box, &QLineEdit::editingFinished, this, [this, box] { onInputLeft(box); });
-    connect(panelsAcrossBox, &QSpinBox::valueChanged, this, &FramingWindow::updateMosaic);
-    connect(panelsDownBox, &QSpinBox::valueChanged, this, &FramingWindow::updateMosaic);
+    for (QSpinBox *box : {panelsAcrossBox, panelsDownBox}) {
+        connect(box, &QSpinBox::valueChanged, this, [this] {
+            showInputProblems();
+            updateMosaic();
+        });
+        connect(box, &QSpinBox::textChanged, this, &FramingWindow::showInputProblems);
+        connect(box, &QSpinBox::editingFinished, this, &FramingWindow::showInputProblems);
+    }
 
     connect(view, &FramingView::moveDragged, this, &FramingWindow::onMoveDragged);
-    connect(view, &FramingView::dragStarted, this, [this] { m_angleAtDragStart = m_angle; });
+    connect(view, &FramingView::dragStarted, this, [this] {
+        m_angleAtDragStart = m_angle;
+        m_dragging = true;
+    });
+    connect(view, &FramingView::dragFinished, this, [this] {
+        // The sky under the mosaic is chosen again once it rests.
+        m_dragging = false;
+        updateMosaic();
+    });
     connect(view, &FramingView::turnDragged, this, &FramingWindow::onTurnDragged);
     connect(fitButton, &QPushButton::clicked, view, &FramingView::fitPictureAndMosaic);
     connect(exportCsvButton, &QPushButton::clicked, this, &FramingWindow::exportCsv);
     connect(exportPngButton, &QPushButton::clicked, this, &FramingWindow::exportPng);
+    connect(exportSequencerButton, &QPushButton::clicked, this, &FramingWindow::exportSequencer);
+    connect(importButton, &QPushButton::clicked, this, &FramingWindow::importSequencer);
 }
 
 void FramingWindow::showEvent(QShowEvent *event)
@@ -217,8 +247,11 @@ void FramingWindow::restorePlan()
     m_planRestored = true;
     if (!plan) return;
     targetBox->setText(plan->target);
+    placeTarget(false);
     m_typedWidth = plan->pictureWidthArcmin;
+    m_widthTyping.set(m_typedWidth);
     m_overlap = plan->overlapPercent;
+    m_overlapTyping.set(m_overlap);
     overlapBox->setText(optics::formatDouble(m_overlap, QLocale()));
     {
         // One mosaic update for the whole plan, once everything is in place.
@@ -232,6 +265,7 @@ void FramingWindow::restorePlan()
     else
         showPicture(pictureList->currentText()); // the typed width applies
     m_centre = {plan->centreEastArcmin, plan->centreNorthArcmin};
+    m_frameStale = true;
     setAngle(plan->angleDegrees);
 }
 
@@ -260,6 +294,10 @@ QString FramingWindow::folderPath(const QString &fileName) const
 
 void FramingWindow::setSetup(const CurrentSetup &setup)
 {
+    // Other equipment ends the panel size a file brought.
+    if (m_setup && (m_setup->fieldWidth.toDouble() != setup.fieldWidth.toDouble() ||
+                    m_setup->fieldHeight.toDouble() != setup.fieldHeight.toDouble()))
+        m_importedPanel.reset();
     m_setup = setup;
     m_setupFailed = false;
     updateMosaic();
@@ -272,77 +310,117 @@ void FramingWindow::clearSetup()
     updateMosaic();
 }
 
+// Each box is read as it is typed. A text that cannot be used stays in the box,
+// marked in the error line, and the mosaic keeps the value from before: never
+// the number a prefix of it makes ("36" of "361", "6" of "60").
+
 void FramingWindow::onAngleTyped()
 {
-    if (const std::optional<double> angle = numberWithin(angleBox->text(), 0, 360)) {
-        m_angle = optics::normalizedDegrees(std::round(*angle * 10) / 10);
-        inputHint->clear();
-        updateMosaic();
-    } else {
-        inputHint->setText(QStringLiteral("The angle is a number of degrees from 0 to 360."));
-    }
+    m_angleTyping.typed(angleBox->text(), typedAngle(angleBox->text()));
+    m_angle = m_angleTyping.inUse();
+    showInputProblems();
+    updateMosaic();
 }
 
 void FramingWindow::onOverlapTyped()
 {
-    if (const std::optional<double> overlap = numberWithin(overlapBox->text(), 0, 50)) {
-        m_overlap = *overlap;
-        inputHint->clear();
-        updateMosaic();
-    } else {
-        inputHint->setText(QStringLiteral("The overlap is a number from 0 to 50 (% of a panel)."));
-    }
+    m_overlapTyping.typed(overlapBox->text(), numberWithin(overlapBox->text(), 0, 50));
+    m_overlap = m_overlapTyping.inUse();
+    showInputProblems();
+    updateMosaic();
 }
 
 void FramingWindow::onWidthTyped()
 {
-    const std::optional<double> width =
-        numberWithin(pictureWidthBox->text(), 0, framing::largestPictureWidthArcmin, false);
-    if (width) {
-        m_typedWidth = *width;
-        if (!m_widthRemembered) updatePictureFacts(); // the typed width places a named picture too
-        inputHint->clear();
-        updateOutlines();
-        updateMosaic();
-    } else {
-        inputHint->setText(QStringLiteral("The picture width is a number of arc-minutes above 0, at most %1.")
-                               .arg(plainNumber(framing::largestPictureWidthArcmin, 0)));
-    }
+    const double before = m_typedWidth;
+    m_widthTyping.typed(pictureWidthBox->text(),
+                        numberWithin(pictureWidthBox->text(), 0, framing::largestPictureWidthArcmin, false));
+    m_typedWidth = m_widthTyping.inUse();
+    showInputProblems();
+    if (m_typedWidth == before) return;
+    if (!m_widthRemembered) updatePictureFacts(); // the typed width places a named picture too
+    m_frameStale = true;
+    updateMosaic();
 }
 
 void FramingWindow::onInputLeft(QLineEdit *box)
 {
-    // A box left with a text that cannot be used shows the value in use again;
-    // the angle always reads with its one decimal.
-    inputHint->clear();
+    // The next number typed starts afresh; the angle reads as the one in use,
+    // with its one decimal. A text that cannot be used stays as typed.
     if (box == angleBox) {
-        box->setText(plainNumber(m_angle, 1));
+        if (typedAngle(box->text())) {
+            m_angleTyping.set(m_angle);
+            box->setText(plainNumber(m_angle, 1));
+        }
     } else if (box == overlapBox) {
-        if (!numberWithin(box->text(), 0, 50)) box->setText(optics::formatDouble(m_overlap, QLocale()));
+        if (numberWithin(box->text(), 0, 50)) m_overlapTyping.set(m_overlap);
     } else if (box == outlineMagnitudeBox) {
         if (!numberWithin(box->text(), -30, 30))
             box->setText(optics::formatDouble(m_outlineMagnitude, QLocale()));
-    } else if (!m_widthRemembered &&
-               !numberWithin(box->text(), 0, framing::largestPictureWidthArcmin, false)) {
-        box->setText(optics::formatDouble(m_typedWidth, QLocale()));
+    } else if (box == pictureWidthBox) {
+        if (numberWithin(box->text(), 0, framing::largestPictureWidthArcmin, false))
+            m_widthTyping.set(m_typedWidth);
     }
+    showInputProblems();
+}
+
+void FramingWindow::showInputProblems()
+{
+    const QLocale locale;
+    QStringList problems;
+    if (!typedAngle(angleBox->text()))
+        problems << QStringLiteral("The angle \"%1\" is not a number of degrees; the mosaic keeps %2%3.")
+                        .arg(angleBox->text(), plainNumber(m_angle, 1), unit_words::degreesShort());
+    if (!numberWithin(overlapBox->text(), 0, 50))
+        problems << QStringLiteral("The overlap \"%1\" is not a number from 0 to 50 (%2 of a panel); the "
+                                   "mosaic keeps %3.")
+                        .arg(overlapBox->text(), unit_words::percent(),
+                             optics::formatDouble(m_overlap, locale));
+    if (pictureWidthBox->isEnabled() &&
+        !numberWithin(pictureWidthBox->text(), 0, framing::largestPictureWidthArcmin, false))
+        problems << QStringLiteral("The picture width \"%1\" is not a number of arc-minutes above 0, at most "
+                                   "%2; the panels keep %3.")
+                        .arg(pictureWidthBox->text(), plainNumber(framing::largestPictureWidthArcmin, 0),
+                             optics::formatDouble(m_typedWidth, locale));
+    const struct {
+        PanelCountBox *box;
+        QString what;
+    } counts[] = {{static_cast<PanelCountBox *>(panelsAcrossBox), QStringLiteral("Panels across")},
+                  {static_cast<PanelCountBox *>(panelsDownBox), QStringLiteral("Panels down")}};
+    for (const auto &count : counts)
+        if (count.box->holdsNumberOutOfRange())
+            problems << QStringLiteral("%1 \"%2\" is not a whole number from %3 to %4; the mosaic keeps %5.")
+                            .arg(count.what, count.box->text(), QString::number(count.box->minimum()),
+                                 QString::number(count.box->maximum()), QString::number(count.box->value()));
+    if (!numberWithin(outlineMagnitudeBox->text(), -30, 30))
+        problems << QStringLiteral("The outline magnitude is a number, such as 12.");
+    inputHint->setText(problems.join(u' '));
 }
 
 void FramingWindow::setAngle(double degrees)
 {
     m_angle = optics::normalizedDegrees(std::round(optics::normalizedDegrees(degrees) * 10) / 10);
+    m_angleTyping.set(m_angle);
     angleBox->setText(plainNumber(m_angle, 1));
-    inputHint->clear();
+    showInputProblems();
     updateMosaic();
 }
 
 void FramingWindow::onMoveDragged(QPointF delta)
 {
-    const double scale = view->pictureSize().width() / pictureWidthArcmin();
+    const double scale = m_frame.pixelsPerArcmin();
     if (scale <= 0) return;
-    // East is left and north up: a drag to the right is a step west.
-    m_centre.eastArcmin -= delta.x() / scale;
-    m_centre.northArcmin -= delta.y() / scale;
+    if (m_targetSky && m_frame.centre) {
+        // Through the sky: the frame may be a picture centred elsewhere.
+        const optics::SkyOffset onFrame = optics::pixelsToOffset(m_frame, m_placed.centre + delta);
+        const optics::SkyPosition moved = optics::offsetToSky(*m_frame.centre, onFrame);
+        if (const std::optional<optics::SkyOffset> offset = optics::skyToOffset(*m_targetSky, moved))
+            m_centre = *offset;
+    } else {
+        // East is left and north up: a drag to the right is a step west.
+        m_centre.eastArcmin -= delta.x() / scale;
+        m_centre.northArcmin -= delta.y() / scale;
+    }
     updateMosaic();
 }
 
@@ -413,14 +491,15 @@ void FramingWindow::showPicture(const QString &fileName)
     centreBox->setText(m_picture.isNull() ? QString() : framing::givenCentre(m_platform, m_pictureName));
     updatePictureFacts();
     // Remembered coordinates bring their width; otherwise the typed width counts.
+    m_widthTyping.set(m_typedWidth);
     pictureWidthBox->setEnabled(!m_widthRemembered);
     pictureWidthBox->setText(m_widthRemembered
                                  ? optics::formatDouble(std::round(m_facts->widthArcmin * 10) / 10, QLocale())
                                  : optics::formatDouble(m_typedWidth, QLocale()));
     centreBox->setEnabled(!m_picture.isNull() && !m_widthRemembered);
-    m_centre = {};
-    view->setPicture(m_picture);
-    updateOutlines();
+    // Without a target the mosaic starts in the picture's middle; with one it stays on it.
+    if (!m_targetSky) m_centre = {};
+    m_frameStale = true;
     updateMosaic();
     if (isVisible())
         view->fitPictureAndMosaic();
@@ -435,7 +514,10 @@ double FramingWindow::pictureWidthArcmin() const { return m_facts ? m_facts->wid
 optics::MosaicLayout FramingWindow::layout() const
 {
     optics::MosaicLayout layout;
-    if (m_setup) {
+    if (m_importedPanel) {
+        layout.panelWidthArcmin = m_importedPanel->first;
+        layout.panelHeightArcmin = m_importedPanel->second;
+    } else if (m_setup) {
         layout.panelWidthArcmin = m_setup->fieldWidth.toDouble();
         layout.panelHeightArcmin = m_setup->fieldHeight.toDouble();
     }
@@ -449,25 +531,101 @@ optics::MosaicLayout FramingWindow::layout() const
 void FramingWindow::updateMosaic()
 {
     const optics::MosaicLayout shape = layout();
-    optics::SkyPicture sky;
-    const QSize pixels = view->pictureSize();
-    sky.widthPixels = pixels.width();
-    sky.heightPixels = pixels.height();
-    sky.widthArcmin = pictureWidthArcmin();
-    if (m_facts) sky.centre = m_facts->centre;
-    const bool hasField = m_setup && shape.panelWidthArcmin > 0 && shape.panelHeightArcmin > 0;
-    m_placed = hasField ? optics::placeMosaic(shape, m_centre, sky) : optics::PlacedMosaic{};
+    chooseFrame(shape);
+    const bool hasField =
+        (m_setup || m_importedPanel) && shape.panelWidthArcmin > 0 && shape.panelHeightArcmin > 0;
+    m_placed = hasField ? optics::placeMosaic(shape, centreOnFrame(), m_frame) : optics::PlacedMosaic{};
     view->setMosaic(m_placed);
-    m_tableModel->setPanels(m_placed.panels, m_facts.has_value(), QLocale());
+    if (m_fitPending && isVisible()) {
+        m_fitPending = false;
+        view->fitPictureAndMosaic();
+    }
+    m_tableModel->setPanels(m_placed.panels, m_frame.centre.has_value(), QLocale());
     showMosaicTexts();
     showNotes();
+}
+
+optics::SkyOffset FramingWindow::centreOnFrame() const
+{
+    if (!m_targetSky || !m_frame.centre) return m_centre;
+    return optics::skyToOffset(*m_frame.centre, optics::offsetToSky(*m_targetSky, m_centre))
+        .value_or(optics::SkyOffset{});
+}
+
+void FramingWindow::chooseFrame(const optics::MosaicLayout &shape)
+{
+    // Pixels across the plain sky: fine enough for the outlines at any zoom.
+    constexpr int plainPixels = 1600;
+    optics::SkyPicture frame;
+    bool plain = false;
+    const bool hasPicture = !m_picture.isNull();
+    if (hasPicture) {
+        frame.widthPixels = m_picture.width();
+        frame.heightPixels = m_picture.height();
+    } else {
+        frame.widthPixels = frame.heightPixels = plainPixels;
+    }
+    frame.widthArcmin = pictureWidthArcmin();
+    if (m_targetSky) {
+        const optics::SkyPosition mosaicSky = optics::offsetToSky(*m_targetSky, m_centre);
+        bool covers = false;
+        if (m_facts && hasPicture) {
+            frame.centre = m_facts->centre;
+            if (const std::optional<optics::SkyOffset> offset =
+                    optics::skyToOffset(m_facts->centre, mosaicSky))
+                covers = QRectF(0, 0, frame.widthPixels, frame.heightPixels)
+                             .contains(optics::offsetToPixels(frame, *offset));
+        }
+        // Not in the middle of a drag: the sky would jump under the pointer.
+        if (m_dragging && !m_frameStale) covers = !m_plainSky;
+        if (!covers) {
+            plain = true;
+            m_plainWidthArcmin = std::max(m_plainWidthArcmin, optics::framingPictureWidthArcmin(shape));
+            frame.widthPixels = frame.heightPixels = plainPixels;
+            frame.widthArcmin = m_plainWidthArcmin;
+            frame.centre = m_targetSky;
+        }
+    } else if (m_facts && hasPicture && targetBox->text().simplified().isEmpty()) {
+        // No target: the picture's own place, named after the picture.
+        frame.centre = m_facts->centre;
+    }
+    const bool same = !m_frameStale && plain == m_plainSky && frame.widthPixels == m_frame.widthPixels &&
+                      frame.heightPixels == m_frame.heightPixels &&
+                      frame.widthArcmin == m_frame.widthArcmin &&
+                      frame.centre.has_value() == m_frame.centre.has_value() &&
+                      (!frame.centre || (frame.centre->raDegrees == m_frame.centre->raDegrees &&
+                                         frame.centre->decDegrees == m_frame.centre->decDegrees));
+    m_frame = frame;
+    m_plainSky = plain;
+    if (same) return;
+    m_frameStale = false;
+    view->setPicture(plain ? QImage() : m_picture, plainPixels);
+    view->setSkyGrid(plain ? framing::skyGrid(frame) : std::vector<framing::GridLine>{});
+    updateOutlines();
+    m_frameNote.clear();
+    if (plain) {
+        const QString other = pictureShowing(*m_targetSky, catalogueLookup(false));
+        m_frameNote =
+            other.isEmpty()
+                ? QStringLiteral("No picture of %1 is in the folder: \"Get sky\" fetches one. "
+                                 "Meanwhile the panels lie on a plain sky with the catalogue's objects.")
+                      .arg(m_placedTarget)
+                : QStringLiteral("%1 shows %2: choose it in \"Picture\" to see the sky under the "
+                                 "panels.")
+                      .arg(other, m_placedTarget);
+    }
+    // Fitted once the mosaic is laid on the new sky.
+    m_fitPending = true;
 }
 
 void FramingWindow::showNotes()
 {
     QStringList notes;
-    if (!m_pictureNote.isEmpty()) notes << m_pictureNote;
-    if (!m_picture.isNull() && optics::mosaicFarLargerThanPicture(m_placed, view->pictureSize()))
+    if (!m_targetNote.isEmpty()) notes << m_targetNote;
+    if (!m_frameNote.isEmpty()) notes << m_frameNote;
+    if (!m_pictureNote.isEmpty() && !m_plainSky) notes << m_pictureNote;
+    if (!m_picture.isNull() && !m_plainSky &&
+        optics::mosaicFarLargerThanPicture(m_placed, view->pictureSize()))
         notes << QStringLiteral("The mosaic is much larger than the picture: fetch a wider picture to see "
                                 "what lies under it.");
     const QString text = notes.join(u' ');
@@ -479,7 +637,12 @@ void FramingWindow::showNotes()
 void FramingWindow::showMosaicTexts()
 {
     const QLocale locale;
-    if (!m_setup && m_setupFailed) {
+    if (m_importedPanel) {
+        fieldLabel->setText(QStringLiteral("One panel: %1 x %2 %3 (from the imported file, until the main "
+                                           "window's field changes)")
+                                .arg(plainNumber(m_importedPanel->first, 1),
+                                     plainNumber(m_importedPanel->second, 1), unit_words::arcMinutes()));
+    } else if (!m_setup && m_setupFailed) {
         fieldLabel->setText(QStringLiteral("One panel: no field. The main window has no complete setup: "
                                            "correct the entry its calculation reported."));
     } else if (!m_setup) {
@@ -515,6 +678,7 @@ void FramingWindow::showMosaicTexts()
     }
     const bool hasPanels = !m_placed.panels.empty();
     exportCsvButton->setEnabled(hasPanels && m_placed.centreSky.has_value());
+    exportSequencerButton->setEnabled(exportCsvButton->isEnabled());
     exportCsvButton->setToolTip(
         m_placed.centreSky
             ? QStringLiteral("Writes each panel's name, right ascension and declination (J2000, decimal "
@@ -522,11 +686,13 @@ void FramingWindow::showMosaicTexts()
                              "program.")
             : QStringLiteral("Needs the picture's sky position: fetch it with \"Get sky\", choose a picture "
                              "named after an object, or type the centre in \"Picture centre\"."));
-    exportPngButton->setEnabled(hasPanels && !m_picture.isNull());
+    exportPngButton->setEnabled(hasPanels && (!m_picture.isNull() || m_plainSky));
 }
 
 QString FramingWindow::mosaicName() const
 {
+    // The name the panels' places were found for, never another one.
+    if (m_targetSky) return m_placedTarget;
     const QString typed = targetBox->text().simplified();
     if (!typed.isEmpty()) return typed;
     if (!m_pictureName.isEmpty()) return QFileInfo(m_pictureName).completeBaseName();

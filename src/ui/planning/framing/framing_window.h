@@ -17,9 +17,12 @@
 #include "app/framing/framing_pictures.h"
 #include "app/framing/object_outlines.h"
 #include "app/framing/picture_centre.h"
+#include "app/framing/sequencer_csv.h"
+#include "app/framing/typed_figure.h"
 #include "optics/mosaic_on_picture.h"
 #include "ui/common/sky_fetch_widget.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -51,11 +54,12 @@ public:
 
     // Controls. The fetcher's: targetBox txtFramingTarget, surveyList cboFramingSurvey,
     // fetchButton cmdFramingFetch, progressBar prgFramingFetch, cancelButton cmdFramingCancel,
-    // statusLine lblFramingStatus, foundLine lblFramingTargetFound; the window's own: pictureList
-    // cboFramingPicture, pictureWidthBox txtFramingWidth, centreBox txtFramingCentre, angleBox txtAngle,
-    // panelsAcrossBox spnPanelsAcross, panelsDownBox spnPanelsDown, overlapBox txtOverlap, view viewFraming,
-    // fitButton cmdFramingFit, panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton
-    // cmdExportPng, outlinesBox chkOutlines, outlineMagnitudeBox txtOutlineMagnitude.
+    // statusLine lblFramingStatus, foundLine lblFramingTargetFound; the window's own: pictureList cboFramingPicture, pictureWidthBox
+    // txtFramingWidth, centreBox txtFramingCentre, angleBox txtAngle, panelsAcrossBox spnPanelsAcross,
+    // panelsDownBox spnPanelsDown, overlapBox txtOverlap, view viewFraming, fitButton cmdFramingFit,
+    // panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton cmdExportPng,
+    // exportSequencerButton cmdFramingExportSequencer, importButton cmdFramingImport,
+    // outlinesBox chkOutlines, outlineMagnitudeBox txtOutlineMagnitude.
     SkyFetchWidget *fetcher = nullptr;
     QLineEdit *targetBox = nullptr, *pictureWidthBox = nullptr, *angleBox = nullptr, *overlapBox = nullptr;
     QLineEdit *outlineMagnitudeBox = nullptr, *centreBox = nullptr;
@@ -63,6 +67,7 @@ public:
     QComboBox *surveyList = nullptr, *pictureList = nullptr;
     QPushButton *fetchButton = nullptr, *cancelButton = nullptr, *fitButton = nullptr;
     QPushButton *exportCsvButton = nullptr, *exportPngButton = nullptr;
+    QPushButton *exportSequencerButton = nullptr, *importButton = nullptr;
     QSpinBox *panelsAcrossBox = nullptr, *panelsDownBox = nullptr;
     QProgressBar *progressBar = nullptr;
     QLabel *statusLine = nullptr, *fieldLabel = nullptr, *inputHint = nullptr, *mosaicSizeLabel = nullptr;
@@ -95,11 +100,17 @@ public:
     void setTimeout(int milliseconds) { fetcher->setTimeout(milliseconds); }
     bool isBusy() const { return fetcher->isBusy(); }
 
-    // The mosaic as drawn: its layout, its centre about the picture's centre and
-    // the placed panels.
+    // The mosaic as drawn: its layout, its centre about the target's place (or,
+    // without a target, about the picture's centre) and the placed panels.
     optics::MosaicLayout layout() const;
     optics::SkyOffset mosaicCentre() const { return m_centre; }
     const optics::PlacedMosaic &placedMosaic() const { return m_placed; }
+    // Where the target box's text lies on the sky, when it names a place.
+    const std::optional<optics::SkyPosition> &targetPosition() const { return m_targetSky; }
+    // The sky the panels are drawn on: the chosen picture when it covers the
+    // mosaic's centre, else a plain sky about the target.
+    const optics::SkyPicture &skyFrame() const { return m_frame; }
+    bool showsPlainSky() const { return m_plainSky; }
     // The chosen picture's place on the sky and its width, when its centre is
     // known: remembered for a fetched picture, named by its file name, or typed.
     const std::optional<framing::PictureFacts> &pictureFacts() const { return m_facts; }
@@ -133,10 +144,19 @@ private:
     void onOverlapTyped();
     void onWidthTyped();
     void onInputLeft(QLineEdit *box);
+    void onPanelsLeft();
+    // The error line: each box whose text cannot be used, kept as typed, and
+    // the value the mosaic keeps meanwhile.
+    void showInputProblems();
     void onMoveDragged(QPointF delta);
     void onTurnDragged(double degrees);
     void setAngle(double degrees);
     void updateMosaic();
+    // The sky the view shows for the mosaic's centre: the picture, or a plain
+    // sky with the grid; redrawn only when it changes.
+    void chooseFrame(const optics::MosaicLayout &shape);
+    // The mosaic's centre about the frame's centre.
+    optics::SkyOffset centreOnFrame() const;
     void restorePlan();
     void showMosaicTexts();
     // The window's own notes on the picture and the mosaic in the status line,
@@ -149,6 +169,14 @@ private:
     // framing_centre.cpp
     void updatePictureFacts();
     void onCentreEntered();
+    // Places the target box's text on the sky: coordinates, a catalogue
+    // object, or a name a fetch or an import placed. A change the user made
+    // waits for the catalogue, starts the mosaic on the target and chooses a
+    // picture that shows it.
+    void placeTarget(bool userChange);
+    // The facts of a picture of the folder, without showing it.
+    std::optional<framing::PictureFacts> factsOfPicture(const QString &fileName,
+                                                        const sky::NameLookup &lookup) const;
     sky::NameLookup catalogueLookup(bool waitForReading);
     void onCatalogueLoaded();
 
@@ -159,7 +187,13 @@ private:
     // framing_objects.cpp
     void updateOutlines();
     void onOutlineMagnitudeTyped();
-    QString pictureShowing(const optics::SkyPosition &position) const;
+    QString pictureShowing(const optics::SkyPosition &position, const sky::NameLookup &lookup) const;
+
+    // framing_sequencer.cpp
+    void exportSequencer();
+    void importSequencer();
+    // Rebuilds the mosaic a file describes; says what it had to change.
+    void showImportedMosaic(const framing::SequencerMosaic &mosaic, QStringList &notes);
 
     // framing_export.cpp
     void exportCsv();
@@ -170,6 +204,17 @@ private:
     double m_fetchWidthArcmin = 0; // of the picture being fetched
 
     std::optional<CurrentSetup> m_setup;
+    std::optional<optics::SkyPosition> m_targetSky;
+    QString m_placedTarget;                            // the text m_targetSky was found for
+    QString m_targetNote;                              // why the target has no place, or a limit it meets
+    QHash<QString, optics::SkyPosition> m_placedNames; // names only a fetch or an import placed
+    QString m_fetchTarget;                             // of the picture being fetched
+    optics::SkyPicture m_frame;
+    bool m_plainSky = false;
+    double m_plainWidthArcmin = 0;
+    QString m_frameNote;      // says when no picture shows the target
+    bool m_frameStale = true; // the view's picture, grid and outlines need drawing again
+    bool m_dragging = false;
     bool m_setupFailed = false;
     QImage m_picture;
     QString m_pictureName;
@@ -179,14 +224,19 @@ private:
     QString m_shownNotes;           // the notes the status line shows
     PanelTableModel *m_tableModel = nullptr;
 
-    // The last valid typed values; a box left with an invalid text gets them back.
+    // The values in use: what a box holds when it can be used, else the value
+    // before the number being typed was begun (never a prefix of a wrong one).
     double m_angle = 0, m_overlap = 10, m_typedWidth = framing::defaultPictureWidthArcmin;
+    framing::TypedFigure m_angleTyping{0}, m_overlapTyping{10},
+        m_widthTyping{framing::defaultPictureWidthArcmin};
     double m_angleAtDragStart = 0;
-    optics::SkyOffset m_centre; // the mosaic's centre about the picture's centre
+    optics::SkyOffset m_centre; // the mosaic's centre about the target, else the picture's centre
     optics::PlacedMosaic m_placed;
     bool m_fitPending = true;
     QPointer<sky::DeepSkyCatalogue> m_deepSky;
     double m_outlineMagnitude = framing::defaultOutlineMagnitude;
     HeldFigures *m_figures = nullptr; // the outline magnitude as typed, until it is stored
     bool m_planRestored = false;      // no plan is stored before the stored one is read
+    // A panel size read from a file, in use until the main window's field changes.
+    std::optional<std::pair<double, double>> m_importedPanel;
 };

@@ -1,14 +1,12 @@
 #include "ui/planning/framing/object_outline_item.h"
 
+#include "ui/planning/framing/sky_drawing.h"
+
 #include <QPainter>
 #include <algorithm>
 
 namespace {
-const QColor outlineColour(140, 230, 140);
-const QColor regionColour(120, 170, 230);
-// Screen pixels: the circle of an object without a size, and room for names
-// at the smallest zoom.
-constexpr double markRadius = 5;
+// Room for names at the smallest zoom, in scene units.
 constexpr double nameRoom = 4000;
 } // namespace
 
@@ -28,54 +26,20 @@ void ObjectOutlineItem::setOutlines(std::vector<framing::ObjectOutline> outlines
 
 void ObjectOutlineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (m_outlines.empty()) return;
-    const QTransform toScreen = painter->worldTransform();
-    const double zoom = toScreen.m11();
+    paintObjectOutlines(*painter, m_outlines, painter->worldTransform());
+}
+
+void SkyGridItem::setGrid(std::vector<framing::GridLine> grid, const QRectF &frame)
+{
+    prepareGeometryChange();
+    m_grid = std::move(grid);
+    m_bounds = m_grid.empty() ? QRectF() : frame;
+}
+
+void SkyGridItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
     painter->save();
-    painter->resetTransform();
-    painter->setRenderHint(QPainter::Antialiasing);
-    QFont font = painter->font();
-    font.setPixelSize(11);
-    painter->setFont(font);
-    const QPen shadow(QColor(0, 0, 0, 140), 2.5);
-    painter->setBrush(Qt::NoBrush);
-    for (const framing::ObjectOutline &outline : m_outlines) {
-        const QPointF at = toScreen.map(outline.centre);
-        const QPen line(outline.region ? regionColour : outlineColour, 1);
-        if (!outline.pieces.empty()) {
-            for (const QPolygonF &piece : outline.pieces) {
-                const QPolygonF shown = toScreen.map(piece);
-                for (const QPen &pen : {shadow, line}) {
-                    painter->setPen(pen);
-                    painter->drawPolyline(shown);
-                }
-            }
-            const QPointF label = at + QPointF(4, 4);
-            painter->setPen(Qt::black);
-            painter->drawText(label + QPointF(1, 1), outline.name);
-            painter->setPen(line.color());
-            painter->drawText(label, outline.name);
-            continue;
-        }
-        const double major = outline.majorPixels * zoom, minor = outline.minorPixels * zoom;
-        const bool sized = major >= 2 * markRadius;
-        painter->save();
-        painter->translate(at);
-        painter->rotate(-outline.angleDegrees); // anticlockwise on the screen
-        const QRectF ellipse = sized ? QRectF(-minor / 2, -major / 2, minor, major)
-                                     : QRectF(-markRadius, -markRadius, 2 * markRadius, 2 * markRadius);
-        for (const QPen &pen : {shadow, line}) {
-            painter->setPen(pen);
-            painter->drawEllipse(ellipse);
-        }
-        painter->restore();
-        // The name beside the outline's right edge, level with its centre.
-        const double right = sized ? std::max(major, minor) / 2 : markRadius;
-        const QPointF label = at + QPointF(std::min(right, 40.0) + 4, 4);
-        painter->setPen(Qt::black);
-        painter->drawText(label + QPointF(1, 1), outline.name);
-        painter->setPen(outlineColour);
-        painter->drawText(label, outline.name);
-    }
+    painter->setClipRect(m_bounds);
+    paintSkyGrid(*painter, m_grid, painter->worldTransform());
     painter->restore();
 }

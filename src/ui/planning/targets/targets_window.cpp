@@ -124,6 +124,14 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     bestButton = named(new QPushButton(QStringLiteral("Best setup"), this), "cmdTargetBest");
     bestButton->setEnabled(false);
     closeButton = named(new QPushButton(QStringLiteral("Close"), this), "cmdTargetClose");
+    exportButton =
+        named(new QPushButton(QStringLiteral("Export for a sequencer..."), this), "cmdTargetExport");
+    exportButton->setToolTip(plainToolTip(QStringLiteral(
+        "Writes the objects the list shows, in its order (or the ones selected, when several "
+        "are), as the CSV file sequencing programs import: each at its catalogue place, turned "
+        "to its position angle, with the main window's field.")));
+    // Several rows may be chosen for the export; the current row is framed.
+    targetTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     auto *filters = new QHBoxLayout;
     auto *findCaption = plainLabel(QStringLiteral("Name:"), this);
@@ -147,6 +155,7 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     bottom->addWidget(countLabel, 1);
     bottom->addWidget(frameButton);
     bottom->addWidget(bestButton);
+    bottom->addWidget(exportButton);
     bottom->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
@@ -159,7 +168,7 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     hintLabel->hide();
     resize(1140, 600);
     window_keys::tabInOrder({findBox, typeList, magnitudeBox, noMagnitudeBox, fitList, tonightBox,
-                             targetTable, frameButton, bestButton, closeButton});
+                             targetTable, frameButton, bestButton, exportButton, closeButton});
 
     connect(findBox, &QLineEdit::textChanged, this, &TargetsWindow::refresh);
     connect(typeList, &QComboBox::currentIndexChanged, this, &TargetsWindow::refresh);
@@ -195,6 +204,7 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     });
     connect(frameButton, &QPushButton::clicked, this, &TargetsWindow::frameCurrent);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(exportButton, &QPushButton::clicked, this, &TargetsWindow::exportShown);
     connect(&m_catalogue, &sky::DeepSkyCatalogue::loaded, this, &TargetsWindow::onCatalogueLoaded);
 
     countLabel->setText(QStringLiteral("Reading the deep-sky catalogue..."));
@@ -294,6 +304,8 @@ void TargetsWindow::clearSetup()
 void TargetsWindow::showField()
 {
     m_field = m_setup ? optics::fieldSides(m_setup->fieldWidth, m_setup->fieldHeight) : std::nullopt;
+    // Each row carries the field; an empty list has nothing to write.
+    exportButton->setEnabled(m_field && m_sorted->rowCount() > 0);
     if (!m_field && m_setupWithdrawn) {
         fieldLabel->setText(QStringLiteral("Field: none. The main window has no complete setup: correct the "
                                            "entry its calculation reported."));
@@ -357,6 +369,7 @@ void TargetsWindow::refresh()
         targetTable->scrollTo(shown);
     }
     frameButton->setEnabled(targetTable->currentIndex().isValid());
+    exportButton->setEnabled(m_field && m_sorted->rowCount() > 0);
     bestButton->setEnabled(targetTable->currentIndex().isValid());
 }
 

@@ -10,7 +10,7 @@
 // chkTargetNoMagnitude, fitList cboTargetFit,
 // fieldLabel lblTargetField, targetTable tblTargets, countLabel
 // lblTargetCount, hintLabel lblTargetHint, frameButton cmdTargetFrame, bestButton cmdTargetBest,
-// closeButton cmdTargetClose, tonightBox chkTargetTonight, tonightLabel
+// exportButton cmdTargetExport, closeButton cmdTargetClose, tonightBox chkTargetTonight, tonightLabel
 // lblTargetTonight.
 //
 // With a site kept by the night window, the list also shows each object's
@@ -55,6 +55,7 @@ public:
     QCheckBox *tonightBox = nullptr, *noMagnitudeBox = nullptr;
     QTableView *targetTable = nullptr;
     QPushButton *frameButton = nullptr, *bestButton = nullptr, *closeButton = nullptr;
+    QPushButton *exportButton = nullptr;
     TargetTableModel *tableModel() const { return m_model; }
 
     // The main window's setup after each complete calculation pass.
@@ -89,6 +90,8 @@ private:
     void showField();
     int currentObject() const; // catalogue index of the current row; -1 when none
     void showPlannedNight();
+    // targets_export.cpp: the shown objects, or the selected ones, for a sequencer.
+    void exportShown();
 
     Platform &m_platform;
     sky::DeepSkyCatalogue &m_catalogue;
