@@ -3,7 +3,6 @@
 // factors, each with its best bin, field, fill, panels and sampling, then
 // sorted, and the sub-exposures of a screenful of rows. It must stay well
 // under 5 ms.
-#include "app/best/best_target.h"
 #include "app/best/setup_ranking.h"
 
 #include <benchmark/benchmark.h>
@@ -35,12 +34,8 @@ best::RankingQuestion ownedEquipment()
     }
     q.factors = {number("0.63"), number("0.8"), 1, 2};
     q.inputs = optics::defaultAdvisorInputs();
-    // M 31, through the targets window's rule.
-    sky::DeepSkyObject m31;
-    m31.messier = QStringLiteral("M 31");
-    m31.majorAxis = number("177.83");
-    m31.minorAxis = number("69.66");
-    q.fit = best::fitRuleFor(m31);
+    // M 31, fitted as the targets window fits it.
+    q.target = optics::objectShape(number("177.83"), number("69.66"), 35.0);
     return q;
 }
 

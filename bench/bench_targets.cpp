@@ -65,7 +65,7 @@ void BM_FilterOneKeystroke(benchmark::State &state)
 {
     const auto contents = sky::loadDeepSky(shippedPath);
     const auto field = optics::fieldSides(optics::Decimal(120), optics::Decimal(80));
-    const std::vector<targets::TargetFit> fits = targets::targetFits(contents->reading.objects, field);
+    const targets::TargetFits fits = targets::targetFits(contents->reading.objects, field);
     targets::TargetFilter filter;
     filter.words = sky::foldedWords(u"androm");
     for (auto _ : state) {
@@ -80,7 +80,7 @@ void BM_FilterAllCriteria(benchmark::State &state)
 {
     const auto contents = sky::loadDeepSky(shippedPath);
     const auto field = optics::fieldSides(optics::Decimal(120), optics::Decimal(80));
-    const std::vector<targets::TargetFit> fits = targets::targetFits(contents->reading.objects, field);
+    const targets::TargetFits fits = targets::targetFits(contents->reading.objects, field);
     targets::TargetFilter filter;
     filter.words = sky::foldedWords(u"ngc 1");
     filter.group = targets::TypeGroup::Galaxies;
@@ -99,7 +99,7 @@ void BM_FitsForAllObjects(benchmark::State &state)
     const auto field = optics::fieldSides(optics::Decimal::fromPlainText(u"75.53"),
                                           optics::Decimal::fromPlainText(u"50.35"));
     for (auto _ : state) {
-        std::vector<targets::TargetFit> fits = targets::targetFits(contents->reading.objects, field);
+        targets::TargetFits fits = targets::targetFits(contents->reading.objects, field);
         benchmark::DoNotOptimize(fits);
     }
 }

@@ -50,17 +50,11 @@ OwnedCamera camera(const char *name, const char *pixel, int across, std::vector<
     return {QString::fromLatin1(name), 0, number(pixel), number(pixel), across, 1000, std::move(bins), {}};
 }
 
-// A target 30' long: panels across as many as cover it, fill as its share of
-// the field's width.
+// A target 30' x 1' whose long axis the field can follow: fill as its share of
+// the field's long side.
 RankingQuestion withTarget(RankingQuestion q)
 {
-    q.fit = [](const Decimal &width, const Decimal &) {
-        const double w = width.toDouble();
-        best::TargetFit fit;
-        fit.panelsAcross = std::max(1, int(std::ceil(30 / w - 1e-9)));
-        fit.fillPercent = int(std::lround(3000 / w));
-        return std::optional<best::TargetFit>(fit);
-    };
+    q.target = optics::objectShape(number("30"), number("1"), 0.0);
     return q;
 }
 

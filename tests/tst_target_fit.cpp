@@ -1,6 +1,7 @@
 // Fill and panels of an object in a field at their edges: exactly 100 %,
 // exactly one and exactly two panels, the long axis along the long side, one
-// known axis standing for both, and no figure without a size.
+// known axis standing for both, and no figure without a size; an outline's
+// best framing angle.
 #include "optics/target_fit.h"
 #include "sky/deep_sky_reader.h"
 
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void quickFiguresMatchExactOnes();
     void framingAngleTurnsLongAxis_data();
     void framingAngleTurnsLongAxis();
+    void outlineFramedAtItsBestDegree();
 };
 
 void TargetFitTest::fillAndPanels_data()
@@ -142,11 +144,12 @@ void TargetFitTest::fillAndPanels()
     QFETCH(QString, panels);
     const auto field = optics::fieldSides(Decimal::fromPlainText(width), Decimal::fromPlainText(height));
     QVERIFY(field);
-    const optics::ObjectSize object{size(qPrintable(major)), size(qPrintable(minor))};
-    const std::optional<Decimal> percent = optics::fillPercent(*field, object);
-    const std::optional<optics::PanelCount> count = optics::panelCount(*field, object);
-    QCOMPARE(percent ? percent->toString() : QString(), fill);
-    QCOMPARE(count ? optics::panelText(*count) : QString(), panels);
+    const optics::ObjectShape object =
+        optics::objectShape(size(qPrintable(major)), size(qPrintable(minor)), 30.0);
+    const std::optional<optics::TargetFit> fit = optics::fitOf(*field, object);
+    QCOMPARE(fit ? QString::number(fit->fillPercent) : QString(), fill);
+    QCOMPARE(fit ? optics::panelText(fit->panels) : QString(), panels);
+    if (fit) QCOMPARE(fit->framingAngle, 120.0);
 }
 
 void TargetFitTest::fieldSidesAreOrdered()
@@ -174,11 +177,13 @@ void TargetFitTest::quickFiguresMatchExactOnes()
         optics::FieldSides exact = *quick;
         exact.longApprox = exact.shortApprox = 0; // no doubles: decimals decide every case
         for (const sky::DeepSkyObject &object : reading.objects) {
-            const optics::ObjectSize size{object.majorAxis, object.minorAxis};
-            QCOMPARE(optics::fillPercent(*quick, size), optics::fillPercent(exact, size));
-            const auto a = optics::panelCount(*quick, size), b = optics::panelCount(exact, size);
+            const optics::ObjectShape shape =
+                optics::objectShape(object.majorAxis, object.minorAxis, object.positionAngle);
+            const auto a = optics::fitOf(*quick, shape), b = optics::fitOf(exact, shape);
             QCOMPARE(a.has_value(), b.has_value());
-            if (a) QCOMPARE(optics::panelText(*a), optics::panelText(*b));
+            if (!a) continue;
+            QCOMPARE(a->fillPercent, b->fillPercent);
+            QCOMPARE(optics::panelText(a->panels), optics::panelText(b->panels));
         }
     }
 }
@@ -202,6 +207,24 @@ void TargetFitTest::framingAngleTurnsLongAxis()
     QFETCH(bool, known);
     QFETCH(double, framing);
     QCOMPARE(optics::framingAngle(known ? std::optional<double>(objectAngle) : std::nullopt), framing);
+}
+
+// An outline measured at every whole degree: the angle that needs the fewest
+// panels wins, and of as few panels the smaller fill.
+void TargetFitTest::outlineFramedAtItsBestDegree()
+{
+    const auto field = optics::fieldSides(d("180"), d("120"));
+    optics::ObjectShape shape = optics::objectShape(d("400"), d("10"), 0.0);
+    for (int angle = 0; angle < 180; ++angle)
+        shape.outline.push_back(optics::extentOf(d("300"), d("300")));
+    shape.outline[37] = optics::extentOf(d("170"), d("100"));  // one panel, 94 %
+    shape.outline[120] = optics::extentOf(d("160"), d("100")); // one panel, 89 %
+    shape.outline[150] = optics::extentOf(d("150"), d("110")); // one panel, 92 %
+    const std::optional<optics::TargetFit> fit = optics::fitOf(*field, shape);
+    QVERIFY(fit);
+    QCOMPARE(fit->framingAngle, 120.0);
+    QCOMPARE(fit->fillPercent, 89LL);
+    QCOMPARE(optics::panelText(fit->panels), QStringLiteral("1"));
 }
 
 QTEST_GUILESS_MAIN(TargetFitTest)

@@ -77,7 +77,10 @@ RankedSetup judge(const RankingQuestion &q, int telescope, int camera, const Dec
         square ? scaleAcross : optics::imageScaleArcsecPerPixel(c.pixelHeightMicrons, focalLength);
     row.fieldWidth = optics::fieldSideArcminutes(c.pixelsAcross, scaleAcross);
     row.fieldHeight = optics::fieldSideArcminutes(c.pixelsDown, scaleDown);
-    if (q.fit) row.fit = q.fit(row.fieldWidth, row.fieldHeight);
+    if (q.target)
+        if (const std::optional<optics::FieldSides> field =
+                optics::fieldSides(row.fieldWidth, row.fieldHeight))
+            row.fit = optics::fitOf(*field, *q.target);
     row.binnedScale = binnedScale;
     return row;
 }
@@ -101,7 +104,7 @@ OrderKey orderKeyOf(const RankedSetup &row)
 {
     OrderKey key;
     if (row.fit) {
-        key.panels = row.fit->panels();
+        key.panels = row.fit->panels.total();
         key.fillAway = std::abs(row.fit->fillPercent - aimedFill);
     }
     key.verdict = verdictRank(row.verdict);

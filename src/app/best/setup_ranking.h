@@ -7,6 +7,7 @@
 #include "optics/advisor_inputs.h"
 #include "optics/decimal.h"
 #include "optics/sampling_formulas.h"
+#include "optics/target_fit.h"
 
 #include <QString>
 #include <functional>
@@ -30,24 +31,12 @@ struct OwnedCamera {
     std::optional<optics::Decimal> readNoiseElectrons; // absent without one
 };
 
-// How the target lies in a field: fill in whole per cent and the panels of a
-// mosaic that covers it.
-struct TargetFit {
-    int fillPercent = 0;
-    int panelsAcross = 1, panelsDown = 1;
-    int panels() const { return panelsAcross * panelsDown; }
-};
-// The target's fit in a field of width x height arc-minutes; nothing when the
-// target's size is unknown.
-using FitRule = std::function<std::optional<TargetFit>(const optics::Decimal &fieldWidthArcmin,
-                                                       const optics::Decimal &fieldHeightArcmin)>;
-
 struct RankingQuestion {
     std::vector<OwnedTelescope> telescopes;
     std::vector<OwnedCamera> cameras;
-    std::vector<optics::Decimal> factors; // Barlow and reducer factors, 1 among them
-    optics::AdvisorInputs inputs;         // seeing, sky and the rest, as the advisor reads them
-    FitRule fit;                          // empty without a target
+    std::vector<optics::Decimal> factors;      // Barlow and reducer factors, 1 among them
+    optics::AdvisorInputs inputs;              // seeing, sky and the rest, as the advisor reads them
+    std::optional<optics::ObjectShape> target; // fitted to each field; none without a target
 };
 
 struct RankedSetup {
@@ -55,7 +44,7 @@ struct RankedSetup {
     optics::Decimal factor;
     optics::Decimal binFactor;               // the best of the camera's bin modes
     optics::Decimal fieldWidth, fieldHeight; // arc-minutes, unrounded
-    std::optional<TargetFit> fit;            // absent without a target size
+    std::optional<optics::TargetFit> fit;    // absent without a target size
     optics::Decimal pixelsPerFwhm;           // at the best bin, as shown (2 decimals)
     optics::Sampling verdict = optics::Sampling::Well;
     optics::Decimal binnedScale; // arc-seconds per pixel at the best bin, unrounded

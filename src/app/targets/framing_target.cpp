@@ -4,15 +4,16 @@
 
 namespace targets {
 
-FramingTarget framingTarget(const sky::DeepSkyObject &object, const TargetFit &fit, bool fieldIsUpright)
+FramingTarget framingTarget(const sky::DeepSkyObject &object, const std::optional<optics::TargetFit> &fit,
+                            bool fieldIsUpright)
 {
     FramingTarget target;
     target.name = object.displayName();
     target.position = {object.raDegrees, object.decDegrees};
-    target.angleDegrees = optics::framingAngle(object.positionAngle);
-    if (fit.panels) {
-        target.across = fit.panels->across;
-        target.down = fit.panels->down;
+    target.angleDegrees = fit ? fit->framingAngle : optics::framingAngle(object.positionAngle);
+    if (fit) {
+        target.across = fit->panels.across;
+        target.down = fit->panels.down;
     }
     if (fieldIsUpright) {
         // The chip's width is its short side: the long side, and the panels

@@ -2,16 +2,18 @@
 
 namespace targets {
 
-std::vector<TargetFit> targetFits(const std::vector<sky::DeepSkyObject> &objects,
-                                  const std::optional<optics::FieldSides> &field)
+optics::ObjectShape shapeOf(const sky::DeepSkyObject &object)
 {
-    std::vector<TargetFit> fits(objects.size());
+    return optics::objectShape(object.majorAxis, object.minorAxis, object.positionAngle);
+}
+
+TargetFits targetFits(const std::vector<sky::DeepSkyObject> &objects,
+                      const std::optional<optics::FieldSides> &field)
+{
+    TargetFits fits(objects.size());
     if (!field) return fits;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const optics::ObjectSize size{objects[i].majorAxis, objects[i].minorAxis};
-        fits[i].fillPercent = optics::fillPercent(*field, size);
-        fits[i].panels = optics::panelCount(*field, size);
-    }
+    for (size_t i = 0; i < objects.size(); ++i)
+        fits[i] = optics::fitOf(*field, shapeOf(objects[i]));
     return fits;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Fill and panels of every catalogue object for one camera field, worked out
-// again after each change of the main window's setup.
+// How catalogue objects fit a camera field: each object's shape as the fit
+// reads it, and the fits of every object for one field, worked out again
+// after each change of the main window's setup.
 #include "optics/target_fit.h"
 #include "sky/deep_sky_object.h"
 
@@ -9,13 +10,13 @@
 
 namespace targets {
 
-struct TargetFit {
-    std::optional<optics::Decimal> fillPercent; // whole per cent; none without a size
-    std::optional<optics::PanelCount> panels;
-};
+// The object's shape for optics::fitOf(): its axes and position angle.
+optics::ObjectShape shapeOf(const sky::DeepSkyObject &object);
 
-// One fit per object, in the objects' order; all empty without a field.
-std::vector<TargetFit> targetFits(const std::vector<sky::DeepSkyObject> &objects,
-                                  const std::optional<optics::FieldSides> &field);
+// One fit per object, in the objects' order; none for an object without a
+// size, and all empty without a field.
+using TargetFits = std::vector<std::optional<optics::TargetFit>>;
+TargetFits targetFits(const std::vector<sky::DeepSkyObject> &objects,
+                      const std::optional<optics::FieldSides> &field);
 
 } // namespace targets

@@ -58,13 +58,8 @@ BestSetupWindow *MainWindow::bestSetupWindow()
         connect(window, &BestSetupWindow::frameChosen, this,
                 [this](const BestSetupChoice &choice, const sky::DeepSkyObject &object) {
                     applyBestSetup(choice);
-                    targets::TargetFit fit;
-                    if (choice.fit) {
-                        fit.fillPercent = optics::Decimal(choice.fit->fillPercent);
-                        fit.panels = optics::PanelCount{choice.fit->panelsAcross, choice.fit->panelsDown};
-                    }
                     const targets::FramingTarget target =
-                        targets::framingTarget(object, fit, choice.fieldHeight > choice.fieldWidth);
+                        targets::framingTarget(object, choice.fit, choice.fieldHeight > choice.fieldWidth);
                     FramingWindow *framing = framingWindow();
                     framing->refreshPictureList();
                     framing->frameTarget(target.name, target.position, target.angleDegrees, target.across,

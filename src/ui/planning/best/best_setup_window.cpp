@@ -5,6 +5,7 @@
 #include "app/best/owned_factors.h"
 #include "app/platform.h"
 #include "app/settings_keys.h"
+#include "app/targets/target_fits.h"
 #include "optics/number_text.h"
 #include "ui/common/error_line.h"
 #include "ui/common/figures_table.h"
@@ -250,7 +251,7 @@ void BestSetupWindow::recompute()
         if (!m_target->majorAxis && !m_target->minorAxis)
             hints << QStringLiteral("The catalogue gives no size for %1, so fill and panels stay empty.")
                          .arg(m_target->displayName());
-        question.fit = best::fitRuleFor(*m_target);
+        question.target = targets::shapeOf(*m_target);
     } else {
         targetLine->setText(QString());
         if (!typedTarget.isEmpty())

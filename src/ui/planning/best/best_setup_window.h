@@ -39,7 +39,7 @@ struct BestSetupChoice {
     optics::Decimal factor;
     optics::Decimal binFactor;
     optics::Decimal fieldWidth, fieldHeight; // arc-minutes
-    std::optional<best::TargetFit> fit;
+    std::optional<optics::TargetFit> fit;
 };
 
 class BestSetupWindow : public QWidget {

@@ -378,9 +378,10 @@ void TargetsWindow::frameCurrent()
     const QModelIndex current = m_sorted->mapToSource(targetTable->currentIndex());
     const sky::DeepSkyObject *object = m_model->objectAt(current.row());
     if (!object) return;
-    const targets::TargetFit *fit = m_model->fitAt(current.row());
+    const optics::TargetFit *fit = m_model->fitAt(current.row());
     const bool upright = m_setup && m_setup->fieldHeight > m_setup->fieldWidth;
-    Q_EMIT frameRequested(targets::framingTarget(*object, fit ? *fit : targets::TargetFit{}, upright));
+    Q_EMIT frameRequested(targets::framingTarget(
+        *object, fit ? std::optional<optics::TargetFit>(*fit) : std::nullopt, upright));
 }
 
 bool TargetsWindow::eventFilter(QObject *watched, QEvent *event)

@@ -96,7 +96,7 @@ private:
     std::optional<CurrentSetup> m_setup;
     bool m_setupWithdrawn = false; // a pass failed after a complete one
     std::optional<optics::FieldSides> m_field;
-    std::vector<targets::TargetFit> m_fits;
+    targets::TargetFits m_fits;
     std::optional<double> m_magnitudeLimit;
     TargetTableModel *m_model = nullptr;
     SortableFiguresModel *m_sorted = nullptr;
