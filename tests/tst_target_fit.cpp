@@ -39,99 +39,30 @@ void TargetFitTest::fillAndPanels_data()
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("major");
     QTest::addColumn<QString>("minor");
-    QTest::addColumn<QString>("fill"); // empty: none
+    QTest::addColumn<QString>("angle"); // the object's position angle; empty: unknown
+    QTest::addColumn<QString>("fill");  // empty: none
     QTest::addColumn<QString>("panels");
     // The field is 3 x 2 degrees unless said otherwise.
-    QTest::newRow("exactly the long side") << "180"
-                                           << "120"
-                                           << "180"
-                                           << "60"
-                                           << "100"
-                                           << "1";
-    QTest::newRow("exactly the short side") << "180"
-                                            << "120"
-                                            << "90"
-                                            << "120"
-                                            << "100"
-                                            << "1";
-    QTest::newRow("a hair over one panel") << "180"
-                                           << "120"
-                                           << "180.01"
-                                           << "60"
-                                           << "100"
-                                           << "2 x 1";
-    QTest::newRow("exactly two panels across") << "180"
-                                               << "120"
-                                               << "342"
-                                               << "60"
-                                               << "190"
-                                               << "2 x 1";
-    QTest::newRow("just past two panels") << "180"
-                                          << "120"
-                                          << "342.01"
-                                          << "60"
-                                          << "190"
-                                          << "3 x 1";
-    QTest::newRow("exactly two panels down") << "180"
-                                             << "120"
-                                             << "100"
-                                             << "228"
-                                             << "190"
-                                             << "1 x 2";
-    QTest::newRow("field given upright") << "120"
-                                         << "180"
-                                         << "342"
-                                         << "228"
-                                         << "190"
-                                         << "2 x 2";
-    QTest::newRow("tiny fill rounds to 0") << "180"
-                                           << "120"
-                                           << "0.5"
-                                           << "0.3"
-                                           << "0"
-                                           << "1";
-    QTest::newRow("short side decides") << "200"
-                                        << "100"
-                                        << "49"
-                                        << ""
-                                        << "49"
-                                        << "1";
-    QTest::newRow("half per cent to even") << "1000"
-                                           << "1000"
-                                           << "5"
-                                           << ""
-                                           << "0"
-                                           << "1";
-    QTest::newRow("half per cent up to even") << "1000"
-                                              << "1000"
-                                              << "15"
-                                              << ""
-                                              << "2"
-                                              << "1";
-    QTest::newRow("one axis stands for both") << "60"
-                                              << "40"
-                                              << "50"
-                                              << ""
-                                              << "125"
-                                              << "1 x 2";
-    QTest::newRow("minor axis alone") << "60"
-                                      << "40"
-                                      << ""
-                                      << "50"
-                                      << "125"
-                                      << "1 x 2";
-    QTest::newRow("M 31 in a small field") << "75.5"
-                                           << "50.3"
-                                           << "177.83"
-                                           << "69.66"
-                                           << "236"
-                                           << "3 x 2";
-    QTest::newRow("no size") << "180"
-                             << "120"
-                             << ""
-                             << ""
-                             << ""
-                             << "";
+    QTest::newRow("exactly the long side") << "180" << "120" << "180" << "60" << "30" << "100" << "1";
+    QTest::newRow("exactly the short side") << "180" << "120" << "90" << "120" << "30" << "100" << "1";
+    QTest::newRow("a hair over one panel") << "180" << "120" << "180.01" << "60" << "30" << "100" << "2 x 1";
+    QTest::newRow("exactly two panels across") << "180" << "120" << "342" << "60" << "30" << "190" << "2 x 1";
+    QTest::newRow("just past two panels") << "180" << "120" << "342.01" << "60" << "30" << "190" << "3 x 1";
+    QTest::newRow("exactly two panels down") << "180" << "120" << "100" << "228" << "30" << "190" << "1 x 2";
+    QTest::newRow("field given upright") << "120" << "180" << "342" << "228" << "30" << "190" << "2 x 2";
+    QTest::newRow("tiny fill rounds to 0") << "180" << "120" << "0.5" << "0.3" << "30" << "0" << "1";
+    QTest::newRow("short side decides") << "200" << "100" << "49" << "" << "30" << "49" << "1";
+    QTest::newRow("half per cent to even") << "1000" << "1000" << "5" << "" << "30" << "0" << "1";
+    QTest::newRow("half per cent up to even") << "1000" << "1000" << "15" << "" << "30" << "2" << "1";
+    QTest::newRow("one axis stands for both") << "60" << "40" << "50" << "" << "30" << "125" << "1 x 2";
+    QTest::newRow("minor axis alone") << "60" << "40" << "" << "50" << "30" << "125" << "1 x 2";
+    QTest::newRow("M 31 in a small field") << "75.5" << "50.3" << "177.83" << "69.66" << "30" << "236" << "3 x 2";
+    // Without a position angle, the circle of the major axis.
+    QTest::newRow("no angle: circle of the major axis") << "180" << "120" << "150" << "20" << "" << "125" << "1 x 2";
+    QTest::newRow("no angle: circle just held") << "180" << "120" << "120" << "50" << "" << "100" << "1";
+    QTest::newRow("no angle, upright field") << "120" << "180" << "200" << "100" << "" << "167" << "2 x 2";
+    QTest::newRow("no angle, minor axis alone") << "60" << "40" << "" << "30" << "" << "75" << "1";
+    QTest::newRow("no size") << "180" << "120" << "" << "" << "30" << "" << "";
 }
 
 void TargetFitTest::fillAndPanels()
@@ -140,16 +71,19 @@ void TargetFitTest::fillAndPanels()
     QFETCH(QString, height);
     QFETCH(QString, major);
     QFETCH(QString, minor);
+    QFETCH(QString, angle);
     QFETCH(QString, fill);
     QFETCH(QString, panels);
     const auto field = optics::fieldSides(Decimal::fromPlainText(width), Decimal::fromPlainText(height));
     QVERIFY(field);
+    const std::optional<double> positionAngle =
+        angle.isEmpty() ? std::nullopt : std::optional<double>(angle.toDouble());
     const optics::ObjectShape object =
-        optics::objectShape(size(qPrintable(major)), size(qPrintable(minor)), 30.0);
+        optics::objectShape(size(qPrintable(major)), size(qPrintable(minor)), positionAngle);
     const std::optional<optics::TargetFit> fit = optics::fitOf(*field, object);
     QCOMPARE(fit ? QString::number(fit->fillPercent) : QString(), fill);
     QCOMPARE(fit ? optics::panelText(fit->panels) : QString(), panels);
-    if (fit) QCOMPARE(fit->framingAngle, 120.0);
+    if (fit) QCOMPARE(fit->framingAngle, angle.isEmpty() ? 0.0 : 120.0);
 }
 
 void TargetFitTest::fieldSidesAreOrdered()

@@ -88,7 +88,9 @@ ObjectShape objectShape(const std::optional<Decimal> &major, const std::optional
     if (positionAngle && std::isfinite(*positionAngle)) shape.positionAngle = positionAngle;
     if (!major && !minor) return shape;
     const Decimal a = major ? *major : *minor;
-    const Decimal b = minor ? *minor : a;
+    // Without an angle the object may lie any way across the field: only the
+    // circle of its major axis is sure to be held.
+    const Decimal b = shape.positionAngle && minor ? *minor : a;
     shape.axes = extentOf(a, b);
     return shape;
 }

@@ -35,7 +35,8 @@ struct ObjectShape {
 };
 
 // The shape of an object of major x minor arc-minutes (one known axis stands
-// for both) and its position angle, if known.
+// for both) and its position angle, if known. Without an angle the axes give
+// the circle of the major axis.
 ObjectShape objectShape(const std::optional<Decimal> &major, const std::optional<Decimal> &minor,
                         std::optional<double> positionAngle);
 

@@ -47,7 +47,7 @@ bool fitAccepted(const std::optional<optics::TargetFit> &fit, FitChoice choice)
     case FitChoice::AnySize:
         return true;
     case FitChoice::OnePanel:
-        return fit && fit->panels.total() == 1;
+        return fit && optics::fitsInOnePanel(*fit);
     case FitChoice::FillsThirtyToNinety:
         return fit && fit->fillPercent >= 30 && fit->fillPercent <= 90;
     }

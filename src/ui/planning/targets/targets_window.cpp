@@ -83,8 +83,9 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     magnitudeBox->setToolTip(plainToolTip(QStringLiteral(
         "Lists only objects brighter than this magnitude, a number from -30 to 30 such as 10 or 12.5; "
         "empty for no limit.")));
-    fitList->setToolTip(plainToolTip(QStringLiteral("Lists only objects of a size for the main window's "
-                                                    "field: in one panel, or filling 30 to 90 % of it.")));
+    fitList->setToolTip(plainToolTip(
+        QStringLiteral("Lists only objects of a size for the main window's field: in one panel with a margin "
+                       "(filling at most 90 % of it), or filling 30 to 90 % of it.")));
 
     fieldLabel = named(plainLabel(QString(), this), "lblTargetField");
     hintLabel = makeErrorLine(this, "lblTargetHint");
