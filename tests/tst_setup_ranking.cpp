@@ -90,23 +90,33 @@ void SetupRankingTest::eachStepOfTheOrderDecides_data()
     QTest::addColumn<QStringList>("expected");
     // Each pair is given worst first and the better one loses every later step,
     // so only the step named can put them in order.
-    QTest::newRow("fewest panels, though over-sampled")
+    // Scope: 1030 mm, so 5-micron pixels hold 1.0013" and a field of n pixels
+    // spans n / 59.92'; the target is 30' long.
+    QTest::newRow("a target of a few pixels last, though in fewer panels")
         << withTarget(question({telescope("Scope", "103")},
-                               {camera("Alpha", "5", 1200), camera("Zeta", "2.5", 6000)}))
-        << QStringList{"Scope x1 / Zeta", "Scope x1 / Alpha"};
+                               {camera("Alpha", "5", 24000), camera("Zeta", "5", 1200)}))
+        << QStringList{"Scope x1 / Zeta", "Scope x1 / Alpha"}; // fills 7 % in 1 panel, 150 % in 2
+    QTest::newRow("fewest panels, though over-sampled and filling less well")
+        << withTarget(question({telescope("Scope", "103")},
+                               {camera("Alpha", "5", 1782), camera("Zeta", "2.5", 35000)}))
+        << QStringList{"Scope x1 / Zeta", "Scope x1 / Alpha"}; // 10 % in 1 panel; 101 % in 2
     QTest::newRow("over-sampled before under-sampled, though farther from 2.5")
         << question({telescope("Ace", "97.5"), telescope("Zed", "155")}, {camera("Cam", "5", 1000)})
         << QStringList{"Zed x1 / Cam", "Ace x1 / Cam"};
     QTest::newRow("well sampled before over-sampled")
         << question({telescope("Ace", "155"), telescope("Zed", "120")}, {camera("Cam", "5", 1000)})
         << QStringList{"Zed x1 / Cam", "Ace x1 / Cam"};
+    QTest::newRow("fill a step nearer 60 %, though farther from 2.5 pixels")
+        << withTarget(
+               question({telescope("Scope", "103")}, {camera("Ace", "4.5", 2600), camera("Zed", "5", 3000)}))
+        << QStringList{"Scope x1 / Zed", "Scope x1 / Ace"}; // 77 % at 2.29; 60 % at 2.06
+    QTest::newRow("fills within one step of 10 tie")
+        << withTarget(
+               question({telescope("Scope", "103")}, {camera("Zed", "5", 2950), camera("Ace", "5", 2643)}))
+        << QStringList{"Scope x1 / Ace", "Scope x1 / Zed"}; // 61 % and 68 %: the names decide
     QTest::newRow("pixels per FWHM nearest 2.5")
         << question({telescope("Ace", "110"), telescope("Zed", "130")}, {camera("Cam", "5", 1000)})
         << QStringList{"Zed x1 / Cam", "Ace x1 / Cam"};
-    QTest::newRow("fill nearest 60 %")
-        << withTarget(
-               question({telescope("Scope", "103")}, {camera("Ace", "5", 2400), camera("Zed", "5", 3000)}))
-        << QStringList{"Scope x1 / Zed", "Scope x1 / Ace"};
     QTest::newRow("telescope names, any case")
         << question({telescope("beta", "103"), telescope("Alpha", "103")}, {camera("Cam", "5", 1000)})
         << QStringList{"Alpha x1 / Cam", "beta x1 / Cam"};

@@ -17,7 +17,11 @@ namespace best {
 
 namespace {
 
-constexpr int aimedFill = 60;
+constexpr long long aimedFill = 60;
+// Fills are told apart in steps of this many points: 55 % and 62 % frame alike.
+constexpr long long fillStep = 10;
+// Under this fill the target is a few pixels of the field.
+constexpr long long smallestFill = 10;
 
 Decimal distance(const Decimal &a, const Decimal &b) { return a < b ? b - a : a - b; }
 
@@ -86,26 +90,31 @@ RankedSetup judge(const RankingQuestion &q, int telescope, int camera, const Dec
 }
 
 // The figures the order compares, worked out once per row rather than at every
-// comparison of a sort.
-// Rows without a fit come after those with one at the panel and fill steps.
+// comparison of a sort. Rows without a fit come after those with one at the
+// panel and fill steps.
 constexpr long long noFit = std::numeric_limits<long long>::max();
 
 struct OrderKey {
+    int lost = 0; // 1 when the target fills under a tenth of the field: a few pixels of it
     long long panels = noFit;
     int verdict = 0;
-    long long samplingAway = 0; // from 2.5 pixels per FWHM, in hundredths (the figure has two decimals)
-    long long fillAway = noFit;
+    long long fillSteps = noFit; // whole steps of 10 points from the aimed fill
+    long long samplingAway = 0;  // from 2.5 pixels per FWHM, in hundredths (the figure has two decimals)
     int telescopeName = 0, cameraName = 0; // places in the names' order
 
-    auto tied() const { return std::tie(panels, verdict, samplingAway, fillAway, telescopeName, cameraName); }
+    auto tied() const
+    {
+        return std::tie(lost, panels, verdict, fillSteps, samplingAway, telescopeName, cameraName);
+    }
 };
 
 OrderKey orderKeyOf(const RankedSetup &row)
 {
     OrderKey key;
     if (row.fit) {
+        key.lost = row.fit->fillPercent < smallestFill ? 1 : 0;
         key.panels = row.fit->panels.total();
-        key.fillAway = std::abs(row.fit->fillPercent - aimedFill);
+        key.fillSteps = std::abs(row.fit->fillPercent - aimedFill) / fillStep;
     }
     key.verdict = verdictRank(row.verdict);
     // Whole hundredths exactly, far inside what a double holds.
@@ -150,7 +159,7 @@ OrderKey orderKeyOf(const RankedSetup &row, const std::vector<int> &telescopePla
 
 } // namespace
 
-int aimedFillPercent() { return aimedFill; }
+int aimedFillPercent() { return int(aimedFill); }
 
 std::optional<Decimal> subExposureSeconds(const RankingQuestion &q, const RankedSetup &row)
 {

@@ -60,10 +60,12 @@ std::optional<optics::Decimal> subExposureSeconds(const RankingQuestion &questio
 // whose figures give no result (a figure that is not above zero) is left out.
 std::vector<RankedSetup> rankSetups(const RankingQuestion &question);
 
-// The default order: fewest panels; then well, over- and under-sampled; then
-// pixels per FWHM nearest 2.5; then fill nearest 60 %; then the telescope's and
-// the camera's names; then the smaller factor. Rows without a fit sort after
-// those with one at the panel and fill steps.
+// The default order: rows where the target fills under 10 % of the field after
+// the rest; then fewest panels; then well, over- and under-sampled; then the
+// distance of the fill from 60 % in whole steps of 10 points (|fill - 60| // 10);
+// then pixels per FWHM nearest 2.5; then the telescope's and the camera's
+// names; then the smaller factor. Rows without a fit sort after those with one
+// at the panel and fill steps.
 bool rankedBefore(const RankedSetup &a, const RankedSetup &b, const RankingQuestion &question);
 
 // The fill the order aims at, in per cent.
