@@ -19,7 +19,7 @@ best::RankingQuestion ownedEquipment()
     for (int i = 0; i < 20; ++i) {
         // 60 to 250 mm, f/4 to f/11.6.
         q.telescopes.push_back(
-            {QStringLiteral("Telescope %1").arg(i), i, Decimal(60 + 10 * i), Decimal(40 + 4 * i) / 10});
+            {QStringLiteral("Telescope %1").arg(i), i, Decimal(60 + 10 * i), Decimal(40 + 4 * i) / 10, {}});
         // 2.4 to 9.05 micron pixels, 1000 to 9550 across, bin modes 1 to 4, read noise on most.
         best::OwnedCamera camera{QStringLiteral("Camera %1").arg(i),
                                  i,
@@ -28,7 +28,8 @@ best::RankingQuestion ownedEquipment()
                                  Decimal(1000 + 450 * i),
                                  Decimal(800 + 300 * i),
                                  {1, 2, 3, 4},
-                                 {}};
+                                 {},
+                                 false};
         if (i % 5 != 0) camera.readNoiseElectrons = Decimal(10 + i) / 10;
         q.cameras.push_back(camera);
     }

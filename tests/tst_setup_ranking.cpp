@@ -42,12 +42,13 @@ RankingQuestion question(std::vector<OwnedTelescope> telescopes, std::vector<Own
 
 OwnedTelescope telescope(const char *name, const char *aperture, const char *focalRatio = "10")
 {
-    return {QString::fromLatin1(name), 0, number(aperture), number(focalRatio)};
+    return {QString::fromLatin1(name), 0, number(aperture), number(focalRatio), {}};
 }
 
 OwnedCamera camera(const char *name, const char *pixel, int across, std::vector<Decimal> bins = {1})
 {
-    return {QString::fromLatin1(name), 0, number(pixel), number(pixel), across, 1000, std::move(bins), {}};
+    return {QString::fromLatin1(name), 0,  number(pixel), number(pixel), across, 1000,
+            std::move(bins),           {}, false};
 }
 
 // A target 30' x 1' whose long axis the field can follow: fill as its share of
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void eachStepOfTheOrderDecides();
     void figuresAgreeWithTheAdvisor();
     void everyCombinationOnce();
+    void ownFactorsOnlyWithTheirTelescope();
     void unusableEntriesLeftOut();
     void onlyMarkedEntriesOfTheTables();
     void factorsRead_data();
@@ -199,6 +201,23 @@ void SetupRankingTest::everyCombinationOnce()
     QCOMPARE(seen.size(), 18);
     for (std::size_t i = 1; i < rows.size(); ++i)
         QVERIFY(!best::rankedBefore(rows[i], rows[i - 1], q));
+}
+
+// A reducer made for one telescope is no use on another: each telescope goes
+// with 1, the common factors and its own, a factor in both lists once.
+void SetupRankingTest::ownFactorsOnlyWithTheirTelescope()
+{
+    OwnedTelescope refractor = telescope("Refractor", "80", "6");
+    refractor.ownFactors = {number("0.8"), 2};
+    OwnedTelescope sct = telescope("SCT", "200");
+    sct.ownFactors = {number("0.7")};
+    const RankingQuestion q =
+        question({refractor, sct, telescope("Newton", "150", "5")}, {camera("Cam", "5", 1000)}, {1, 2});
+    QStringList rows = order(q);
+    rows.sort();
+    QCOMPARE(rows,
+             (QStringList{"Newton x1 / Cam", "Newton x2 / Cam", "Refractor x0.8 / Cam", "Refractor x1 / Cam",
+                          "Refractor x2 / Cam", "SCT x0.7 / Cam", "SCT x1 / Cam", "SCT x2 / Cam"}));
 }
 
 void SetupRankingTest::unusableEntriesLeftOut()

@@ -173,7 +173,7 @@ std::optional<Decimal> subExposureSeconds(const RankingQuestion &q, const Ranked
         const Decimal perSqArcsec = optics::skyElectronsPerSecondPerSqArcsec(
             q.inputs.bandwidthNanometres, q.inputs.skyMagnitudesPerSqArcsec, telescope.apertureMillimetres,
             q.inputs.obstructionPercent, q.inputs.quantumEfficiencyPercent);
-        const Decimal sky = optics::skyElectronsPerSecond(perSqArcsec, row.binnedScale);
+        const Decimal sky = optics::skyElectronsOnPixel(perSqArcsec, row.binnedScale, camera.oneShotColour);
         // A sky without light (no bandwidth, no efficiency) gives no length.
         if (!(sky > Decimal())) return std::nullopt;
         return optics::subExposureSeconds(optics::readNoiseFactor(q.inputs.noiseSharePercent),
@@ -182,6 +182,15 @@ std::optional<Decimal> subExposureSeconds(const RankingQuestion &q, const Ranked
     } catch (const optics::Failure &) {
         return std::nullopt; // beyond any figure worth showing
     }
+}
+
+std::vector<Decimal> factorsOf(const RankingQuestion &q, const OwnedTelescope &telescope)
+{
+    std::vector<Decimal> factors = q.factors;
+    factors.insert(factors.end(), telescope.ownFactors.begin(), telescope.ownFactors.end());
+    std::sort(factors.begin(), factors.end());
+    factors.erase(std::unique(factors.begin(), factors.end()), factors.end());
+    return factors;
 }
 
 std::vector<RankedSetup> rankSetups(const RankingQuestion &q)
@@ -205,7 +214,7 @@ std::vector<RankedSetup> rankSetups(const RankingQuestion &q)
     for (int t = 0; t < int(q.telescopes.size()); ++t) {
         const OwnedTelescope &telescope = q.telescopes[std::size_t(t)];
         if (!usable(telescope)) continue;
-        for (const Decimal &factor : q.factors) {
+        for (const Decimal &factor : telescope.ownFactors.empty() ? q.factors : factorsOf(q, telescope)) {
             if (!(factor > Decimal())) continue;
             // Figures too large to hold leave those combinations out.
             Decimal focalLength;

@@ -20,6 +20,8 @@ struct OwnedTelescope {
     QString name;
     int row = 0; // in the telescope table
     optics::Decimal apertureMillimetres, focalRatio;
+    // Reducers and flatteners made for this telescope alone.
+    std::vector<optics::Decimal> ownFactors;
 };
 
 struct OwnedCamera {
@@ -29,12 +31,14 @@ struct OwnedCamera {
     optics::Decimal pixelsAcross, pixelsDown;
     std::vector<optics::Decimal> binFactors;           // the camera's bin modes
     std::optional<optics::Decimal> readNoiseElectrons; // absent without one
+    bool oneShotColour = false;                        // a third of the sky on each pixel
 };
 
 struct RankingQuestion {
     std::vector<OwnedTelescope> telescopes;
     std::vector<OwnedCamera> cameras;
-    std::vector<optics::Decimal> factors;      // Barlow and reducer factors, 1 among them
+    // Barlow and reducer factors that fit every telescope, 1 among them.
+    std::vector<optics::Decimal> factors;
     optics::AdvisorInputs inputs;              // seeing, sky and the rest, as the advisor reads them
     std::optional<optics::ObjectShape> target; // fitted to each field; none without a target
 };
@@ -56,7 +60,11 @@ struct RankedSetup {
 // shows.
 std::optional<optics::Decimal> subExposureSeconds(const RankingQuestion &question, const RankedSetup &row);
 
-// One row per telescope x camera x factor, in the default order. A combination
+// The factors a telescope is combined with: the common ones and its own,
+// ascending and distinct.
+std::vector<optics::Decimal> factorsOf(const RankingQuestion &question, const OwnedTelescope &telescope);
+
+// One row per telescope x its factors x camera, in the default order. A combination
 // whose figures give no result (a figure that is not above zero) is left out.
 std::vector<RankedSetup> rankSetups(const RankingQuestion &question);
 

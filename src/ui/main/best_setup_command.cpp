@@ -3,6 +3,7 @@
 // lists' own selection path and the Barlow box's own rule, so the boxes,
 // results and recent lists follow exactly as when the user picks it here.
 #include "app/advisor/advisor_settings.h"
+#include "app/advisor/one_shot_colour.h"
 #include "app/advisor/read_noise_store.h"
 #include "app/targets/framing_target.h"
 #include "optics/number_text.h"
@@ -53,6 +54,11 @@ BestSetupWindow *MainWindow::bestSetupWindow()
             return readNoise ? readNoise->typed(camera) : std::nullopt;
         });
         connect(readNoise, &ReadNoiseStore::changed, window, &BestSetupWindow::recompute);
+        QPointer<OneShotColourStore> colour = &oneShotColourStore();
+        window->setCameraIsColour([colour](const QString &camera) {
+            return colour ? colour->isColour(camera) : looksOneShotColour(camera);
+        });
+        connect(colour, &OneShotColourStore::changed, window, &BestSetupWindow::recompute);
         connect(window, &BestSetupWindow::applyChosen, this, &MainWindow::applyBestSetup);
         connect(window, &BestSetupWindow::markMineChosen, this, &MainWindow::showMyEquipment);
         connect(window, &BestSetupWindow::frameChosen, this,

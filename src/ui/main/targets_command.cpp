@@ -9,6 +9,7 @@
 #include "ui/main/main_window.h"
 #include "ui/planning/best/best_setup_window.h"
 #include "ui/planning/framing/framing_window.h"
+#include "ui/planning/night/night_window.h"
 #include "ui/planning/targets/targets_window.h"
 
 #include <QAction>
@@ -50,6 +51,11 @@ TargetsWindow *MainWindow::targetsWindow()
         connect(window, &TargetsWindow::bestSetupRequested, this, [this](const QString &name) {
             bestSetupWindow()->showTarget(name);
             onBestSetupChosen();
+        });
+        connect(window, &TargetsWindow::nightRequested, this, [this](const QString &name) {
+            NightWindow *night = nightWindow();
+            night->setTarget(name);
+            bringForward(night);
         });
         return window;
     });

@@ -10,11 +10,12 @@
 //   window frmBestSetup   targetBox txtBestTarget   targetLine lblBestTarget
 //   seeingBox txtBestSeeing   factorsBox txtMyFactors   setupTable tblBestSetups
 //   applyButton cmdBestApply   frameButton cmdBestFrame   hintLine lblBestHint
-//   markMineButton cmdBestMarkMine
+//   markMineButton cmdBestMarkMine   telescopeFactorsTable tblMyTelescopes
 #include "app/best/best_target.h"
 #include "app/best/owned_setups.h"
 #include "catalogue/records.h"
 
+#include <QHash>
 #include <QVector>
 #include <QWidget>
 #include <optional>
@@ -23,6 +24,7 @@ class AdvisorSettings;
 class BestSetupModel;
 class QAbstractItemModel;
 class SortableFiguresModel;
+class TelescopeFactorsTable;
 class OwnedEquipment;
 class Platform;
 class QLabel;
@@ -55,6 +57,8 @@ public:
     QLineEdit *targetBox = nullptr, *seeingBox = nullptr, *factorsBox = nullptr;
     QLabel *targetLine = nullptr, *hintLine = nullptr;
     QTableView *setupTable = nullptr;
+    // The user's telescopes with the reducers made for each.
+    TelescopeFactorsTable *telescopeFactorsTable = nullptr;
     QPushButton *applyButton = nullptr, *frameButton = nullptr, *markMineButton = nullptr;
     // The setups as the table shows them, in its order.
     QAbstractItemModel *setupModel() const;
@@ -62,6 +66,8 @@ public:
     // Read noise typed for a camera in the advisor: used in place of the
     // catalogue's figure, as the advisor and the comparison use it.
     void setTypedReadNoise(best::TypedReadNoise typed);
+    // Which cameras are one-shot colour ones, as the advisor keeps it.
+    void setCameraIsColour(best::CameraIsColour isColour);
     // Opens on an object, as the targets window asks.
     void showTarget(const QString &name);
     // The owner's tables after a change: the ranking is read again.
@@ -88,6 +94,10 @@ private:
     void connectControls();
     void onTargetTyped();
     void onFactorsTyped();
+    void onTelescopeFactorsTyped(const QString &telescope, const QString &text);
+    // Each telescope's own factors, read from the settings at first need.
+    const std::vector<optics::Decimal> &ownFactorsOf(const QString &telescope);
+    void showTelescopeFactors(const std::vector<best::OwnedTelescope> &telescopes);
     void apply();
     void frame();
     void showButtons();
@@ -102,9 +112,12 @@ private:
     Platform &m_platform;
     best::TargetLookup m_lookup;
     best::TypedReadNoise m_typedReadNoise;
+    best::CameraIsColour m_cameraIsColour;
     std::optional<sky::DeepSkyObject> m_target;
     std::vector<optics::Decimal> m_factors{optics::Decimal(1)};
     QStringList m_factorProblems;
+    QHash<QString, std::vector<optics::Decimal>> m_ownFactors; // by telescope name
+    QHash<QString, QStringList> m_ownFactorProblems;           // by telescope name
     BestSetupModel *m_model = nullptr;
     SortableFiguresModel *m_sorted = nullptr; // what the table shows
     bool m_recomputeQueued = false;

@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class OneShotColourStore;
 class ReadNoiseStore;
 
 class CompareSetupsWindow : public QWidget {
@@ -56,6 +57,9 @@ public:
 
     // Whether the main window has a complete setup to add.
     void setSetupAvailable(bool available);
+    // Which cameras are one-shot colour ones, as the advisor keeps it; the
+    // rows follow its changes.
+    void setOneShotColourStore(OneShotColourStore &store);
 
     void onAddCurrent();
     void onRemoveSetup();

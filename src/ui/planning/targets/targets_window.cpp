@@ -124,6 +124,10 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     frameButton->setEnabled(false);
     bestButton = named(new QPushButton(QStringLiteral("Best setup"), this), "cmdTargetBest");
     bestButton->setEnabled(false);
+    nightButton = named(new QPushButton(QStringLiteral("Night"), this), "cmdTargetNight");
+    nightButton->setEnabled(false);
+    nightButton->setToolTip(plainToolTip(
+        QStringLiteral("Opens the night window on the chosen object: when it is up in the dark.")));
     closeButton = named(new QPushButton(QStringLiteral("Close"), this), "cmdTargetClose");
 
     auto *filters = new QHBoxLayout;
@@ -142,6 +146,7 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     bottom->addWidget(countLabel, 1);
     bottom->addWidget(frameButton);
     bottom->addWidget(bestButton);
+    bottom->addWidget(nightButton);
     bottom->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
@@ -153,7 +158,7 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     hintLabel->hide();
     resize(1040, 560);
     window_keys::tabInOrder({findBox, typeList, magnitudeBox, fitList, tonightBox, targetTable, frameButton,
-                             bestButton, closeButton});
+                             bestButton, nightButton, closeButton});
 
     connect(findBox, &QLineEdit::textChanged, this, &TargetsWindow::refresh);
     connect(typeList, &QComboBox::currentIndexChanged, this, &TargetsWindow::refresh);
@@ -186,11 +191,17 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
             [this](const QModelIndex &current) {
                 frameButton->setEnabled(current.isValid());
                 bestButton->setEnabled(current.isValid());
+                nightButton->setEnabled(current.isValid());
             });
     connect(bestButton, &QPushButton::clicked, this, [this] {
         const QModelIndex current = m_sorted->mapToSource(targetTable->currentIndex());
         if (const sky::DeepSkyObject *object = m_model->objectAt(current.row()))
             Q_EMIT bestSetupRequested(object->displayName());
+    });
+    connect(nightButton, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = m_sorted->mapToSource(targetTable->currentIndex());
+        if (const sky::DeepSkyObject *object = m_model->objectAt(current.row()))
+            Q_EMIT nightRequested(object->displayName());
     });
     connect(frameButton, &QPushButton::clicked, this, &TargetsWindow::frameCurrent);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);

@@ -9,6 +9,7 @@
 // cboTargetType, magnitudeBox txtTargetMagnitude, fitList cboTargetFit,
 // fieldLabel lblTargetField, targetTable tblTargets, countLabel
 // lblTargetCount, hintLabel lblTargetHint, frameButton cmdTargetFrame, bestButton cmdTargetBest,
+// nightButton cmdTargetNight,
 // closeButton cmdTargetClose, tonightBox chkTargetTonight, tonightLabel
 // lblTargetTonight.
 //
@@ -54,7 +55,7 @@ public:
     QLabel *fieldLabel = nullptr, *countLabel = nullptr, *hintLabel = nullptr, *tonightLabel = nullptr;
     QCheckBox *tonightBox = nullptr;
     QTableView *targetTable = nullptr;
-    QPushButton *frameButton = nullptr, *bestButton = nullptr, *closeButton = nullptr;
+    QPushButton *frameButton = nullptr, *bestButton = nullptr, *nightButton = nullptr, *closeButton = nullptr;
     TargetTableModel *tableModel() const { return m_model; }
 
     // The main window's setup after each complete calculation pass.
@@ -76,6 +77,8 @@ Q_SIGNALS:
     void frameRequested(const targets::FramingTarget &target);
     // "Best setup": the user's own setups ranked for the object of that name.
     void bestSetupRequested(const QString &objectName);
+    // "Night": the night window on the object of that name.
+    void nightRequested(const QString &objectName);
 
 protected:
     void showEvent(QShowEvent *event) override;
