@@ -139,6 +139,7 @@ private Q_SLOTS:
     void sortsByValueWithMissingLast();
     void followsSetupChanges();
     void frameOpensFramingWindow();
+    void nightButtonOpensTheNightWindowOnTheObject();
     void frameFindsPictureOfTheObject();
     void knownNamesSendNoResolverRequest();
     void skyPictureDialogFindsKnownNames();
@@ -372,7 +373,7 @@ void TargetsWindowTest::frameOpensFramingWindow()
     QVERIFY(framing->isVisible());
     QCOMPARE(framing->targetBox->text(), QStringLiteral("NGC 7000"));
     QCOMPARE(framing->angleBox->text(), QStringLiteral("0.0")); // no angle known
-    QCOMPARE(framing->panelsAcrossBox->value(), 9); // the circle of its 120'
+    QCOMPARE(framing->panelsAcrossBox->value(), 9);             // the circle of its 120'
     QCOMPARE(framing->panelsDownBox->value(), 9);
     QVERIFY(framing->statusLine->text().contains(QStringLiteral("\"Get sky\" fetches one")));
 
@@ -395,6 +396,20 @@ void TargetsWindowTest::frameOpensFramingWindow()
     QCOMPARE(framing->angleBox->text(), QStringLiteral("0.0"));
     QCOMPARE(framing->panelsAcrossBox->value(), 1);
     QCOMPARE(framing->panelsDownBox->value(), 1);
+}
+
+void TargetsWindowTest::nightButtonOpensTheNightWindowOnTheObject()
+{
+    TargetsApp targets;
+    TargetsWindow &window = targets.open();
+    QCOMPARE(window.nightButton->objectName(), QStringLiteral("cmdTargetNight"));
+    AppFixture::type(window.findBox, QStringLiteral("crab"));
+    QVERIFY(window.nightButton->isEnabled());
+    QTest::mouseClick(window.nightButton, Qt::LeftButton);
+    auto *night = targets.app.form().findChild<NightWindow *>(QStringLiteral("frmNight"));
+    QVERIFY(night);
+    QVERIFY(night->isVisible());
+    QCOMPARE(night->targetBox->text(), QStringLiteral("M 1"));
 }
 
 void TargetsWindowTest::frameFindsPictureOfTheObject()
