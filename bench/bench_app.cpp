@@ -2,7 +2,12 @@
 // widgets: start-up to the first paint of both windows, one keystroke in the
 // aperture box with the relayout and repaint of both windows, and peak memory.
 // Each ratio is printed as a counter; peak memory is measured in child
-// processes (this binary run with --child=bare or --child=vistrel).
+// processes (this binary run with --child=bare or --child=vistrel). A whole
+// program's start, libraries and all, is measured in child processes too:
+// this binary run with --child=start against the bare program built alone
+// (startup_floor).
+#include "bare_program.h"
+
 #include "app/app_state.h"
 #include "support/test_platform.h"
 #include "ui/fov/field_of_view_window.h"
@@ -38,83 +43,9 @@ namespace {
 
 QString sourceDir() { return QStringLiteral(VISTREL_SOURCE_DIR); }
 
-// Counts paint events of the widgets it watches.
-class PaintWatch : public QObject {
-public:
-    int paints = 0;
-    void watch(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-void pumpUntil(const std::function<bool()> &done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// A bare program: a main window and a second window holding as many stock
-// widgets of the same kinds as the real program (lists, buttons, boxes,
-// labels, a menu bar), the second window showing a sky picture decoded at
-// start like any program's would. No settings, catalogue or calculation.
-struct BareProgram {
-    std::unique_ptr<QMainWindow> main;
-    std::unique_ptr<QWidget> second;
-    QLineEdit *box = nullptr;
-    QList<QLabel *> labels;
-
-    explicit BareProgram(int widgetCount)
-    {
-        const int before = QApplication::allWidgets().size();
-        main = std::make_unique<QMainWindow>();
-        for (const char *title : {"File", "Settings", "View", "Help", "Popup"})
-            main->menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
-        auto *client = new QWidget(main.get());
-        int place = 0;
-        auto put = [&](QWidget *w) {
-            w->setGeometry((place % 6) * 70, (place / 6) * 26, 66, 22);
-            ++place;
-            return w;
-        };
-        for (int i = 0; i < 6; ++i) {
-            auto *list = static_cast<QComboBox *>(put(new QComboBox(client)));
-            list->addItems({QStringLiteral("First entry"), QStringLiteral("Second entry")});
-        }
-        for (int i = 0; i < 15; ++i)
-            put(new QPushButton(QStringLiteral("Button"), client));
-        for (int i = 0; i < 10; ++i) {
-            auto *edit = static_cast<QLineEdit *>(put(new QLineEdit(QStringLiteral("12.5"), client)));
-            if (!box) box = edit;
-        }
-        for (int i = 0; i < 2; ++i) {
-            put(new QCheckBox(client));
-            put(new QRadioButton(QStringLiteral("Option"), client));
-        }
-        main->setCentralWidget(client);
-        main->resize(440, 560);
-        second = std::make_unique<QWidget>();
-        second->resize(360, 360);
-        auto *picture = new QLabel(second.get());
-        picture->setGeometry(0, 0, 360, 360);
-        picture->setScaledContents(true);
-        picture->setPixmap(QPixmap::fromImage(QImage(sourceDir() + "/data/M51 Whirlpool Galaxy.jpg")));
-        // Plain labels make up the rest of the count.
-        while (QApplication::allWidgets().size() - before < widgetCount) {
-            const bool onMain = labels.size() % 8 != 7;
-            auto *label = new QLabel(QStringLiteral("Label"), onMain ? client : second.get());
-            if (onMain)
-                put(label);
-            else
-                label->setGeometry(10, 10 + labels.size() * 2, 120, 16);
-            labels << label;
-        }
-    }
-};
+using bare::BareProgram;
+using bare::PaintWatch;
+using bare::pumpUntil;
 
 // The working folder with the shipped catalogue and pictures, prepared once
 // (as the launcher does before the first start), outside any measurement.
@@ -136,18 +67,20 @@ const QTemporaryDir &workingFolder()
 }
 
 // The real program on the shipped catalogue and pictures, each start with
-// settings of its own as on a first start.
+// settings of its own as on a first start. `folder` holds the working folder
+// "work" (by default the one prepared in this process).
 struct RealProgram {
     std::unique_ptr<TestPlatform> platform;
     AppState state;
     std::unique_ptr<MainWindow> form;
 
-    RealProgram()
+    explicit RealProgram(QString folder = QString())
     {
         static int starts = 0;
-        const QTemporaryDir &dir = workingFolder();
-        const QString settings = dir.filePath(QStringLiteral("settings-%1.ini").arg(++starts));
-        platform = std::make_unique<TestPlatform>(settings, dir.filePath("work"));
+        if (folder.isEmpty()) folder = workingFolder().path();
+        const QString settings = QDir(folder).filePath(
+            QStringLiteral("settings-%1-%2.ini").arg(QCoreApplication::applicationPid()).arg(++starts));
+        platform = std::make_unique<TestPlatform>(settings, QDir(folder).filePath("work"));
         form = std::make_unique<MainWindow>(*platform, state);
         form->startUp();
     }
@@ -173,7 +106,7 @@ double startBare(int widgets)
 {
     QElapsedTimer timer;
     timer.start();
-    BareProgram bare(widgets);
+    BareProgram bare(widgets, sourceDir());
     PaintWatch watch;
     watch.watch(bare.main.get());
     watch.watch(bare.second.get());
@@ -234,7 +167,7 @@ void typeKey(QWidget *box, int key, const QString &text)
 
 void BM_KeystrokeBare(benchmark::State &state)
 {
-    BareProgram bare(realWidgetCount());
+    BareProgram bare(realWidgetCount(), sourceDir());
     bare.main->show();
     bare.second->show();
     pumpUntil([] { return false; });
@@ -309,24 +242,69 @@ void BM_PeakMemory(benchmark::State &state)
 }
 BENCHMARK(BM_PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A whole program's start, from starting the process to the first paint of
+// both windows, with the loading of its libraries: Vistrel (this program run
+// with --child=start) against the bare program alone in a process that links
+// Qt Widgets only (startup_floor). Each ends at once after the paints and
+// reports its peak memory by then.
+struct ProcessStart {
+    double ms = 0;
+    long peakKib = 0;
+};
+
+ProcessStart startProcess(const QString &program, const QStringList &arguments)
+{
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(program, arguments);
+    child.waitForFinished(60000);
+    return {timer.nsecsElapsed() / 1e6, child.readAllStandardOutput().trimmed().toLong()};
+}
+
+void BM_ProgramStartup(benchmark::State &state)
+{
+    const QStringList floorArguments{QString::number(realWidgetCount()), sourceDir()};
+    const QStringList realArguments{QStringLiteral("--child=start:") + workingFolder().path()};
+    std::vector<double> floor, real;
+    ProcessStart floorStart, realStart;
+    for (auto _ : state) {
+        floorStart = startProcess(QStringLiteral(VISTREL_STARTUP_FLOOR), floorArguments);
+        realStart = startProcess(QCoreApplication::applicationFilePath(), realArguments);
+        floor.push_back(floorStart.ms);
+        real.push_back(realStart.ms);
+    }
+    state.counters["floor_ms"] = median(floor);
+    state.counters["vistrel_ms"] = median(real);
+    state.counters["ratio_to_floor"] = median(real) / median(floor);
+    state.counters["floor_MiB"] = floorStart.peakKib / 1024.0;
+    state.counters["vistrel_MiB"] = realStart.peakKib / 1024.0;
+}
+BENCHMARK(BM_ProgramStartup)->Unit(benchmark::kMillisecond)->Iterations(30);
+
 int runChild(const char *which)
 {
     if (std::strncmp(which, "bare:", 5) == 0) {
         startBare(std::atoi(which + 5));
+    } else if (std::strncmp(which, "start:", 6) == 0) {
+        RealProgram real(QString::fromLocal8Bit(which + 6));
+        PaintWatch watch;
+        watch.watch(real.form.get());
+        watch.watch(real.form->fieldOfViewWindow()->skyPicture);
+        real.form->show();
+        real.form->fieldOfViewWindow()->show();
+        pumpUntil([&] { return watch.paints >= 2; });
+        std::printf("%ld\n", bare::peakKib());
+        std::fflush(stdout);
+        // Ends as the floor program does, without taking the windows down.
+        std::_Exit(0);
     } else {
         RealProgram real;
         real.form->show();
         real.form->fieldOfViewWindow()->show();
         pumpUntil([] { return false; });
     }
-    // The peak resident size of this process image; unlike getrusage's
-    // figure it does not carry over the parent's size from before exec.
-    QFile status(QStringLiteral("/proc/self/status"));
-    long peakKib = 0;
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:")) peakKib = line.mid(6).trimmed().split(' ').value(0).toLong();
-    std::printf("%ld\n", peakKib);
+    std::printf("%ld\n", bare::peakKib());
     return 0;
 }
 

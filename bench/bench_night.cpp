@@ -27,9 +27,9 @@ sky::NightQuery berlinNight()
 }
 
 // A Fibonacci lattice: every part of the sky equally represented.
-std::vector<sky::CataloguePosition> spreadOverTheSky(int count)
+std::vector<optics::SkyPosition> spreadOverTheSky(int count)
 {
-    std::vector<sky::CataloguePosition> positions;
+    std::vector<optics::SkyPosition> positions;
     const double goldenAngle = 180.0 * (3.0 - std::sqrt(5.0));
     for (int i = 0; i < count; ++i) {
         const double z = 1.0 - 2.0 * (i + 0.5) / count;
@@ -41,7 +41,7 @@ std::vector<sky::CataloguePosition> spreadOverTheSky(int count)
 void fullNightForOneTarget(benchmark::State &state)
 {
     sky::NightQuery query = berlinNight();
-    query.target = sky::CataloguePosition{10.68, 41.27};
+    query.target = optics::SkyPosition{10.68, 41.27};
     for (auto _ : state) {
         sky::NightEvents night = sky::nightEvents(query);
         benchmark::DoNotOptimize(night);
@@ -49,20 +49,20 @@ void fullNightForOneTarget(benchmark::State &state)
 }
 BENCHMARK(fullNightForOneTarget)->Unit(benchmark::kMillisecond);
 
-std::vector<sky::CataloguePosition> shippedCatalogue()
+std::vector<optics::SkyPosition> shippedCatalogue()
 {
     const sky::DeepSkyReading reading =
         sky::readDeepSkyFile(QStringLiteral(VISTREL_SOURCE_DIR "/data/deep_sky.csv"));
-    std::vector<sky::CataloguePosition> positions;
+    std::vector<optics::SkyPosition> positions;
     for (const sky::DeepSkyObject &object : reading.objects)
-        positions.push_back({object.raDegrees, object.decDegrees});
+        positions.push_back(object.position);
     return positions.empty() ? spreadOverTheSky(catalogueSize) : positions;
 }
 
 void hoursTonightForCatalogue(benchmark::State &state)
 {
     const sky::NightQuery query = berlinNight();
-    const std::vector<sky::CataloguePosition> catalogue = shippedCatalogue();
+    const std::vector<optics::SkyPosition> catalogue = shippedCatalogue();
     state.counters["objects"] = double(catalogue.size());
     for (auto _ : state) {
         const qint64 from = sky::nightStartMsecs(query.evening, query.zone);
@@ -70,7 +70,7 @@ void hoursTonightForCatalogue(benchmark::State &state)
         const sky::HoursAboveTonight hours(query.site, sky::darkWindow(query.site, from, to, -18),
                                            query.minimumAltitudeDegrees);
         double total = 0;
-        for (const sky::CataloguePosition &object : catalogue)
+        for (const optics::SkyPosition &object : catalogue)
             total += hours.hoursAbove(object);
         benchmark::DoNotOptimize(total);
     }

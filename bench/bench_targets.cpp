@@ -3,7 +3,7 @@
 // and panels of all objects after a change of the field.
 #include "app/targets/target_filter.h"
 #include "app/targets/target_fits.h"
-#include "sky/deep_sky_catalogue.h"
+#include "sky/deep_sky_contents.h"
 #include "sky/name_index.h"
 
 #include <QFile>
@@ -13,11 +13,12 @@
 namespace {
 
 const QString shippedPath = QStringLiteral(VISTREL_SOURCE_DIR "/data/deep_sky.csv");
+const QString shippedOutlinesPath = QStringLiteral(VISTREL_SOURCE_DIR "/data/deep_sky_outlines.csv");
 
 void BM_LoadDeepSkyCatalogue(benchmark::State &state)
 {
     for (auto _ : state) {
-        auto contents = sky::loadDeepSky(shippedPath);
+        auto contents = sky::loadDeepSky(shippedPath, shippedOutlinesPath);
         benchmark::DoNotOptimize(contents);
     }
 }
@@ -63,7 +64,7 @@ BENCHMARK(BM_SplitLinesOnly)->Unit(benchmark::kMillisecond);
 // A name typed one letter at a time: the cost of the last keystroke.
 void BM_FilterOneKeystroke(benchmark::State &state)
 {
-    const auto contents = sky::loadDeepSky(shippedPath);
+    const auto contents = sky::loadDeepSky(shippedPath, shippedOutlinesPath);
     const auto field = optics::fieldSides(optics::Decimal(120), optics::Decimal(80));
     const targets::TargetFits fits = targets::targetFits(contents->reading.objects, field);
     targets::TargetFilter filter;
@@ -78,12 +79,12 @@ BENCHMARK(BM_FilterOneKeystroke)->Unit(benchmark::kMillisecond);
 // Every filter at once, the fit among them.
 void BM_FilterAllCriteria(benchmark::State &state)
 {
-    const auto contents = sky::loadDeepSky(shippedPath);
+    const auto contents = sky::loadDeepSky(shippedPath, shippedOutlinesPath);
     const auto field = optics::fieldSides(optics::Decimal(120), optics::Decimal(80));
     const targets::TargetFits fits = targets::targetFits(contents->reading.objects, field);
     targets::TargetFilter filter;
     filter.words = sky::foldedWords(u"ngc 1");
-    filter.group = targets::TypeGroup::Galaxies;
+    filter.types = {sky::ObjectType::Galaxy, sky::ObjectType::GalaxyGroup};
     filter.magnitudeLimit = 12;
     filter.fit = targets::FitChoice::FillsThirtyToNinety;
     for (auto _ : state) {
@@ -95,7 +96,7 @@ BENCHMARK(BM_FilterAllCriteria)->Unit(benchmark::kMillisecond);
 
 void BM_FitsForAllObjects(benchmark::State &state)
 {
-    const auto contents = sky::loadDeepSky(shippedPath);
+    const auto contents = sky::loadDeepSky(shippedPath, shippedOutlinesPath);
     const auto field = optics::fieldSides(optics::Decimal::fromPlainText(u"75.53"),
                                           optics::Decimal::fromPlainText(u"50.35"));
     for (auto _ : state) {

@@ -6,6 +6,8 @@ set(VISTREL_DATA_DIR "${CMAKE_INSTALL_FULL_DATADIR}/vistrel")
 set(VISTREL_BINARY "${CMAKE_INSTALL_FULL_LIBEXECDIR}/vistrel/vistrel")
 
 install(TARGETS vistrel RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vistrel)
+# The launcher seeds the working folder by the same rule as scripts/prepare-working-folder.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/seed-working-folder.sh VISTREL_SEEDING)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/vistrel-launcher.in ${CMAKE_BINARY_DIR}/vistrel-launcher @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/vistrel-launcher DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME vistrel)
 
@@ -18,9 +20,44 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 
 file(GLOB VISTREL_SKY_PICTURES ${PROJECT_SOURCE_DIR}/data/*.jpg)
-install(FILES ${PROJECT_SOURCE_DIR}/data/camera_data.dat ${PROJECT_SOURCE_DIR}/data/deep_sky.csv ${VISTREL_SKY_PICTURES}
+install(FILES ${PROJECT_SOURCE_DIR}/data/camera_data.dat ${PROJECT_SOURCE_DIR}/data/deep_sky.csv
+              ${PROJECT_SOURCE_DIR}/data/deep_sky_outlines.csv ${PROJECT_SOURCE_DIR}/data/README-deep-sky.md
+              ${VISTREL_SKY_PICTURES}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vistrel)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/vistrel/docs)
+
+# The notices of the program, its data and what is linked into it, in
+# Debian's machine-readable format; the changelog and the manual page,
+# compressed as Debian expects (gzip -9, no name or time stamp inside).
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(VISTREL_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+set(VISTREL_MANPAGE_GZ ${CMAKE_BINARY_DIR}/packaging/vistrel.1.gz)
+foreach(pair "changelog;${VISTREL_CHANGELOG_GZ}" "vistrel.1;${VISTREL_MANPAGE_GZ}")
+  list(GET pair 0 source)
+  list(GET pair 1 compressed)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
+    COMMAND gzip -9 -n -c ${CMAKE_CURRENT_LIST_DIR}/${source} > ${compressed}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${source} VERBATIM)
+endforeach()
+add_custom_target(vistrel_package_docs ALL DEPENDS ${VISTREL_CHANGELOG_GZ} ${VISTREL_MANPAGE_GZ})
+# scripts/package builds only the program; its documents come with it.
+add_dependencies(vistrel vistrel_package_docs)
+install(FILES ${VISTREL_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${VISTREL_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Libraries linked into the program statically. Each needs its stanza in
+# packaging/copyright, whose Files field is the library's file name; the
+# packaging test checks that every one here has it. A library added to the
+# program's link (a FITS or WCS library, say) joins this list only when it is
+# linked statically: shared ones bring their notices in their own packages.
+set(VISTREL_STATIC_LIBRARIES)
+foreach(library ${BID_LIBRARY} ${ERFA_LIBRARY})
+  if(library MATCHES "\\.a$")
+    get_filename_component(name ${library} NAME)
+    list(APPEND VISTREL_STATIC_LIBRARIES ${name})
+  endif()
+endforeach()
 
 # A Debian package: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME vistrel)
@@ -28,10 +65,15 @@ set(CPACK_PACKAGE_VENDOR "Pellamar")
 set(CPACK_PACKAGE_CONTACT "Pellamar <vistrel@pellamar.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Imaging calculator for a camera behind a telescope")
 set(CPACK_PACKAGE_DESCRIPTION "Pick a telescope and a camera from an editable catalogue, or type their
-figures, and see at once the chip size, the effective focal length and focal
-ratio, the image scale, the field of view, the critical focus zone and an
-exposure target. A second window lays the field of view over a sky picture
-at true scale.")
+figures, and the main window shows at once the chip size, the effective focal
+length and focal ratio, the image scale, the field of view, the critical focus
+zone and an exposure target. The field of view window lays the field over a
+sky picture at true scale.
+.
+Planning windows: find equipment; the sampling and exposure advisor; framing
+and mosaic; compare setups; targets from the OpenNGC deep-sky catalogue; the
+night at your site, with darkness, altitude and the Moon; the best setup for
+a target; and the frame from your camera.")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://pellamar.org/vistrel")
 # The program and its launcher carry the data folder's full path, so the
 # package installs exactly where the build was configured to (scripts/package

@@ -6,6 +6,7 @@
 #include "sky/deep_sky_reader.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,7 +21,17 @@ QString shippedPath()
     return qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky.csv");
 }
 
-QByteArray withHeader(const QByteArray &lines) { return deepSkyHeader().toUtf8() + "\n" + lines; }
+QString shippedOutlinesPath()
+{
+    return qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky_outlines.csv");
+}
+
+// The columns as files of earlier versions have them, which still read.
+QByteArray withHeader(const QByteArray &lines)
+{
+    return "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n" +
+           lines;
+}
 
 } // namespace
 
@@ -33,6 +44,8 @@ private Q_SLOTS:
     void damagedLinesAreNamed_data();
     void damagedLinesAreNamed();
     void quotedFieldsAndLineEnds();
+    void columnsFoundByName_data();
+    void columnsFoundByName();
     void missingFileSaysWhy();
     void loadsOnceOnWorkerThread();
 };
@@ -75,12 +88,14 @@ void DeepSkyCatalogueTest::shippedAndromedaFigures()
     QCOMPARE(m31->identifier, QStringLiteral("NGC 224"));
     QCOMPARE(m31->commonNames, QStringList{QStringLiteral("Andromeda Galaxy")});
     QCOMPARE(m31->type, ObjectType::Galaxy);
-    QCOMPARE(m31->raDegrees, 10.684792);
-    QCOMPARE(m31->decDegrees, 41.269056);
+    QCOMPARE(m31->position.raDegrees, 10.684792);
+    QCOMPARE(m31->position.decDegrees, 41.269056);
     QCOMPARE(m31->majorAxis->toString(), QStringLiteral("177.83"));
     QCOMPARE(m31->minorAxis->toString(), QStringLiteral("69.66"));
     QCOMPARE(*m31->positionAngle, 35.0);
-    QCOMPARE(*m31->magnitude, 4.36);
+    QCOMPARE(*m31->magnitude, 3.44);
+    QCOMPARE(m31->band, MagnitudeBand::V);
+    QCOMPARE(*m31->surfaceBrightness, 23.63);
     // An object the source gives no size or magnitude keeps them absent.
     const DeepSkyObject *ic1 = contents->find(u"IC 1");
     QVERIFY(ic1);
@@ -139,7 +154,7 @@ void DeepSkyCatalogueTest::quotedFieldsAndLineEnds()
     QCOMPARE(reading.objects.size(), size_t(1));
     QCOMPARE(reading.objects[0].commonNames,
              (QStringList{QStringLiteral("Bode's \"Galaxy\", the one"), QStringLiteral("Nébuleuse")}));
-    QCOMPARE(reading.objects[0].decDegrees, -2.0);
+    QCOMPARE(reading.objects[0].position.decDegrees, -2.0);
     QVERIFY(!reading.objects[0].minorAxis);
     QVERIFY(!reading.objects[0].positionAngle);
 
@@ -147,6 +162,51 @@ void DeepSkyCatalogueTest::quotedFieldsAndLineEnds()
     QVERIFY(wrongHeader.objects.empty());
     QCOMPARE(wrongHeader.problems.size(), size_t(1));
     QCOMPARE(wrongHeader.problems[0].line, 1);
+}
+
+void DeepSkyCatalogueTest::columnsFoundByName_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown"); // designations | band | surface brightness, or the problem
+    const QByteArray shipped = deepSkyHeader().toUtf8() + "\n";
+    QTest::newRow("shipped columns")
+        << shipped + "NGC 2239,,NGC 2244; IC 9,,cluster with nebula,97.98,4.94,4.8,V,22.5,"
+                     "9.3,,\n"
+        << QStringLiteral("NGC 2244+IC 9|4.8 V|22.5");
+    QTest::newRow("blue magnitude") << shipped + "NGC 4501,M 88,,,galaxy,187.99,14.42,10.24,B,,6.9,3.7,140\n"
+                                    << QStringLiteral("|10.2 B|");
+    QTest::newRow("columns in another order, one unknown")
+        << QByteArray("dec,ra,type,note,identifier,magnitude\n2,1,galaxy,hello,NGC 9,8\n")
+        << QStringLiteral("|8.0|");
+    QTest::newRow("band neither V nor B") << shipped + "NGC 9,,,,galaxy,1,2,8,R,,,,\n"
+                                          << QStringLiteral("Line 2: band \"R\" is neither V nor B");
+    QTest::newRow("surface brightness text")
+        << shipped + "NGC 9,,,,galaxy,1,2,8,V,dim,,,\n"
+        << QStringLiteral("Line 2: surface brightness \"dim\" is not a number");
+    QTest::newRow("a needed column missing")
+        << QByteArray("identifier,type,ra\nNGC 9,galaxy,1\n")
+        << QStringLiteral("Line 1: the first line is not the catalogue's column header");
+    QTest::newRow("a column twice") << QByteArray("identifier,type,ra,dec,ra\nNGC 9,galaxy,1,2,3\n")
+                                    << QStringLiteral(
+                                           "Line 1: the first line is not the catalogue's column header");
+}
+
+void DeepSkyCatalogueTest::columnsFoundByName()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    const DeepSkyReading reading = readDeepSky(file);
+    if (!reading.problems.empty()) {
+        QVERIFY(reading.objects.empty());
+        QCOMPARE(problemsText(reading), shown);
+        return;
+    }
+    QCOMPARE(reading.objects.size(), size_t(1));
+    const DeepSkyObject &object = reading.objects[0];
+    const QString surface = object.surfaceBrightness ? QString::number(*object.surfaceBrightness) : QString();
+    QCOMPARE(QStringList({object.designations.join(u'+'), magnitudeText(object, QLocale::c()), surface})
+                 .join(u'|'),
+             shown);
 }
 
 void DeepSkyCatalogueTest::missingFileSaysWhy()
@@ -159,7 +219,7 @@ void DeepSkyCatalogueTest::missingFileSaysWhy()
 
 void DeepSkyCatalogueTest::loadsOnceOnWorkerThread()
 {
-    DeepSkyCatalogue catalogue(shippedPath());
+    DeepSkyCatalogue catalogue(shippedPath(), shippedOutlinesPath());
     QVERIFY(!catalogue.isLoaded()); // nothing read before it is asked for
     QSignalSpy loaded(&catalogue, &DeepSkyCatalogue::loaded);
     catalogue.load();
@@ -173,7 +233,7 @@ void DeepSkyCatalogueTest::loadsOnceOnWorkerThread()
     QCOMPARE(loaded.count(), 1);
 
     // Asked for at once, the contents are there without waiting for the signal.
-    DeepSkyCatalogue direct(shippedPath());
+    DeepSkyCatalogue direct(shippedPath(), shippedOutlinesPath());
     QVERIFY(direct.contents().find(u"M 42"));
 }
 

@@ -23,9 +23,9 @@ sky::NightQuery berlinNight(const QDate &evening)
 }
 
 // Many objects spread over the sky.
-std::vector<sky::CataloguePosition> manyObjects(int count)
+std::vector<optics::SkyPosition> manyObjects(int count)
 {
-    std::vector<sky::CataloguePosition> objects;
+    std::vector<optics::SkyPosition> objects;
     for (int i = 0; i < count; ++i)
         objects.push_back(
             {std::fmod(i * 137.508, 360.0), std::asin(1.0 - 2.0 * (i + 0.5) / count) * 180 / M_PI});
@@ -45,7 +45,7 @@ private Q_SLOTS:
 void HoursTonightTest::everyObjectGetsItsHours()
 {
     const sky::NightQuery night = berlinNight(QDate(2025, 12, 20));
-    const std::vector<sky::CataloguePosition> objects = manyObjects(2000);
+    const std::vector<optics::SkyPosition> objects = manyObjects(2000);
     night::HoursTonightJob job;
     QSignalSpy finished(&job, &night::HoursTonightJob::finished);
     job.start(night, objects);
@@ -67,7 +67,7 @@ void HoursTonightTest::everyObjectGetsItsHours()
 
 void HoursTonightTest::aNewNightReplacesTheRunningOne()
 {
-    const std::vector<sky::CataloguePosition> objects = manyObjects(20000);
+    const std::vector<optics::SkyPosition> objects = manyObjects(20000);
     night::HoursTonightJob job;
     QSignalSpy finished(&job, &night::HoursTonightJob::finished);
     job.start(berlinNight(QDate(2025, 6, 21)), objects); // no astronomical darkness: all zero

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void rulesMatchTheLayers_data();
     void rulesMatchTheLayers();
     void sourcesFollowTheDirection();
+    void plainContentsStartNoThreads_data();
+    void plainContentsStartNoThreads();
 };
 
 void IncludeDirectionTest::rulesMatchTheLayers_data()
@@ -156,6 +158,35 @@ void IncludeDirectionTest::sourcesFollowTheDirection()
     }
     QVERIFY(files > 50);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+void IncludeDirectionTest::plainContentsStartNoThreads_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::newRow("the targets filter") << "app/targets/target_filter.h";
+    QTest::newRow("the deep-sky contents") << "sky/deep_sky_contents.h";
+}
+
+// A header of plain data pulls in no threads, however deep its includes go.
+void IncludeDirectionTest::plainContentsStartNoThreads()
+{
+    QFETCH(QString, header);
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*[<\"]([^>\"]+)[>\"]"));
+    QStringList toRead{header}, read;
+    while (!toRead.isEmpty()) {
+        const QString next = toRead.takeFirst();
+        if (read.contains(next)) continue;
+        read << next;
+        QFile file(sourceDir() + QStringLiteral("/src/") + next);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(next));
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QString target = include.match(QString::fromUtf8(line)).captured(1);
+            QVERIFY2(target != QLatin1String("thread") && target != QLatin1String("future"),
+                     qPrintable(QStringLiteral("%1 includes <%2>").arg(next, target)));
+            if (target.contains(u'/') && QFile::exists(sourceDir() + QStringLiteral("/src/") + target))
+                toRead << target;
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(IncludeDirectionTest)

@@ -1,7 +1,7 @@
 // Names typed the many ways people type them find the one object they mean,
 // from the shipped catalogue; ambiguous or unknown names find nothing, so that
 // they can go to the online resolver; the search list's word matching.
-#include "sky/deep_sky_catalogue.h"
+#include "sky/deep_sky_contents.h"
 #include "sky/name_index.h"
 
 #include <QTest>
@@ -51,8 +51,8 @@ void NameIndexTest::spellingsFindTheObject_data()
         QTest::newRow(typed) << QString::fromLatin1(typed) << m31;
     QTest::newRow("IC by number") << QStringLiteral("ic434") << QStringLiteral("IC 434");
     QTest::newRow("Messier only in the names") << QStringLiteral("M102") << QStringLiteral("NGC 5866");
-    QTest::newRow("Messier-only object") << QStringLiteral("m45") << QStringLiteral("M 45");
-    QTest::newRow("common name") << QStringLiteral("pleiades") << QStringLiteral("M 45");
+    QTest::newRow("Messier number from the addendum") << QStringLiteral("m45") << QStringLiteral("Mel 22");
+    QTest::newRow("common name") << QStringLiteral("pleiades") << QStringLiteral("Mel 22");
     QTest::newRow("one of two common names") << QStringLiteral("orion nebula") << QStringLiteral("NGC 1976");
     QTest::newRow("suffix letter") << QStringLiteral("NGC 5195") << QStringLiteral("NGC 5195");
     QTest::newRow("component") << QStringLiteral("ic 80 ned 01") << QStringLiteral("IC 80 NED01");

@@ -157,7 +157,7 @@ void TestNightSky::culminationAltitude()
         query(site, site.latitudeDegrees < 0 ? "Australia/Sydney" : "America/Denver", QDate(2025, 6, 20));
     if (site.latitudeDegrees > 0)
         q.evening = QDate(2025, 12, 20); // long northern night; 18 h culminates in daylight then
-    q.target = CataloguePosition{site.latitudeDegrees > 0 ? 90.0 : 270.0, declination};
+    q.target = optics::SkyPosition{site.latitudeDegrees > 0 ? 90.0 : 270.0, declination};
     const NightEvents night = nightEvents(q);
     QVERIFY(night.highestTime);
     QVERIFY(*night.highestTime > night.dark.front().startMsecs &&
@@ -195,7 +195,7 @@ void TestNightSky::targetChainsAgree()
 {
     // ERFA's one-call chain, the chain with one context for Sun, Moon and target, and the
     // hourly context turned to each instant all give the same altitudes (to 0.1 arc-second).
-    const CataloguePosition m31{10.6847, 41.2690};
+    const optics::SkyPosition m31{10.6847, 41.2690};
     SiteSky sky(sydney);
     for (int minutes = 0; minutes < 24 * 60; minutes += 37) {
         const qint64 t = utcMsecs(2025, 10, 1, 0, 0) + qint64(minutes) * 60000;
@@ -215,7 +215,7 @@ void TestNightSky::targetChainsAgree()
 void TestNightSky::noDarknessAtLatitude56InJune()
 {
     NightQuery q = query(denmark, "Europe/Copenhagen", QDate(2025, 6, 21));
-    q.target = CataloguePosition{280.0, 38.8};
+    q.target = optics::SkyPosition{280.0, 38.8};
     const NightEvents astronomical = nightEvents(q);
     QVERIFY(!astronomical.dusk && !astronomical.dawn);
     QVERIFY(astronomical.dark.empty());
@@ -236,7 +236,7 @@ void TestNightSky::noDarknessAtLatitude56InJune()
 void TestNightSky::circumpolarTargetIsUpAllDarkWindow()
 {
     NightQuery q = query(berlin, "Europe/Berlin", QDate(2025, 11, 15));
-    q.target = CataloguePosition{37.95, 89.26}; // near the pole
+    q.target = optics::SkyPosition{37.95, 89.26}; // near the pole
     q.minimumAltitudeDegrees = 30;
     const NightEvents night = nightEvents(q);
     QVERIFY(night.darkHours > 10);
@@ -248,7 +248,7 @@ void TestNightSky::circumpolarTargetIsUpAllDarkWindow()
 void TestNightSky::targetThatNeverRises()
 {
     NightQuery q = query(berlin, "Europe/Berlin", QDate(2025, 11, 15));
-    q.target = CataloguePosition{201.37, -47.48}; // too far south for 52.5 N
+    q.target = optics::SkyPosition{201.37, -47.48}; // too far south for 52.5 N
     q.minimumAltitudeDegrees = 0;
     const NightEvents night = nightEvents(q);
     QVERIFY(night.targetAbove.empty());
@@ -260,7 +260,7 @@ void TestNightSky::targetThatNeverRises()
 void TestNightSky::southernHemisphereWinterNight()
 {
     NightQuery q = query(sydney, "Australia/Sydney", QDate(2025, 6, 21));
-    q.target = CataloguePosition{83.82, -5.39}; // sets in the evening twilight in June
+    q.target = optics::SkyPosition{83.82, -5.39}; // sets in the evening twilight in June
     const NightEvents night = nightEvents(q);
     QVERIFY(night.dusk && night.dawn);
     const QTime dusk = QDateTime::fromMSecsSinceEpoch(*night.dusk, q.zone).time();
@@ -295,7 +295,7 @@ void TestNightSky::settingAndRisingAgainGivesTwoIntervals()
 {
     // A target low in the north at 52.5 N sets after dusk and rises before dawn in a winter night.
     NightQuery q = query(berlin, "Europe/Berlin", QDate(2025, 12, 20));
-    q.target = CataloguePosition{279.23, 38.78}; // culminates in daytime, lowest near midnight
+    q.target = optics::SkyPosition{279.23, 38.78}; // culminates in daytime, lowest near midnight
     q.minimumAltitudeDegrees = 15;
     const NightEvents night = nightEvents(q);
     QCOMPARE(night.targetAbove.size(), size_t(2));
@@ -315,7 +315,7 @@ void TestNightSky::moonFiguresAtMiddleOfDarkWindow()
 {
     // Night of the full Moon of 2024-03-25: the Moon is up nearly all night and almost full.
     NightQuery q = query(washington, "America/New_York", QDate(2024, 3, 24));
-    q.target = CataloguePosition{191.0, 0.0}; // near the Moon's place that night
+    q.target = optics::SkyPosition{191.0, 0.0}; // near the Moon's place that night
     const NightEvents night = nightEvents(q);
     QVERIFY(night.moonIlluminatedFraction > 0.99);
     QCOMPARE(night.moonInstantMsecs, night.dark.front().startMsecs +
@@ -348,7 +348,7 @@ void TestNightSky::fastFormAgreesWithFullChain()
     QFETCH(QByteArray, zone);
     QFETCH(QDate, evening);
 
-    const CataloguePosition objects[] = {
+    const optics::SkyPosition objects[] = {
         {10.68, 41.27},  {83.82, -5.39},  {201.37, -47.48}, {279.23, 38.78}, {37.95, 89.26},  {148.89, 69.07},
         {250.42, 36.46}, {299.90, 22.72}, {187.70, 12.39},  {6.02, -72.08},  {95.99, -52.70}, {345.0, -30.0},
         {120.0, 0.0},    {300.0, 60.0},   {210.8, 54.35},   {56.75, 24.12},
@@ -357,7 +357,7 @@ void TestNightSky::fastFormAgreesWithFullChain()
     q.minimumAltitudeDegrees = 30;
     const NightEvents sunOnly = nightEvents(q);
     const HoursAboveTonight fast(site, sunOnly.dark, q.minimumAltitudeDegrees);
-    for (const CataloguePosition &object : objects) {
+    for (const optics::SkyPosition &object : objects) {
         q.target = object;
         const double full = nightEvents(q).hoursAbove;
         const double quick = fast.hoursAbove(object);

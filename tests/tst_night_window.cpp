@@ -115,7 +115,7 @@ void NightWindowTest::siteAndTargetGiveTheNight()
     query.zone = QTimeZone("Europe/Berlin");
     query.evening = QDate(2025, 12, 20);
     query.minimumAltitudeDegrees = 15;
-    query.target = sky::CataloguePosition{279.234583, 38.783611};
+    query.target = optics::SkyPosition{279.234583, 38.783611};
     const sky::NightEvents night = sky::nightEvents(query);
     QCOMPARE(result(window, "lblDusk"), night::clockTime(*night.dusk, query.zone));
     QCOMPARE(result(window, "lblDawn"), night::clockTime(*night.dawn, query.zone));

@@ -90,8 +90,9 @@ void PlanningKeysTest::tabFollowsTheLayout_data()
     // No deep-sky catalogue in the working folder: no object to frame.
     QTest::newRow("targets") << "view_targets"
                              << "frmTargets"
-                             << QStringList{"txtTargetFind", "cboTargetType", "txtTargetMagnitude",
-                                            "cboTargetFit",  "tblTargets",    "cmdTargetClose"};
+                             << QStringList{"txtTargetFind",        "cboTargetType", "txtTargetMagnitude",
+                                            "chkTargetNoMagnitude", "cboTargetFit",  "tblTargets",
+                                            "cmdTargetClose"};
     // Scope A and Cam A marked as the user's own: a setup to use, no target to frame.
     QTest::newRow("best setup") << "view_bestSetup"
                                 << "frmBestSetup"

@@ -43,26 +43,140 @@ void TargetFitTest::fillAndPanels_data()
     QTest::addColumn<QString>("fill");  // empty: none
     QTest::addColumn<QString>("panels");
     // The field is 3 x 2 degrees unless said otherwise.
-    QTest::newRow("exactly the long side") << "180" << "120" << "180" << "60" << "30" << "100" << "1";
-    QTest::newRow("exactly the short side") << "180" << "120" << "90" << "120" << "30" << "100" << "1";
-    QTest::newRow("a hair over one panel") << "180" << "120" << "180.01" << "60" << "30" << "100" << "2 x 1";
-    QTest::newRow("exactly two panels across") << "180" << "120" << "342" << "60" << "30" << "190" << "2 x 1";
-    QTest::newRow("just past two panels") << "180" << "120" << "342.01" << "60" << "30" << "190" << "3 x 1";
-    QTest::newRow("exactly two panels down") << "180" << "120" << "100" << "228" << "30" << "190" << "1 x 2";
-    QTest::newRow("field given upright") << "120" << "180" << "342" << "228" << "30" << "190" << "2 x 2";
-    QTest::newRow("tiny fill rounds to 0") << "180" << "120" << "0.5" << "0.3" << "30" << "0" << "1";
-    QTest::newRow("short side decides") << "200" << "100" << "49" << "" << "30" << "49" << "1";
-    QTest::newRow("half per cent to even") << "1000" << "1000" << "5" << "" << "30" << "0" << "1";
-    QTest::newRow("half per cent up to even") << "1000" << "1000" << "15" << "" << "30" << "2" << "1";
-    QTest::newRow("one axis stands for both") << "60" << "40" << "50" << "" << "30" << "125" << "1 x 2";
-    QTest::newRow("minor axis alone") << "60" << "40" << "" << "50" << "30" << "125" << "1 x 2";
-    QTest::newRow("M 31 in a small field") << "75.5" << "50.3" << "177.83" << "69.66" << "30" << "236" << "3 x 2";
+    QTest::newRow("exactly the long side") << "180"
+                                           << "120"
+                                           << "180"
+                                           << "60"
+                                           << "30"
+                                           << "100"
+                                           << "1";
+    QTest::newRow("exactly the short side") << "180"
+                                            << "120"
+                                            << "90"
+                                            << "120"
+                                            << "30"
+                                            << "100"
+                                            << "1";
+    QTest::newRow("a hair over one panel") << "180"
+                                           << "120"
+                                           << "180.01"
+                                           << "60"
+                                           << "30"
+                                           << "100"
+                                           << "2 x 1";
+    QTest::newRow("exactly two panels across") << "180"
+                                               << "120"
+                                               << "342"
+                                               << "60"
+                                               << "30"
+                                               << "190"
+                                               << "2 x 1";
+    QTest::newRow("just past two panels") << "180"
+                                          << "120"
+                                          << "342.01"
+                                          << "60"
+                                          << "30"
+                                          << "190"
+                                          << "3 x 1";
+    QTest::newRow("exactly two panels down") << "180"
+                                             << "120"
+                                             << "100"
+                                             << "228"
+                                             << "30"
+                                             << "190"
+                                             << "1 x 2";
+    QTest::newRow("field given upright") << "120"
+                                         << "180"
+                                         << "342"
+                                         << "228"
+                                         << "30"
+                                         << "190"
+                                         << "2 x 2";
+    QTest::newRow("tiny fill rounds to 0") << "180"
+                                           << "120"
+                                           << "0.5"
+                                           << "0.3"
+                                           << "30"
+                                           << "0"
+                                           << "1";
+    QTest::newRow("short side decides") << "200"
+                                        << "100"
+                                        << "49"
+                                        << ""
+                                        << "30"
+                                        << "49"
+                                        << "1";
+    QTest::newRow("half per cent to even") << "1000"
+                                           << "1000"
+                                           << "5"
+                                           << ""
+                                           << "30"
+                                           << "0"
+                                           << "1";
+    QTest::newRow("half per cent up to even") << "1000"
+                                              << "1000"
+                                              << "15"
+                                              << ""
+                                              << "30"
+                                              << "2"
+                                              << "1";
+    QTest::newRow("one axis stands for both") << "60"
+                                              << "40"
+                                              << "50"
+                                              << ""
+                                              << "30"
+                                              << "125"
+                                              << "1 x 2";
+    QTest::newRow("minor axis alone") << "60"
+                                      << "40"
+                                      << ""
+                                      << "50"
+                                      << "30"
+                                      << "125"
+                                      << "1 x 2";
+    QTest::newRow("M 31 in a small field") << "75.5"
+                                           << "50.3"
+                                           << "177.83"
+                                           << "69.66"
+                                           << "30"
+                                           << "236"
+                                           << "3 x 2";
     // Without a position angle, the circle of the major axis.
-    QTest::newRow("no angle: circle of the major axis") << "180" << "120" << "150" << "20" << "" << "125" << "1 x 2";
-    QTest::newRow("no angle: circle just held") << "180" << "120" << "120" << "50" << "" << "100" << "1";
-    QTest::newRow("no angle, upright field") << "120" << "180" << "200" << "100" << "" << "167" << "2 x 2";
-    QTest::newRow("no angle, minor axis alone") << "60" << "40" << "" << "30" << "" << "75" << "1";
-    QTest::newRow("no size") << "180" << "120" << "" << "" << "30" << "" << "";
+    QTest::newRow("no angle: circle of the major axis") << "180"
+                                                        << "120"
+                                                        << "150"
+                                                        << "20"
+                                                        << ""
+                                                        << "125"
+                                                        << "1 x 2";
+    QTest::newRow("no angle: circle just held") << "180"
+                                                << "120"
+                                                << "120"
+                                                << "50"
+                                                << ""
+                                                << "100"
+                                                << "1";
+    QTest::newRow("no angle, upright field") << "120"
+                                             << "180"
+                                             << "200"
+                                             << "100"
+                                             << ""
+                                             << "167"
+                                             << "2 x 2";
+    QTest::newRow("no angle, minor axis alone") << "60"
+                                                << "40"
+                                                << ""
+                                                << "30"
+                                                << ""
+                                                << "75"
+                                                << "1";
+    QTest::newRow("no size") << "180"
+                             << "120"
+                             << ""
+                             << ""
+                             << "30"
+                             << ""
+                             << "";
 }
 
 void TargetFitTest::fillAndPanels()
@@ -143,22 +257,23 @@ void TargetFitTest::framingAngleTurnsLongAxis()
     QCOMPARE(optics::framingAngle(known ? std::optional<double>(objectAngle) : std::nullopt), framing);
 }
 
-// An outline measured at every whole degree: the angle that needs the fewest
-// panels wins, and of as few panels the smaller fill.
+// An outline measured at every whole degree decides over the axes: the angle
+// that needs the fewest panels, with the fill and panels there.
 void TargetFitTest::outlineFramedAtItsBestDegree()
 {
     const auto field = optics::fieldSides(d("180"), d("120"));
+    auto outline = std::make_shared<optics::OutlineShape>();
+    for (optics::OutlineExtent &extent : outline->extents)
+        extent = {300, 300, {}};
+    outline->extents[120] = {160, 100, {}}; // one panel, 89 %
     optics::ObjectShape shape = optics::objectShape(d("400"), d("10"), 0.0);
-    for (int angle = 0; angle < 180; ++angle)
-        shape.outline.push_back(optics::extentOf(d("300"), d("300")));
-    shape.outline[37] = optics::extentOf(d("170"), d("100"));  // one panel, 94 %
-    shape.outline[120] = optics::extentOf(d("160"), d("100")); // one panel, 89 %
-    shape.outline[150] = optics::extentOf(d("150"), d("110")); // one panel, 92 %
+    shape.outline = outline;
     const std::optional<optics::TargetFit> fit = optics::fitOf(*field, shape);
     QVERIFY(fit);
     QCOMPARE(fit->framingAngle, 120.0);
     QCOMPARE(fit->fillPercent, 89LL);
     QCOMPARE(optics::panelText(fit->panels), QStringLiteral("1"));
+    QVERIFY(fit->centre);
 }
 
 QTEST_GUILESS_MAIN(TargetFitTest)

@@ -6,6 +6,7 @@
 // requests), and the framing picture outlines the catalogue's objects. With a
 // site kept by the night window, each object's hours tonight are listed and
 // "Up tonight" keeps those up for an hour or more.
+#include "optics/sky_projection.h"
 #include "sky/deep_sky_catalogue.h"
 #include "sky/night_events.h"
 #include "support/app_fixture.h"
@@ -144,6 +145,7 @@ private Q_SLOTS:
     void knownNamesSendNoResolverRequest();
     void skyPictureDialogFindsKnownNames();
     void outlinesOnPictureWithCoordinates();
+    void outlineDecidesFitFrameAndDrawing();
     void damagedCatalogueIsReported();
     void hoursTonightAtTheNightWindowsSite();
     void noSiteNoHoursTonight();
@@ -172,9 +174,14 @@ void TargetsWindowTest::opensFromMenuAndReadsCatalogueThen()
              (QStringList{QStringLiteral("Any size"), QStringLiteral("Fits in one panel"),
                           QStringLiteral("Fills 30 to 90 %")}));
     QCOMPARE(itemsOf(window->typeList),
-             (QStringList{QStringLiteral("All"), QStringLiteral("Galaxies"), QStringLiteral("Nebulae"),
-                          QStringLiteral("Clusters"), QStringLiteral("Planetary nebulae"),
-                          QStringLiteral("Supernova remnants"), QStringLiteral("Other")}));
+             (QStringList{"All types", "Nebulae", "   Emission nebulae and HII regions",
+                          "   Reflection nebulae", "   Dark nebulae", "   Clusters with nebula",
+                          "   Planetary nebulae", "   Supernova remnants", "Galaxies", "   Single galaxies",
+                          "   Galaxy pairs and groups", "Star clusters", "   Open clusters",
+                          "   Globular clusters", "   Asterisms and star groups", "Other"}));
+    QCOMPARE(window->noMagnitudeBox->objectName(), QStringLiteral("chkTargetNoMagnitude"));
+    QCOMPARE(window->noMagnitudeBox->text(), QStringLiteral("Include objects without a magnitude"));
+    QVERIFY(window->noMagnitudeBox->isChecked());
     // M 31's row as shown.
     targets.window = window;
     QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::MessierColumn),
@@ -197,11 +204,30 @@ void TargetsWindowTest::shippedCatalogueIsListed()
     QFile shipped(qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/deep_sky.csv"));
     QVERIFY(shipped.open(QIODevice::ReadOnly));
     TargetsApp targets(shipped.readAll());
+    QFile outlines(qEnvironmentVariable("VISTREL_SOURCE_DIR") +
+                   QStringLiteral("/data/deep_sky_outlines.csv"));
+    QVERIFY(outlines.open(QIODevice::ReadOnly));
+    targets.app.writeFile(QStringLiteral("deep_sky_outlines.csv"), outlines.readAll());
     TargetsWindow &window = targets.open();
-    QVERIFY(window.countLabel->text().endsWith(QStringLiteral(" of 13960 objects")));
+    QVERIFY(window.countLabel->text().endsWith(QStringLiteral(" of 13371 objects")));
     AppFixture::type(window.findBox, QStringLiteral("andromeda"));
     QCOMPARE(targets.identifiers(), QStringList{QStringLiteral("NGC 224")});
-    QCOMPARE(window.countLabel->text(), QStringLiteral("1 of 13960 objects"));
+    QCOMPARE(window.countLabel->text(), QStringLiteral("1 of 13371 objects"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::MagnitudeColumn),
+             QStringLiteral("3.4 V"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::SurfaceBrightnessColumn),
+             QStringLiteral("23.6"));
+    // The addendum's objects and a duplicate's designation.
+    AppFixture::type(window.findBox, QStringLiteral("horsehead"));
+    QCOMPARE(targets.identifiers(), QStringList{QStringLiteral("B 33")});
+    AppFixture::type(window.findBox, QStringLiteral("NGC 2244"));
+    QCOMPARE(targets.identifiers(), QStringList{QStringLiteral("NGC 2239")});
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 2239"), TargetTableModel::SizeColumn),
+             QStringLiteral("9.3'"));
+    // The shipped outlines decide the fit of the objects they belong to.
+    AppFixture::type(window.findBox, QStringLiteral("IC 1396"));
+    QCOMPARE(targets.cellOf(QStringLiteral("IC 1396"), TargetTableModel::FitByColumn),
+             QStringLiteral("outline 2"));
     QCOMPARE(targets.app.platform().messages, QStringList());
 }
 
@@ -242,33 +268,45 @@ void TargetsWindowTest::typeMagnitudeAndFitFilter_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("magnitude");
+    QTest::addColumn<bool>("withoutMagnitude");
     QTest::addColumn<int>("fit");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("galaxies") << 1 << "" << 0 << QStringList{"NGC 224", "NGC 5"};
-    QTest::newRow("nebulae") << 2 << "" << 0 << QStringList{"NGC 7000"};
-    QTest::newRow("clusters") << 3 << "" << 0 << QStringList{"NGC 6205"};
-    QTest::newRow("planetary") << 4 << "" << 0 << QStringList{"NGC 6720"};
-    QTest::newRow("remnants") << 5 << "" << 0 << QStringList{"NGC 1952"};
-    QTest::newRow("other") << 6 << "" << 0 << QStringList{"IC 1"};
-    QTest::newRow("brighter than 8.5")
-        << 0 << "8.5" << 0 << QStringList{"NGC 1952", "NGC 224", "NGC 6205", "NGC 7000"};
-    QTest::newRow("limit included") << 0 << "8.4" << 0
+    QTest::newRow("galaxies") << 8 << "" << true << 0 << QStringList{"NGC 224", "NGC 5"};
+    QTest::newRow("every nebula kind")
+        << 1 << "" << true << 0 << QStringList{"NGC 1952", "NGC 6720", "NGC 7000"};
+    QTest::newRow("star clusters") << 11 << "" << true << 0 << QStringList{"NGC 6205"};
+    QTest::newRow("globular clusters") << 13 << "" << true << 0 << QStringList{"NGC 6205"};
+    QTest::newRow("open clusters") << 12 << "" << true << 0 << QStringList{};
+    QTest::newRow("planetary") << 6 << "" << true << 0 << QStringList{"NGC 6720"};
+    QTest::newRow("remnants") << 7 << "" << true << 0 << QStringList{"NGC 1952"};
+    QTest::newRow("other") << 15 << "" << true << 0 << QStringList{"IC 1"};
+    QTest::newRow("brighter than 8.5, without magnitude kept")
+        << 0 << "8.5" << true << 0 << QStringList{"IC 1", "NGC 1952", "NGC 224", "NGC 6205", "NGC 7000"};
+    QTest::newRow("brighter than 8.5, without magnitude left out")
+        << 0 << "8.5" << false << 0 << QStringList{"NGC 1952", "NGC 224", "NGC 6205", "NGC 7000"};
+    QTest::newRow("no limit keeps all")
+        << 0 << "" << false << 0
+        << QStringList{"IC 1", "NGC 1952", "NGC 224", "NGC 5", "NGC 6205", "NGC 6720", "NGC 7000"};
+    QTest::newRow("limit included") << 0 << "8.4" << false << 0
                                     << QStringList{"NGC 1952", "NGC 224", "NGC 6205", "NGC 7000"};
-    QTest::newRow("one panel") << 0 << "" << 1 << QStringList{"NGC 1952", "NGC 5", "NGC 6720"};
-    QTest::newRow("fills 30 to 90") << 0 << "" << 2 << QStringList{"NGC 1952"};
-    QTest::newRow("all at once") << 5 << "8.5" << 2 << QStringList{"NGC 1952"};
+    QTest::newRow("one panel") << 0 << "" << true << 1 << QStringList{"NGC 1952", "NGC 5", "NGC 6720"};
+    QTest::newRow("fills 30 to 90") << 0 << "" << true << 2 << QStringList{"NGC 1952"};
+    QTest::newRow("all at once") << 7 << "8.5" << true << 2 << QStringList{"NGC 1952"};
 }
 
 void TargetsWindowTest::typeMagnitudeAndFitFilter()
 {
     QFETCH(int, type);
     QFETCH(QString, magnitude);
+    QFETCH(bool, withoutMagnitude);
     QFETCH(int, fit);
     QFETCH(QStringList, found);
     TargetsApp targets;
     TargetsWindow &window = targets.open();
     choose(window.typeList, type);
     AppFixture::type(window.magnitudeBox, magnitude);
+    if (window.noMagnitudeBox->isChecked() != withoutMagnitude)
+        QTest::mouseClick(window.noMagnitudeBox, Qt::LeftButton);
     choose(window.fitList, fit);
     QCOMPARE(sorted(targets.identifiers()), found);
 }
@@ -278,11 +316,11 @@ void TargetsWindowTest::badMagnitudeKeepsTheList()
     TargetsApp targets;
     TargetsWindow &window = targets.open();
     AppFixture::type(window.magnitudeBox, QStringLiteral("6"));
-    QCOMPARE(targets.identifiers().size(), 3);
+    QCOMPARE(targets.identifiers().size(), 4); // IC 1, without a magnitude, among them
     AppFixture::type(window.magnitudeBox, QStringLiteral("six"));
     QVERIFY(window.hintLabel->isVisible());
     QVERIFY(window.hintLabel->text().startsWith(QStringLiteral("The magnitude limit is a number")));
-    QCOMPARE(targets.identifiers().size(), 3);
+    QCOMPARE(targets.identifiers().size(), 4);
     window.magnitudeBox->clear();
     QVERIFY(!window.hintLabel->isVisible());
     QCOMPARE(targets.identifiers().size(), 7);
@@ -515,6 +553,70 @@ void TargetsWindowTest::outlinesOnPictureWithCoordinates()
     QVERIFY(!framing->outlineMagnitudeBox->isEnabled());
 }
 
+namespace {
+
+// A closed rectangle of east x north arc-minutes about a centre, as lines of the outlines file.
+QByteArray rectangleLines(const char *name, const optics::SkyPosition &centre, double east, double north)
+{
+    QByteArray lines;
+    for (const auto &[x, y] : {std::pair{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}, {-0.5, -0.5}}) {
+        const optics::SkyPosition vertex = optics::offsetToSky(centre, {x * east, y * north});
+        lines += QByteArray(name) + ",2,1," + QByteArray::number(vertex.raDegrees, 'f', 6) + "," +
+                 QByteArray::number(vertex.decDegrees, 'f', 6) + "\n";
+    }
+    return lines;
+}
+
+} // namespace
+
+void TargetsWindowTest::outlineDecidesFitFrameAndDrawing()
+{
+    // NGC 7000's outline: 40' east-west by 100' north-south, its middle 10'
+    // north of the catalogue position; a region's outline beside it.
+    const optics::SkyPosition middle{314.75, 44.33 + 10 / 60.0};
+    TargetsApp targets;
+    targets.app.writeFile(QStringLiteral("deep_sky_outlines.csv"),
+                          "identifier,level,piece,ra,dec\n" + rectangleLines("NGC 7000", middle, 40, 100) +
+                              rectangleLines("Cygnus", optics::offsetToSky(middle, {30, 0}), 20, 20));
+    targets.app.writeFile(QStringLiteral("NA.jpg"), skyJpeg());
+    targets.app.setSetting(QStringLiteral("NA.jpg"), QStringLiteral("314.75 44.496667 240"),
+                           QStringLiteral("Framing"));
+    TargetsWindow &window = targets.open();
+    // In the 15.8' square field: 40' takes 3 panels across ((40 - 1.6) / 14.2 =
+    // 2.7), 100' 7 down (6.9); any turn spans more.
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 7000"), TargetTableModel::FitByColumn),
+             QStringLiteral("outline 2"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 7000"), TargetTableModel::PanelsColumn),
+             QStringLiteral("3 x 7"));
+    QCOMPARE(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::FitByColumn),
+             QStringLiteral("size"));
+    QCOMPARE(targets.cellOf(QStringLiteral("IC 1"), TargetTableModel::FitByColumn), QString());
+
+    AppFixture::type(window.findBox, QStringLiteral("north america"));
+    QTest::keyClick(window.findBox, Qt::Key_Return);
+    FramingWindow *framing = targets.app.form().framingWindow();
+    QCOMPARE(framing->targetBox->text(), QStringLiteral("NGC 7000"));
+    QCOMPARE(framing->angleBox->text(), QStringLiteral("0.0"));
+    QCOMPARE(framing->panelsAcrossBox->value(), 3);
+    QCOMPARE(framing->panelsDownBox->value(), 7);
+    // The mosaic sits on the middle of the outline, the picture's centre.
+    QCOMPARE(framing->pictureList->currentText(), QStringLiteral("NA.jpg"));
+    QVERIFY2(std::hypot(framing->mosaicCentre().eastArcmin, framing->mosaicCentre().northArcmin) < 0.05,
+             qPrintable(QStringLiteral("%1 %2")
+                            .arg(framing->mosaicCentre().eastArcmin)
+                            .arg(framing->mosaicCentre().northArcmin)));
+    // The picture shows the outline itself, drawn whatever the magnitude limit, and the region.
+    AppFixture::type(framing->outlineMagnitudeBox, QStringLiteral("1"));
+    QStringList drawn;
+    QTRY_VERIFY(!framing->view->objectOutlines().empty());
+    for (const framing::ObjectOutline &outline : framing->view->objectOutlines())
+        drawn << QStringLiteral("%1:%2%3")
+                     .arg(outline.name)
+                     .arg(outline.pieces.size())
+                     .arg(outline.region ? "r" : "");
+    QCOMPARE(drawn, (QStringList{"NGC 7000:1", "Cygnus:1r"}));
+}
+
 void TargetsWindowTest::damagedCatalogueIsReported()
 {
     TargetsApp targets(QByteArray(smallCatalogue).append("NGC 9,,,galaxy,400,1,,,,\n"));
@@ -535,7 +637,7 @@ double fullChainHours(const sky::Site &site, const char *zone, const QDate &even
     query.site = site;
     query.zone = QTimeZone(zone);
     query.evening = evening;
-    query.target = sky::CataloguePosition{ra, dec};
+    query.target = optics::SkyPosition{ra, dec};
     return sky::nightEvents(query).hoursAbove;
 }
 

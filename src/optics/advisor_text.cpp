@@ -22,10 +22,9 @@ QString lines(std::initializer_list<QString> parts)
     return all.join(u'\n');
 }
 
-} // namespace
-
-AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const AdvisorResults &r,
-                                        const QLocale &locale)
+// Pixels per seeing disc, the verdict, and the bin mode and factor that mend it.
+void showSampling(AdvisorShownResults &out, const AdvisorQuestion &question, const AdvisorResults &r,
+                  const QLocale &locale)
 {
     const AdvisorSetup &setup = question.setup;
     const AdvisorInputs &in = question.inputs;
@@ -33,8 +32,6 @@ AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const A
     auto s = [&](const Decimal &value) { return shown(value, locale); };
     const QString scale = f(r.scaleArcsecPerPixel);
     const QString seeing = f(in.seeingArcsec);
-    const QString pixel = f(r.pixelMicrons);
-    AdvisorShownResults out;
 
     out.pixelsPerFwhm.text = s(r.pixelsPerFwhm);
     out.pixelsPerFwhm.toolTip =
@@ -68,8 +65,18 @@ AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const A
          QStringLiteral("Barlow or reducer factor for P = 2.5: s x B x 2.5 / seeing"),
          QStringLiteral("= %1 x %2 x 2.5 / %3").arg(scale, f(setup.barlow), seeing),
          QStringLiteral("= %1").arg(s(r.bestBarlow))});
+}
 
+// What the aperture resolves and how the diffraction disc falls on the pixels.
+void showResolution(AdvisorShownResults &out, const AdvisorQuestion &question, const AdvisorResults &r,
+                    const QLocale &locale)
+{
+    const AdvisorSetup &setup = question.setup;
+    auto f = [&](const Decimal &value) { return figure(value, locale); };
+    auto s = [&](const Decimal &value) { return shown(value, locale); };
+    const QString pixel = f(r.pixelMicrons);
     const QString aperture = f(setup.apertureMillimetres);
+
     out.dawes.text = s(r.dawesArcsec);
     out.dawes.toolTip =
         lines({QStringLiteral("The closest pair of equal stars the aperture shows as two; only a larger "
@@ -113,6 +120,18 @@ AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const A
                                                     "upper end: 5 x p"),
                                      QStringLiteral("= 5 x %1").arg(pixel),
                                      QStringLiteral("= f/%1").arg(s(r.planetaryFocalRatioTo))});
+}
+
+// The sky's rate into a pixel and the sub length at which read noise stops mattering.
+void showExposure(AdvisorShownResults &out, const AdvisorQuestion &question, const AdvisorResults &r,
+                  const QLocale &locale)
+{
+    const AdvisorSetup &setup = question.setup;
+    const AdvisorInputs &in = question.inputs;
+    auto f = [&](const Decimal &value) { return figure(value, locale); };
+    auto s = [&](const Decimal &value) { return shown(value, locale); };
+    const QString scale = f(r.scaleArcsecPerPixel);
+    const QString aperture = f(setup.apertureMillimetres);
 
     out.skyRate.text = s(r.skyRate);
     const bool colour = setup.oneShotColour;
@@ -154,6 +173,17 @@ AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const A
                                   "not hold for this camera: type it beside the camera."),
                    QStringLiteral("K x r^2 / sky rate needs the read noise r."), factor});
     }
+}
+
+} // namespace
+
+AdvisorShownResults advisorShownResults(const AdvisorQuestion &question, const AdvisorResults &r,
+                                        const QLocale &locale)
+{
+    AdvisorShownResults out;
+    showSampling(out, question, r, locale);
+    showResolution(out, question, r, locale);
+    showExposure(out, question, r, locale);
     return out;
 }
 

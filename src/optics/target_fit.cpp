@@ -68,12 +68,6 @@ TargetFit fitAlong(const FieldSides &field, const Extent &extent)
     return fit;
 }
 
-bool fitsBetter(const TargetFit &a, const TargetFit &b)
-{
-    if (a.panels.total() != b.panels.total()) return a.panels.total() < b.panels.total();
-    return a.fillPercent < b.fillPercent;
-}
-
 } // namespace
 
 Extent extentOf(const Decimal &along, const Decimal &across)
@@ -106,14 +100,16 @@ std::optional<FieldSides> fieldSides(const Decimal &width, const Decimal &height
 std::optional<TargetFit> fitOf(const FieldSides &field, const ObjectShape &object)
 {
     try {
-        if (!object.outline.empty()) {
-            std::optional<TargetFit> best;
-            for (std::size_t angle = 0; angle < object.outline.size(); ++angle) {
-                TargetFit fit = fitAlong(field, object.outline[angle]);
-                fit.framingAngle = double(angle);
-                if (!best || fitsBetter(fit, *best)) best = fit;
-            }
-            return best;
+        if (object.outline) {
+            const std::optional<OutlineFit> outline =
+                outlineFit(*object.outline, field.longApprox, field.shortApprox);
+            if (!outline) return std::nullopt;
+            TargetFit fit;
+            fit.fillPercent = std::llround(outline->fillPercent.toDouble()); // already whole
+            fit.panels = PanelCount{outline->across, outline->down};
+            fit.framingAngle = outline->angleDegrees;
+            fit.centre = outline->centre;
+            return fit;
         }
         if (!object.axes) return std::nullopt;
         TargetFit fit = fitAlong(field, *object.axes);

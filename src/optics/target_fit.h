@@ -5,8 +5,11 @@
 // from fitOf(). Exact decimals decide the edges (100 %, one panel, two
 // panels), since the figures are shown and must come out as they say.
 #include "optics/decimal.h"
+#include "optics/outline_fit.h"
+#include "optics/sky_position.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,10 +31,9 @@ struct ObjectShape {
     // nothing without a size.
     std::optional<Extent> axes;
     std::optional<double> positionAngle; // of the major axis, degrees from north through east
-    // The object's outline measured in a field framed at each whole degree:
-    // entry n is the extent at framing angle n (0 to 179), as framingAngle()
-    // counts angles. Empty without an outline; when present it decides.
-    std::vector<Extent> outline;
+    // The object's outline, measured at every whole-degree framing angle;
+    // where there is one, it decides the fit (see outline_fit.h).
+    std::shared_ptr<const OutlineShape> outline;
 };
 
 // The shape of an object of major x minor arc-minutes (one known axis stands
@@ -64,11 +66,14 @@ struct TargetFit {
     // The framing angle the fit holds for: the object's long axis along the
     // field's long side, the outline's best whole degree, or 0 for a circle.
     double framingAngle = 0;
+    // Where a mosaic is centred: the middle of the outline's extent at that
+    // angle; none for a fit by size, which is centred on the catalogue position.
+    std::optional<SkyPosition> centre;
 };
 
 // The fit of the object in the field; nothing without a size or an outline.
 // With an outline, the whole-degree framing angle that needs the fewest
-// panels wins (then the smaller fill, then the smaller angle).
+// panels wins (then the snugger fill, then the smaller angle).
 std::optional<TargetFit> fitOf(const FieldSides &field, const ObjectShape &object);
 
 // "Fits in one panel": a fill of at most 90 %, which leaves a margin for the

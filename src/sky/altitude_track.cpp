@@ -7,7 +7,7 @@
 namespace sky {
 
 std::vector<AltitudeSample> altitudeTrack(const Site &site, qint64 fromMsecs, qint64 toMsecs,
-                                          qint64 stepMsecs, const std::optional<CataloguePosition> &target)
+                                          qint64 stepMsecs, const std::optional<optics::SkyPosition> &target)
 {
     std::vector<AltitudeSample> track;
     if (stepMsecs <= 0 || toMsecs < fromMsecs) return track;

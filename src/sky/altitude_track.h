@@ -19,6 +19,6 @@ struct AltitudeSample {
 
 // From `fromMsecs` to `toMsecs` inclusive, every `stepMsecs`.
 std::vector<AltitudeSample> altitudeTrack(const Site &site, qint64 fromMsecs, qint64 toMsecs,
-                                          qint64 stepMsecs, const std::optional<CataloguePosition> &target);
+                                          qint64 stepMsecs, const std::optional<optics::SkyPosition> &target);
 
 } // namespace sky

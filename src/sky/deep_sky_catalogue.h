@@ -1,11 +1,10 @@
 #pragma once
-// The deep-sky catalogue of one file, read once on a worker thread when first
-// asked for, never at start-up. load() starts the reading and returns at once;
-// loaded() follows on the owner's thread. contents() waits for the reading
-// when it still runs (it takes a few tens of milliseconds), and reads the file
-// itself when nobody asked before.
-#include "sky/deep_sky_reader.h"
-#include "sky/name_index.h"
+// The deep-sky catalogue of one file and its outlines, read once on a worker
+// thread when first asked for, never at start-up. load() starts the reading
+// and returns at once; loaded() follows on the owner's thread. contents()
+// waits for the reading when it still runs (it takes a few tens of
+// milliseconds), and reads the files itself when nobody asked before.
+#include "sky/deep_sky_contents.h"
 
 #include <QObject>
 #include <QString>
@@ -15,22 +14,10 @@
 
 namespace sky {
 
-struct DeepSkyContents {
-    QString path;
-    DeepSkyReading reading;
-    NameIndex index; // over reading.objects
-
-    // The object a typed name means, through the index.
-    const DeepSkyObject *find(QStringView typed) const;
-};
-
-// Reads the file and builds its index, on the calling thread.
-std::shared_ptr<const DeepSkyContents> loadDeepSky(const QString &path);
-
 class DeepSkyCatalogue : public QObject {
     Q_OBJECT
 public:
-    explicit DeepSkyCatalogue(QString path, QObject *parent = nullptr);
+    DeepSkyCatalogue(QString path, QString outlinesPath, QObject *parent = nullptr);
     ~DeepSkyCatalogue() override; // waits for a reading that still runs
 
     const QString &path() const { return m_path; }
@@ -42,7 +29,7 @@ Q_SIGNALS:
     void loaded();
 
 private:
-    QString m_path;
+    QString m_path, m_outlinesPath;
     std::thread m_worker;
     std::shared_future<std::shared_ptr<const DeepSkyContents>> m_future;
 };

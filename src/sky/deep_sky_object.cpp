@@ -1,5 +1,6 @@
 #include "sky/deep_sky_object.h"
 
+#include <QLocale>
 #include <array>
 #include <utility>
 
@@ -7,16 +8,19 @@ namespace sky {
 
 namespace {
 
-const std::array<std::pair<ObjectType, const char *>, 10> typeWords{{
-    {ObjectType::Galaxy, "galaxy"},
-    {ObjectType::OpenCluster, "open cluster"},
-    {ObjectType::GlobularCluster, "globular cluster"},
+const std::array<std::pair<ObjectType, const char *>, 13> typeWords{{
     {ObjectType::EmissionNebula, "emission nebula"},
     {ObjectType::ReflectionNebula, "reflection nebula"},
+    {ObjectType::DarkNebula, "dark nebula"},
     {ObjectType::Nebula, "nebula"},
+    {ObjectType::ClusterWithNebula, "cluster with nebula"},
     {ObjectType::PlanetaryNebula, "planetary nebula"},
     {ObjectType::SupernovaRemnant, "supernova remnant"},
-    {ObjectType::DarkNebula, "dark nebula"},
+    {ObjectType::Galaxy, "galaxy"},
+    {ObjectType::GalaxyGroup, "galaxy pair or group"},
+    {ObjectType::OpenCluster, "open cluster"},
+    {ObjectType::GlobularCluster, "globular cluster"},
+    {ObjectType::StarGroup, "asterism or star group"},
     {ObjectType::Other, "other"},
 }};
 
@@ -34,6 +38,23 @@ std::optional<ObjectType> objectTypeFromWord(QStringView word)
     for (const auto &[type, known] : typeWords)
         if (word == QLatin1String(known)) return type;
     return std::nullopt;
+}
+
+QString magnitudeText(const DeepSkyObject &object, const QLocale &locale)
+{
+    if (!object.magnitude) return {};
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString figure = plain.toString(*object.magnitude, 'f', 1);
+    switch (object.band) {
+    case MagnitudeBand::V:
+        return figure + QStringLiteral(" V");
+    case MagnitudeBand::B:
+        return figure + QStringLiteral(" B");
+    case MagnitudeBand::Unknown:
+        break;
+    }
+    return figure;
 }
 
 } // namespace sky

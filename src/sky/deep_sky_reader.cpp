@@ -7,31 +7,56 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace sky {
 
 namespace {
 
-constexpr int columnCount = 10;
+// The columns a file may hold, by their header names.
+enum Column {
+    IdentifierColumn,
+    MessierColumn,
+    DesignationsColumn,
+    CommonNamesColumn,
+    TypeColumn,
+    RaColumn,
+    DecColumn,
+    MagnitudeColumn,
+    BandColumn,
+    SurfaceBrightnessColumn,
+    MajorAxisColumn,
+    MinorAxisColumn,
+    PositionAngleColumn,
+    KnownColumnCount
+};
+
+const std::array<const char *, KnownColumnCount> columnNames{
+    "identifier", "messier",    "designations",  "common_names", "type",
+    "ra",         "dec",        "magnitude",     "band",         "surface_brightness",
+    "major_axis", "minor_axis", "position_angle"};
+
+// A file's columns are read no further than this; a longer header is refused.
+constexpr int largestFieldCount = 64;
 
 // The fields of one CSV line: views into the line, or into `unquoted` for a
 // quoted field, which may hold commas and doubled quotes. False when a quote
 // is left open, stray text follows a closing quote, or the line has more
-// fields than a record.
+// fields than `limit` (then `count` is limit + 1).
 struct Fields {
-    std::array<QStringView, columnCount> views;
-    std::array<QString, columnCount> unquoted;
+    std::array<QStringView, largestFieldCount + 1> views;
+    std::array<QString, largestFieldCount + 1> unquoted;
     int count = 0;
 };
 
-bool splitFields(QStringView line, Fields &fields)
+bool splitFields(QStringView line, Fields &fields, int limit)
 {
     fields.count = 0;
     qsizetype i = 0;
     const qsizetype size = line.size();
     while (true) {
-        if (fields.count == columnCount) {
-            fields.count = columnCount + 1; // too many; counted no further
+        if (fields.count == limit) {
+            fields.count = limit + 1; // too many; counted no further
             return true;
         }
         const int index = fields.count++;
@@ -63,6 +88,33 @@ bool splitFields(QStringView line, Fields &fields)
         if (i >= size) return true;
         ++i; // the comma
     }
+}
+
+// Where each known column sits in a file's lines (-1 when absent), and how
+// many fields a line has.
+struct Layout {
+    std::array<int, KnownColumnCount> at{};
+    int fieldCount = 0;
+};
+
+std::optional<Layout> layoutOf(QStringView header, Fields &fields)
+{
+    if (!splitFields(header, fields, largestFieldCount) || fields.count > largestFieldCount)
+        return std::nullopt;
+    Layout layout;
+    layout.at.fill(-1);
+    layout.fieldCount = fields.count;
+    for (int field = 0; field < fields.count; ++field) {
+        const QStringView name = fields.views[static_cast<size_t>(field)].trimmed();
+        for (int column = 0; column < KnownColumnCount; ++column) {
+            if (name != QLatin1String(columnNames[static_cast<size_t>(column)])) continue;
+            if (layout.at[static_cast<size_t>(column)] >= 0) return std::nullopt; // named twice
+            layout.at[static_cast<size_t>(column)] = field;
+        }
+    }
+    for (const Column needed : {IdentifierColumn, TypeColumn, RaColumn, DecColumn})
+        if (layout.at[needed] < 0) return std::nullopt;
+    return layout;
 }
 
 // A number in the file's plain form ("-12.5", "+41.269056", "1e3"), read
@@ -140,44 +192,65 @@ QString cleanName(QStringView text)
     return text.toString();
 }
 
-// The object of one line, or the reason it cannot be read.
-QString readObject(const Fields &fields, DeepSkyObject &object)
+// A list of names separated by ";", each cleaned; empty entries dropped.
+QStringList nameList(QStringView text)
 {
-    if (fields.count != columnCount)
-        return fields.count > columnCount
-                   ? QStringLiteral("more than %1 fields").arg(columnCount)
-                   : QStringLiteral("%1 fields instead of %2")
-                         .arg(QString::number(fields.count), QString::number(columnCount));
-    const auto field = [&fields](int index) { return fields.views[static_cast<size_t>(index)]; };
-    object.identifier = cleanName(field(0));
-    if (object.identifier.isEmpty()) return QStringLiteral("no identifier");
-    object.messier = cleanName(field(1));
-    object.commonNames.clear();
-    if (!field(2).trimmed().isEmpty()) {
-        for (const QStringView name : field(2).split(u';')) {
-            QString cleaned = cleanName(name);
-            if (!cleaned.isEmpty()) object.commonNames.append(std::move(cleaned));
-        }
+    QStringList names;
+    if (text.trimmed().isEmpty()) return names;
+    for (const QStringView name : text.split(u';')) {
+        QString cleaned = cleanName(name);
+        if (!cleaned.isEmpty()) names.append(std::move(cleaned));
     }
-    const std::optional<ObjectType> type = objectTypeFromWord(field(3).trimmed());
-    if (!type) return QStringLiteral("unknown type \"%1\"").arg(field(3));
+    return names;
+}
+
+// The object of one line, or the reason it cannot be read.
+QString readObject(const Layout &layout, const Fields &fields, DeepSkyObject &object)
+{
+    if (fields.count != layout.fieldCount)
+        return fields.count > layout.fieldCount
+                   ? QStringLiteral("more than %1 fields").arg(layout.fieldCount)
+                   : QStringLiteral("%1 fields instead of %2")
+                         .arg(QString::number(fields.count), QString::number(layout.fieldCount));
+    const auto field = [&layout, &fields](Column column) {
+        const int at = layout.at[column];
+        return at < 0 ? QStringView() : fields.views[static_cast<size_t>(at)];
+    };
+    object.identifier = cleanName(field(IdentifierColumn));
+    if (object.identifier.isEmpty()) return QStringLiteral("no identifier");
+    object.messier = cleanName(field(MessierColumn));
+    object.designations = nameList(field(DesignationsColumn));
+    object.commonNames = nameList(field(CommonNamesColumn));
+    const std::optional<ObjectType> type = objectTypeFromWord(field(TypeColumn).trimmed());
+    if (!type) return QStringLiteral("unknown type \"%1\"").arg(field(TypeColumn));
     object.type = *type;
 
-    const bool raOk = readNumber(field(4).trimmed(), object.raDegrees);
-    const bool decOk = readNumber(field(5).trimmed(), object.decDegrees);
-    if (!raOk || !(object.raDegrees >= 0 && object.raDegrees < 360))
+    const bool raOk = readNumber(field(RaColumn).trimmed(), object.position.raDegrees);
+    const bool decOk = readNumber(field(DecColumn).trimmed(), object.position.decDegrees);
+    if (!raOk || !(object.position.raDegrees >= 0 && object.position.raDegrees < 360))
         return QStringLiteral("right ascension \"%1\" is not a number of degrees from 0 up to 360")
-            .arg(field(4));
-    if (!decOk || !(object.decDegrees >= -90 && object.decDegrees <= 90))
-        return QStringLiteral("declination \"%1\" is not a number of degrees from -90 to +90").arg(field(5));
-    if (!readOptional(field(6).trimmed(), object.magnitude))
-        return QStringLiteral("magnitude \"%1\" is not a number").arg(field(6));
-    if (!readSize(field(7).trimmed(), object.majorAxis))
-        return QStringLiteral("major axis \"%1\" is not a size in arc-minutes").arg(field(7));
-    if (!readSize(field(8).trimmed(), object.minorAxis))
-        return QStringLiteral("minor axis \"%1\" is not a size in arc-minutes").arg(field(8));
-    if (!readOptional(field(9).trimmed(), object.positionAngle))
-        return QStringLiteral("position angle \"%1\" is not a number").arg(field(9));
+            .arg(field(RaColumn));
+    if (!decOk || !(object.position.decDegrees >= -90 && object.position.decDegrees <= 90))
+        return QStringLiteral("declination \"%1\" is not a number of degrees from -90 to +90")
+            .arg(field(DecColumn));
+    if (!readOptional(field(MagnitudeColumn).trimmed(), object.magnitude))
+        return QStringLiteral("magnitude \"%1\" is not a number").arg(field(MagnitudeColumn));
+    const QStringView band = field(BandColumn).trimmed();
+    if (band == u'V')
+        object.band = MagnitudeBand::V;
+    else if (band == u'B')
+        object.band = MagnitudeBand::B;
+    else if (!band.isEmpty())
+        return QStringLiteral("band \"%1\" is neither V nor B").arg(field(BandColumn));
+    if (!readOptional(field(SurfaceBrightnessColumn).trimmed(), object.surfaceBrightness))
+        return QStringLiteral("surface brightness \"%1\" is not a number")
+            .arg(field(SurfaceBrightnessColumn));
+    if (!readSize(field(MajorAxisColumn).trimmed(), object.majorAxis))
+        return QStringLiteral("major axis \"%1\" is not a size in arc-minutes").arg(field(MajorAxisColumn));
+    if (!readSize(field(MinorAxisColumn).trimmed(), object.minorAxis))
+        return QStringLiteral("minor axis \"%1\" is not a size in arc-minutes").arg(field(MinorAxisColumn));
+    if (!readOptional(field(PositionAngleColumn).trimmed(), object.positionAngle))
+        return QStringLiteral("position angle \"%1\" is not a number").arg(field(PositionAngleColumn));
     return {};
 }
 
@@ -185,8 +258,8 @@ QString readObject(const Fields &fields, DeepSkyObject &object)
 
 QString deepSkyHeader()
 {
-    return QStringLiteral(
-        "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle");
+    return QStringLiteral("identifier,messier,designations,common_names,type,ra,dec,magnitude,band,"
+                          "surface_brightness,major_axis,minor_axis,position_angle");
 }
 
 DeepSkyReading readDeepSky(const QByteArray &content)
@@ -199,6 +272,7 @@ DeepSkyReading readDeepSky(const QByteArray &content)
     QSet<QString> identifiers;
     identifiers.reserve(lines.size());
     Fields fields;
+    Layout layout;
     bool headerSeen = false;
     for (qsizetype index = 0; index < lines.size(); ++index) {
         QStringView line = lines[index];
@@ -207,23 +281,25 @@ DeepSkyReading readDeepSky(const QByteArray &content)
         if (line.trimmed().isEmpty()) continue;
         if (!headerSeen) {
             headerSeen = true;
-            if (line.trimmed() != deepSkyHeader()) {
+            const std::optional<Layout> found = layoutOf(line, fields);
+            if (!found) {
                 reading.problems.push_back(
                     {lineNumber, QStringLiteral("the first line is not the catalogue's column header")});
                 return reading;
             }
+            layout = *found;
             continue;
         }
         if (line.contains(QChar::ReplacementCharacter)) {
             reading.problems.push_back({lineNumber, QStringLiteral("not UTF-8 text")});
             continue;
         }
-        if (!splitFields(line, fields)) {
+        if (!splitFields(line, fields, layout.fieldCount)) {
             reading.problems.push_back({lineNumber, QStringLiteral("a quoted field is not closed properly")});
             continue;
         }
         DeepSkyObject object;
-        const QString reason = readObject(fields, object);
+        const QString reason = readObject(layout, fields, object);
         if (!reason.isEmpty()) {
             reading.problems.push_back({lineNumber, reason});
             continue;
@@ -258,13 +334,13 @@ DeepSkyReading readDeepSkyFile(const QString &path)
     return readDeepSky(content);
 }
 
-QString problemsText(const DeepSkyReading &reading, int limit)
+QString problemsText(const std::vector<DeepSkyProblem> &problems, int limit)
 {
     QStringList lines;
-    const int count = static_cast<int>(reading.problems.size());
+    const int count = static_cast<int>(problems.size());
     for (int i = 0; i < count && i < limit; ++i)
-        lines.append(QStringLiteral("Line %1: %2")
-                         .arg(QString::number(reading.problems[i].line), reading.problems[i].reason));
+        lines.append(
+            QStringLiteral("Line %1: %2").arg(QString::number(problems[i].line), problems[i].reason));
     if (count > limit) lines.append(QStringLiteral("... and %1 more.").arg(count - limit));
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -1,8 +1,11 @@
 #pragma once
-// Reading the deep-sky catalogue file: UTF-8 CSV, one header line, then one
-// object a line (identifier, messier, common_names, type, ra, dec, magnitude,
-// major_axis, minor_axis, position_angle). A line that cannot be read is left
-// out and named with its reason; the rest of the file is still read.
+// Reading the deep-sky catalogue file: UTF-8 CSV, one header line naming the
+// columns, then one object a line. The columns are found by their names, in
+// any order: identifier, type, ra and dec must be there; messier,
+// designations, common_names, magnitude, band, surface_brightness,
+// major_axis, minor_axis and position_angle may be; others are ignored. A line
+// that cannot be read is left out and named with its reason; the rest of the
+// file is still read.
 #include "sky/deep_sky_object.h"
 
 #include <QByteArray>
@@ -22,13 +25,17 @@ struct DeepSkyReading {
     QString fileError; // the file could not be opened or read at all
 };
 
-// The header line the file starts with.
+// The header line the shipped file starts with.
 QString deepSkyHeader();
 
 DeepSkyReading readDeepSky(const QByteArray &content);
 DeepSkyReading readDeepSkyFile(const QString &path);
 
 // The problems as text for a message: at most `limit` lines, then how many more.
-QString problemsText(const DeepSkyReading &reading, int limit = 10);
+QString problemsText(const std::vector<DeepSkyProblem> &problems, int limit = 10);
+inline QString problemsText(const DeepSkyReading &reading, int limit = 10)
+{
+    return problemsText(reading.problems, limit);
+}
 
 } // namespace sky

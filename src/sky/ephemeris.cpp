@@ -70,7 +70,7 @@ double angleBetween(double a[3], double b[3])
 
 // Sun, Moon and target for a site whose context and geocentric place are known.
 SkyAtInstant positionsFrom(eraASTROM &astrom, const JulianDate &tt, double siteGeocentric[3],
-                           const std::optional<CataloguePosition> &target)
+                           const std::optional<optics::SkyPosition> &target)
 {
     // The Earth's heliocentric position (TDB taken as TT).
     double earthHeliocentric[2][3], earthBarycentric[2][3];
@@ -111,7 +111,7 @@ SkyAtInstant positionsFrom(eraASTROM &astrom, const JulianDate &tt, double siteG
 
 } // namespace
 
-SkyAtInstant skyAt(const Site &site, qint64 utcMsecs, const std::optional<CataloguePosition> &target)
+SkyAtInstant skyAt(const Site &site, qint64 utcMsecs, const std::optional<optics::SkyPosition> &target)
 {
     const JulianDate utc = utcJulianDate(utcMsecs);
     const JulianDate tt = terrestrialTime(utc);
@@ -124,7 +124,7 @@ SkyAtInstant skyAt(const Site &site, qint64 utcMsecs, const std::optional<Catalo
     return positionsFrom(astrom, tt, siteGeocentric, target);
 }
 
-double targetAltitudeAt(const Site &site, qint64 utcMsecs, const CataloguePosition &target)
+double targetAltitudeAt(const Site &site, qint64 utcMsecs, const optics::SkyPosition &target)
 {
     const JulianDate utc = utcJulianDate(utcMsecs);
     double azimuth = 0, zenithDistance = 0, hourAngle = 0, dec = 0, ra = 0, equationOfOrigins = 0;
@@ -187,7 +187,7 @@ double SiteSky::moonAltitude(qint64 utcMsecs)
     return observedDirection(moon, now.astrom).altitudeDegrees;
 }
 
-double SiteSky::targetAltitude(qint64 utcMsecs, const CataloguePosition &target)
+double SiteSky::targetAltitude(qint64 utcMsecs, const optics::SkyPosition &target)
 {
     Instant now = instant(utcMsecs);
     double ra = 0, dec = 0;
@@ -195,7 +195,7 @@ double SiteSky::targetAltitude(qint64 utcMsecs, const CataloguePosition &target)
     return observed(ra, dec, now.astrom).altitudeDegrees;
 }
 
-SkyAtInstant SiteSky::at(qint64 utcMsecs, const std::optional<CataloguePosition> &target)
+SkyAtInstant SiteSky::at(qint64 utcMsecs, const std::optional<optics::SkyPosition> &target)
 {
     Instant now = instant(utcMsecs);
     return positionsFrom(now.astrom, now.tt, now.siteGeocentric, target);

@@ -27,10 +27,10 @@ struct SkyAtInstant {
 };
 
 // UTC instants are given as milliseconds since 1970-01-01T00:00Z.
-SkyAtInstant skyAt(const Site &site, qint64 utcMsecs, const std::optional<CataloguePosition> &target = {});
+SkyAtInstant skyAt(const Site &site, qint64 utcMsecs, const std::optional<optics::SkyPosition> &target = {});
 
 // Only the target's altitude (cheaper when the Sun and Moon are not needed).
-double targetAltitudeAt(const Site &site, qint64 utcMsecs, const CataloguePosition &target);
+double targetAltitudeAt(const Site &site, qint64 utcMsecs, const optics::SkyPosition &target);
 
 // The same positions at many instants for one site, much faster: the slowly
 // changing parts of the chain (precession, nutation, the Earth's orbital
@@ -47,8 +47,8 @@ public:
 
     double sunAltitude(qint64 utcMsecs);
     double moonAltitude(qint64 utcMsecs);
-    double targetAltitude(qint64 utcMsecs, const CataloguePosition &target);
-    SkyAtInstant at(qint64 utcMsecs, const std::optional<CataloguePosition> &target = {});
+    double targetAltitude(qint64 utcMsecs, const optics::SkyPosition &target);
+    SkyAtInstant at(qint64 utcMsecs, const std::optional<optics::SkyPosition> &target = {});
 
 private:
     struct Instant;

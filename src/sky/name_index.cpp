@@ -77,7 +77,11 @@ NameIndex::NameIndex(const std::vector<DeepSkyObject> &objects)
     for (int index = 0; index < static_cast<int>(objects.size()); ++index) {
         const DeepSkyObject &object = objects[static_cast<size_t>(index)];
         QStringList words, common;
-        for (const QString &designation : {object.identifier, object.messier}) {
+        // The identifier, the Messier number and the designations of rows the
+        // catalogue folded into this one ("NGC 2244" for NGC 2239).
+        QStringList designations{object.identifier, object.messier};
+        designations += object.designations;
+        for (const QString &designation : std::as_const(designations)) {
             if (designation.isEmpty()) continue;
             const QStringList parts = foldedWords(designation);
             const QString whole = joined(parts);

@@ -121,7 +121,7 @@ NightEvents nightEvents(const NightQuery &query)
     night.moonSeparationDegrees = atMiddle.moonTargetSeparationDegrees;
 
     if (query.target) {
-        const CataloguePosition target = *query.target;
+        const optics::SkyPosition target = *query.target;
         const TimeFunction altitude = [&sky, target](qint64 t) { return sky.targetAltitude(t, target); };
         const SampledFunction samples = sample(altitude, night.noonStartMsecs, night.noonEndMsecs, stepMsecs);
         night.targetAbove =

@@ -18,7 +18,7 @@ struct NightQuery {
     QDate evening; // the date on which the night begins
     // Dark means the Sun's centre below this altitude (-18 astronomical, -12 nautical, -6 civil).
     double darknessAltitudeDegrees = -18;
-    std::optional<CataloguePosition> target;
+    std::optional<optics::SkyPosition> target;
     double minimumAltitudeDegrees = 30;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// Where the observer stands and where a target sits in the sky.
+// Where the observer stands; targets sit at an optics::SkyPosition.
+#include "optics/sky_position.h"
 
 namespace sky {
 
@@ -8,12 +9,6 @@ struct Site {
     double latitudeDegrees = 0;
     double longitudeDegrees = 0;
     double elevationMetres = 0;
-};
-
-// A catalogue position, ICRS (J2000), in degrees.
-struct CataloguePosition {
-    double raDegrees = 0;
-    double decDegrees = 0;
 };
 
 } // namespace sky

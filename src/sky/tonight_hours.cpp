@@ -41,7 +41,7 @@ HoursAboveTonight::HoursAboveTonight(const Site &site, std::vector<TimeInterval>
 
 HoursAboveTonight::~HoursAboveTonight() = default;
 
-double HoursAboveTonight::hoursAbove(const CataloguePosition &target) const
+double HoursAboveTonight::hoursAbove(const optics::SkyPosition &target) const
 {
     if (darkWindow.empty()) return 0;
     double ra = 0, dec = 0;

@@ -18,7 +18,7 @@ public:
     HoursAboveTonight(const HoursAboveTonight &) = delete;
     HoursAboveTonight &operator=(const HoursAboveTonight &) = delete;
 
-    double hoursAbove(const CataloguePosition &target) const;
+    double hoursAbove(const optics::SkyPosition &target) const;
     const std::vector<TimeInterval> &dark() const { return darkWindow; }
 
 private:

@@ -46,6 +46,9 @@ public:
     // The window without start-up, for tests of the layout alone.
     MainWindow &create();
     MainWindow &form() { return *m_form; }
+    // Ends the main window now, as the end of the program does, with every
+    // window and worker it made.
+    void destroyForm() { m_form.reset(); }
     TestPlatform &platform() { return *m_platform; }
     AppState &state() { return m_state; }
 

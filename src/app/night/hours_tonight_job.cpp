@@ -23,7 +23,7 @@ void HoursTonightJob::cancel()
     ++m_run; // a delivery already queued is dropped
 }
 
-void HoursTonightJob::start(const sky::NightQuery &night, std::vector<sky::CataloguePosition> objects)
+void HoursTonightJob::start(const sky::NightQuery &night, std::vector<optics::SkyPosition> objects)
 {
     cancel();
     m_abandoned = std::make_shared<std::atomic<bool>>(false);
@@ -37,7 +37,7 @@ void HoursTonightJob::start(const sky::NightQuery &night, std::vector<sky::Catal
             night.minimumAltitudeDegrees);
         std::vector<double> hours;
         hours.reserve(objects.size());
-        for (const sky::CataloguePosition &object : objects) {
+        for (const optics::SkyPosition &object : objects) {
             if ((hours.size() & 255) == 0 && abandoned->load()) return;
             hours.push_back(figures.hoursAbove(object));
         }

@@ -21,7 +21,7 @@ public:
     ~HoursTonightJob() override; // abandons and waits for a run that still works
 
     // The night's site, zone, evening, darkness and minimum altitude; its target is not used.
-    void start(const sky::NightQuery &night, std::vector<sky::CataloguePosition> objects);
+    void start(const sky::NightQuery &night, std::vector<optics::SkyPosition> objects);
     void cancel();
     bool isRunning() const { return m_running; }
 

@@ -105,8 +105,7 @@ NightReading readNightInputs(const NightTexts &texts, const QString &decimalSepa
     } else {
         const sky_survey::CoordinateReading coordinates = sky_survey::readCoordinates(target);
         if (coordinates.kind == sky_survey::CoordinateReading::Valid) {
-            query.target =
-                sky::CataloguePosition{coordinates.position.raDegrees, coordinates.position.decDegrees};
+            query.target = coordinates.position;
         } else if (coordinates.kind == sky_survey::CoordinateReading::Invalid) {
             reading.error = coordinates.error;
         } else if (const auto place = lookup ? lookup(target) : std::nullopt) {

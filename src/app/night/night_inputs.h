@@ -26,7 +26,7 @@ struct NightTexts {
 };
 
 // A target name's catalogue place, when the name is known.
-using NameLookup = std::function<std::optional<sky::CataloguePosition>(const QString &name)>;
+using NameLookup = std::function<std::optional<optics::SkyPosition>(const QString &name)>;
 
 struct NightReading {
     std::optional<sky::NightQuery> query; // the night, with or without a target

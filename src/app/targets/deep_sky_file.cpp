@@ -6,12 +6,20 @@
 
 namespace targets {
 
-QString deepSkyFilePath(const Platform &platform)
+namespace {
+
+QString pathOf(const Platform &platform, const char *fileName)
 {
-    const QString local = platform.currentDirectory() + u'/' + QLatin1String(deepSkyFileName);
+    const QString local = platform.currentDirectory() + u'/' + QLatin1String(fileName);
     const QString installed = platform.installedDataFolder();
     if (QFileInfo(local).isFile() || installed.isEmpty()) return local;
-    return installed + u'/' + QLatin1String(deepSkyFileName);
+    return installed + u'/' + QLatin1String(fileName);
 }
+
+} // namespace
+
+QString deepSkyFilePath(const Platform &platform) { return pathOf(platform, deepSkyFileName); }
+
+QString deepSkyOutlinesPath(const Platform &platform) { return pathOf(platform, deepSkyOutlinesFileName); }
 
 } // namespace targets

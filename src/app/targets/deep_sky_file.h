@@ -1,7 +1,8 @@
 #pragma once
-// Where the deep-sky catalogue is read from: the working folder's copy when
-// there is one (a user's own edition, or the copy a run from the source tree
-// seeds), else the copy installed with the program.
+// Where the deep-sky catalogue and its outlines are read from: the copy
+// installed with the program, unless the working folder holds the user's own
+// edition of a file under the same name, kept there on purpose; nothing seeds
+// the working folder with these files.
 #include <QString>
 
 class Platform;
@@ -9,7 +10,9 @@ class Platform;
 namespace targets {
 
 inline constexpr char deepSkyFileName[] = "deep_sky.csv";
+inline constexpr char deepSkyOutlinesFileName[] = "deep_sky_outlines.csv";
 
 QString deepSkyFilePath(const Platform &platform);
+QString deepSkyOutlinesPath(const Platform &platform);
 
 } // namespace targets

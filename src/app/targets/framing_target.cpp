@@ -9,7 +9,7 @@ FramingTarget framingTarget(const sky::DeepSkyObject &object, const std::optiona
 {
     FramingTarget target;
     target.name = object.displayName();
-    target.position = {object.raDegrees, object.decDegrees};
+    target.position = fit && fit->centre ? *fit->centre : object.position;
     target.angleDegrees = fit ? fit->framingAngle : optics::framingAngle(object.positionAngle);
     if (fit) {
         target.across = fit->panels.across;

@@ -1,42 +1,51 @@
 #include "app/targets/target_filter.h"
 
+#include <algorithm>
+
 namespace targets {
 
-QStringList typeGroupCaptions()
+const std::vector<TypeChoice> &typeChoices()
 {
-    return {
-        QStringLiteral("All"),      QStringLiteral("Galaxies"),          QStringLiteral("Nebulae"),
-        QStringLiteral("Clusters"), QStringLiteral("Planetary nebulae"), QStringLiteral("Supernova remnants"),
-        QStringLiteral("Other")};
+    using sky::ObjectType;
+    // Kinds under a group are indented in the list.
+    static const std::vector<TypeChoice> choices{
+        {QStringLiteral("All types"), {}},
+        {QStringLiteral("Nebulae"),
+         {ObjectType::EmissionNebula, ObjectType::ReflectionNebula, ObjectType::DarkNebula,
+          ObjectType::Nebula, ObjectType::ClusterWithNebula, ObjectType::PlanetaryNebula,
+          ObjectType::SupernovaRemnant}},
+        {QStringLiteral("   Emission nebulae and HII regions"), {ObjectType::EmissionNebula}},
+        {QStringLiteral("   Reflection nebulae"), {ObjectType::ReflectionNebula}},
+        {QStringLiteral("   Dark nebulae"), {ObjectType::DarkNebula}},
+        {QStringLiteral("   Clusters with nebula"), {ObjectType::ClusterWithNebula}},
+        {QStringLiteral("   Planetary nebulae"), {ObjectType::PlanetaryNebula}},
+        {QStringLiteral("   Supernova remnants"), {ObjectType::SupernovaRemnant}},
+        {QStringLiteral("Galaxies"), {ObjectType::Galaxy, ObjectType::GalaxyGroup}},
+        {QStringLiteral("   Single galaxies"), {ObjectType::Galaxy}},
+        {QStringLiteral("   Galaxy pairs and groups"), {ObjectType::GalaxyGroup}},
+        {QStringLiteral("Star clusters"),
+         {ObjectType::OpenCluster, ObjectType::GlobularCluster, ObjectType::StarGroup,
+          ObjectType::ClusterWithNebula}},
+        {QStringLiteral("   Open clusters"), {ObjectType::OpenCluster}},
+        {QStringLiteral("   Globular clusters"), {ObjectType::GlobularCluster}},
+        {QStringLiteral("   Asterisms and star groups"), {ObjectType::StarGroup}},
+        {QStringLiteral("Other"), {ObjectType::Other}},
+    };
+    return choices;
+}
+
+QStringList typeChoiceCaptions()
+{
+    QStringList captions;
+    for (const TypeChoice &choice : typeChoices())
+        captions.append(choice.caption);
+    return captions;
 }
 
 QStringList fitChoiceCaptions()
 {
     return {QStringLiteral("Any size"), QStringLiteral("Fits in one panel"),
             QStringLiteral("Fills 30 to 90 %")};
-}
-
-bool inGroup(sky::ObjectType type, TypeGroup group)
-{
-    using sky::ObjectType;
-    switch (group) {
-    case TypeGroup::All:
-        return true;
-    case TypeGroup::Galaxies:
-        return type == ObjectType::Galaxy;
-    case TypeGroup::Nebulae:
-        return type == ObjectType::EmissionNebula || type == ObjectType::ReflectionNebula ||
-               type == ObjectType::Nebula || type == ObjectType::DarkNebula;
-    case TypeGroup::Clusters:
-        return type == ObjectType::OpenCluster || type == ObjectType::GlobularCluster;
-    case TypeGroup::PlanetaryNebulae:
-        return type == ObjectType::PlanetaryNebula;
-    case TypeGroup::SupernovaRemnants:
-        return type == ObjectType::SupernovaRemnant;
-    case TypeGroup::Other:
-        return type == ObjectType::Other;
-    }
-    return false;
 }
 
 namespace {
@@ -64,8 +73,11 @@ std::vector<int> filterTargets(const sky::DeepSkyContents &contents, const Targe
     shown.reserve(objects.size());
     for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
         const sky::DeepSkyObject &object = objects[static_cast<size_t>(i)];
-        if (!inGroup(object.type, filter.group)) continue;
-        if (filter.magnitudeLimit && !(object.magnitude && *object.magnitude <= *filter.magnitudeLimit))
+        if (!filter.types.empty() &&
+            std::find(filter.types.cbegin(), filter.types.cend(), object.type) == filter.types.cend())
+            continue;
+        if (filter.magnitudeLimit &&
+            (object.magnitude ? *object.magnitude > *filter.magnitudeLimit : !filter.withoutMagnitude))
             continue;
         if (filter.fit != FitChoice::AnySize &&
             (static_cast<size_t>(i) >= fits.size() || !fitAccepted(fits[static_cast<size_t>(i)], filter.fit)))

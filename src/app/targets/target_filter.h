@@ -1,8 +1,8 @@
 #pragma once
-// Which catalogue objects the targets list shows: the words of a name, a group
-// of types, a magnitude limit and how the object fits the field.
+// Which catalogue objects the targets list shows: the words of a name, a kind
+// of object, a magnitude limit and how the object fits the field.
 #include "app/targets/target_fits.h"
-#include "sky/deep_sky_catalogue.h"
+#include "sky/deep_sky_contents.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,19 +11,25 @@
 
 namespace targets {
 
-enum class TypeGroup { All, Galaxies, Nebulae, Clusters, PlanetaryNebulae, SupernovaRemnants, Other };
-enum class FitChoice { AnySize, OnePanel, FillsThirtyToNinety };
+// One entry of the type list: a group ("Nebulae" takes in every nebula kind)
+// or one kind, shown indented under its group.
+struct TypeChoice {
+    QString caption;
+    std::vector<sky::ObjectType> types; // empty for every type
+};
 
-// The captions of the two lists, in the order of the enums.
-QStringList typeGroupCaptions();
+// The type list's entries, in order.
+const std::vector<TypeChoice> &typeChoices();
+QStringList typeChoiceCaptions();
+
+enum class FitChoice { AnySize, OnePanel, FillsThirtyToNinety };
 QStringList fitChoiceCaptions();
 
-bool inGroup(sky::ObjectType type, TypeGroup group);
-
 struct TargetFilter {
-    QStringList words; // folded words of the name typed; empty for any name
-    TypeGroup group = TypeGroup::All;
-    std::optional<double> magnitudeLimit; // as bright as this or brighter; objects without one drop out
+    QStringList words;                    // folded words of the name typed; empty for any name
+    std::vector<sky::ObjectType> types;   // empty for every type
+    std::optional<double> magnitudeLimit; // as bright as this or brighter
+    bool withoutMagnitude = true;         // objects without a magnitude pass a limit
     FitChoice fit = FitChoice::AnySize;
     // At least this many hours above the minimum altitude tonight, by the
     // hours given one per object; without hours nothing passes.

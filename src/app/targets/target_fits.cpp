@@ -4,7 +4,9 @@ namespace targets {
 
 optics::ObjectShape shapeOf(const sky::DeepSkyObject &object)
 {
-    return optics::objectShape(object.majorAxis, object.minorAxis, object.positionAngle);
+    optics::ObjectShape shape = optics::objectShape(object.majorAxis, object.minorAxis, object.positionAngle);
+    shape.outline = object.outline;
+    return shape;
 }
 
 TargetFits targetFits(const std::vector<sky::DeepSkyObject> &objects,

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -64,7 +65,14 @@ QString QtPlatform::askSaveFileName(const QString &title, const QString &suggest
 bool QtPlatform::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 QString QtPlatform::currentDirectory() const { return platform_common::currentDirectory(); }
 
-QString QtPlatform::installedDataFolder() const { return QStringLiteral(VISTREL_DATA_DIR); }
+QString QtPlatform::installedDataFolder() const
+{
+    // Not installed yet: run from the source tree, whose data folder holds the same files.
+    const QString installed = QStringLiteral(VISTREL_DATA_DIR);
+    if (QFileInfo(installed + QStringLiteral("/deep_sky.csv")).isFile()) return installed;
+    const QString source = QStringLiteral(VISTREL_SOURCE_DATA_DIR);
+    return QFileInfo(source + QStringLiteral("/deep_sky.csv")).isFile() ? source : installed;
+}
 
 QStringList QtPlatform::listFiles(const QString &folder, const QStringList &nameFilters) const
 {

@@ -9,10 +9,18 @@
 #include "app/platform.h"
 #include "app/version.h"
 #include "optics/failure.h"
+#include "sky/deep_sky_catalogue.h"
 #include "ui/common/resources_init.h"
 #include "ui/common/screen_keeper.h"
 #include "ui/dialogs/splash_window.h"
 #include "ui/fov/field_of_view_window.h"
+#include "ui/planning/advisor/sampling_advisor_window.h"
+#include "ui/planning/best/best_setup_window.h"
+#include "ui/planning/compare/compare_setups_window.h"
+#include "ui/planning/find/find_equipment_window.h"
+#include "ui/planning/framing/framing_window.h"
+#include "ui/planning/night/night_window.h"
+#include "ui/planning/targets/targets_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,7 +43,17 @@ MainWindow::~MainWindow()
     // Deleting the controls moves the focus; no longer a MainWindow by then,
     // the window must not hear of it.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    // The planning windows go first, while everything they were given still
+    // stands (a box losing the focus on the way out still reaches its store),
+    // then what they share; the catalogue waits for its reading. The order
+    // does not depend on which was made first.
+    for (QWidget *window : std::initializer_list<QWidget *>{
+             m_bestSetup, m_targets, m_night, m_framing, m_compareWindow, m_advisorWindow, m_findEquipment})
+        delete window;
     delete m_fieldOfView.data();
+    for (QObject *shared :
+         std::initializer_list<QObject *>{m_deepSky, m_ownedEquipment, m_readNoiseStore, m_advisorSettings})
+        delete shared;
 }
 
 void MainWindow::selectIndex(QComboBox *list, int index)

@@ -17,11 +17,11 @@ night::NameLookup MainWindow::targetNameLookup()
     // The one deep-sky catalogue of the program, read on a worker thread at
     // its first use; a name typed meanwhile waits for it.
     QPointer<sky::DeepSkyCatalogue> catalogue = &deepSkyCatalogue();
-    return [catalogue](const QString &name) -> std::optional<sky::CataloguePosition> {
+    return [catalogue](const QString &name) -> std::optional<optics::SkyPosition> {
         if (!catalogue) return std::nullopt;
         const sky::DeepSkyObject *object = catalogue->contents().find(name);
         if (!object) return std::nullopt;
-        return sky::CataloguePosition{object->raDegrees, object->decDegrees};
+        return object->position;
     };
 }
 

@@ -16,7 +16,9 @@
 
 sky::DeepSkyCatalogue &MainWindow::deepSkyCatalogue()
 {
-    if (!m_deepSky) m_deepSky = new sky::DeepSkyCatalogue(targets::deepSkyFilePath(m_platform), this);
+    if (!m_deepSky)
+        m_deepSky = new sky::DeepSkyCatalogue(targets::deepSkyFilePath(m_platform),
+                                              targets::deepSkyOutlinesPath(m_platform), this);
     return *m_deepSky;
 }
 
@@ -26,8 +28,7 @@ sky_picture::NameLookup MainWindow::catalogueNameLookup()
     return [catalogue](const QString &name) -> std::optional<sky_survey::SkyPosition> {
         if (!catalogue) return std::nullopt;
         // Waits for the reading when it still runs: a few tens of milliseconds at most.
-        if (const sky::DeepSkyObject *object = catalogue->contents().find(name))
-            return sky_survey::SkyPosition{object->raDegrees, object->decDegrees};
+        if (const sky::DeepSkyObject *object = catalogue->contents().find(name)) return object->position;
         return std::nullopt;
     };
 }

@@ -73,7 +73,8 @@ CompareSetupsWindow::CompareSetupsWindow(Platform &platform, AdvisorSettings &in
     refreshPicture();
 }
 
-void CompareSetupsWindow::buildLayout()
+// The inputs the comparison shares with the advisor, in one row.
+QHBoxLayout *CompareSetupsWindow::buildInputsRow()
 {
     auto *inputsRow = new QHBoxLayout;
     seeingBox = new QLineEdit(this);
@@ -109,9 +110,12 @@ void CompareSetupsWindow::buildLayout()
     inputsRow->addWidget(plainLabel(QStringLiteral("Filter"), this));
     inputsRow->addWidget(filterList);
     inputsRow->addStretch();
+    return inputsRow;
+}
 
-    errorLabel = makeErrorLine(this, "lblCompareError");
-
+// The table of setups, sortable by any column.
+void CompareSetupsWindow::buildTable()
+{
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("tblSetups"));
     m_sorted = new SortableFiguresModel(this);
@@ -130,7 +134,11 @@ void CompareSetupsWindow::buildLayout()
     // Room for the header and a few rows; more scroll.
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
                             4 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
+}
 
+// The buttons beside the picture, top to bottom.
+QVBoxLayout *CompareSetupsWindow::buildButtons()
+{
     auto *buttons = new QVBoxLayout;
     auto button = [&](const char *name, const QString &text) {
         auto *b = new QPushButton(text, this);
@@ -152,16 +160,12 @@ void CompareSetupsWindow::buildLayout()
     exportPngButton->setToolTip(
         QStringLiteral("Saves the picture, its name above it, its legend below it and "
                        "the table beneath, as a PNG picture."));
+    return buttons;
+}
 
-    // Said while the table is empty: how a row comes into it.
-    emptyHint = plainLabel(
-        QStringLiteral("Choose a setup in the main window, then press \"%1\".").arg(addButton->text()), this,
-        "lblCompareEmpty");
-    emptyHint->setWordWrap(true);
-    bestNote = plainLabel(QStringLiteral("Bold marks the best value of a column; its tool tip says why."),
-                          this, "lblCompareBest");
-    bestNote->setWordWrap(true);
-
+// The sky picture with its list above it.
+QVBoxLayout *CompareSetupsWindow::buildPictureColumn()
+{
     auto *pictureColumn = new QVBoxLayout;
     auto *pictureRow = new QHBoxLayout;
     pictureList = new QComboBox(this);
@@ -180,6 +184,24 @@ void CompareSetupsWindow::buildLayout()
     picture->setObjectName(QStringLiteral("picCompare"));
     pictureColumn->addLayout(pictureRow);
     pictureColumn->addWidget(picture, 1);
+    return pictureColumn;
+}
+
+void CompareSetupsWindow::buildLayout()
+{
+    QHBoxLayout *inputsRow = buildInputsRow();
+    errorLabel = makeErrorLine(this, "lblCompareError");
+    buildTable();
+    QVBoxLayout *buttons = buildButtons();
+    // Said while the table is empty: how a row comes into it.
+    emptyHint = plainLabel(
+        QStringLiteral("Choose a setup in the main window, then press \"%1\".").arg(addButton->text()), this,
+        "lblCompareEmpty");
+    emptyHint->setWordWrap(true);
+    bestNote = plainLabel(QStringLiteral("Bold marks the best value of a column; its tool tip says why."),
+                          this, "lblCompareBest");
+    bestNote->setWordWrap(true);
+    QVBoxLayout *pictureColumn = buildPictureColumn();
 
     auto *lower = new QHBoxLayout;
     lower->addLayout(pictureColumn, 1);

@@ -20,6 +20,8 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
+class QVBoxLayout;
 class AdvisorSettings;
 class CompareTableModel;
 class Platform;
@@ -72,6 +74,10 @@ protected:
 
 private:
     void buildLayout();
+    QHBoxLayout *buildInputsRow();
+    void buildTable();
+    QVBoxLayout *buildButtons();
+    QVBoxLayout *buildPictureColumn();
     void connectHandlers();
     // The shared inputs into the boxes and the rows' figures.
     void followInputs();

@@ -22,8 +22,7 @@ framing::PositionOfName FramingWindow::catalogueLookup(bool waitForReading)
     }
     const sky::DeepSkyContents &contents = m_deepSky->contents();
     return [&contents](const QString &name) -> std::optional<optics::SkyPosition> {
-        if (const sky::DeepSkyObject *object = contents.find(name))
-            return optics::SkyPosition{object->raDegrees, object->decDegrees};
+        if (const sky::DeepSkyObject *object = contents.find(name)) return object->position;
         return std::nullopt;
     };
 }

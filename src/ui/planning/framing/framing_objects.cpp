@@ -47,8 +47,7 @@ void FramingWindow::updateOutlines()
     sky.heightPixels = m_picture.height();
     sky.widthArcmin = m_facts->widthArcmin;
     sky.centre = m_facts->centre;
-    view->setObjectOutlines(
-        framing::objectOutlines(m_deepSky->contents().reading.objects, sky, m_outlineMagnitude));
+    view->setObjectOutlines(framing::objectOutlines(m_deepSky->contents(), sky, m_outlineMagnitude));
 }
 
 void FramingWindow::onOutlineMagnitudeTyped()

@@ -5,6 +5,7 @@
 
 namespace {
 const QColor outlineColour(140, 230, 140);
+const QColor regionColour(120, 170, 230);
 // Screen pixels: the circle of an object without a size, and room for names
 // at the smallest zoom.
 constexpr double markRadius = 5;
@@ -19,6 +20,8 @@ void ObjectOutlineItem::setOutlines(std::vector<framing::ObjectOutline> outlines
     for (const framing::ObjectOutline &outline : m_outlines) {
         const double reach = std::max(outline.majorPixels, 1.0);
         m_bounds |= QRectF(outline.centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+        for (const QPolygonF &piece : outline.pieces)
+            m_bounds |= piece.boundingRect();
     }
     if (!m_bounds.isNull()) m_bounds.adjust(-nameRoom, -nameRoom, nameRoom, nameRoom);
 }
@@ -35,10 +38,25 @@ void ObjectOutlineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
     font.setPixelSize(11);
     painter->setFont(font);
     const QPen shadow(QColor(0, 0, 0, 140), 2.5);
-    const QPen line(outlineColour, 1);
     painter->setBrush(Qt::NoBrush);
     for (const framing::ObjectOutline &outline : m_outlines) {
         const QPointF at = toScreen.map(outline.centre);
+        const QPen line(outline.region ? regionColour : outlineColour, 1);
+        if (!outline.pieces.empty()) {
+            for (const QPolygonF &piece : outline.pieces) {
+                const QPolygonF shown = toScreen.map(piece);
+                for (const QPen &pen : {shadow, line}) {
+                    painter->setPen(pen);
+                    painter->drawPolyline(shown);
+                }
+            }
+            const QPointF label = at + QPointF(4, 4);
+            painter->setPen(Qt::black);
+            painter->drawText(label + QPointF(1, 1), outline.name);
+            painter->setPen(line.color());
+            painter->drawText(label, outline.name);
+            continue;
+        }
         const double major = outline.majorPixels * zoom, minor = outline.minorPixels * zoom;
         const bool sized = major >= 2 * markRadius;
         painter->save();

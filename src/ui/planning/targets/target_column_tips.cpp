@@ -9,7 +9,13 @@ void explainTargetColumns(SortableFiguresModel &table)
     using namespace unit_words;
     table.setColumnToolTip(TargetTableModel::MagnitudeColumn,
                            QStringLiteral("How bright the object is: a smaller magnitude is a brighter "
-                                          "object, quicker to image."));
+                                          "object, quicker to image. V is the visual magnitude, B the blue "
+                                          "one, given where the catalogue has no V."));
+    table.setColumnToolTip(
+        TargetTableModel::SurfaceBrightnessColumn,
+        QStringLiteral("Surface brightness in magnitudes per square arc-second: how faint "
+                       "the object's light is spread. A large galaxy of a bright magnitude "
+                       "can still be faint to image; a larger figure is fainter."));
     table.setColumnToolTip(TargetTableModel::SizeColumn,
                            QStringLiteral("The object's long and short axes in %1.").arg(arcMinutes()));
     table.setColumnToolTip(TargetTableModel::RaColumn,
@@ -31,6 +37,12 @@ void explainTargetColumns(SortableFiguresModel &table)
                        "with 10 % shared between panels; press Frame to lay them out.\n"
                        "1 when the side holds the axis, else ceil((axis - 0.1 x side) / "
                        "(0.9 x side))"));
+    table.setColumnToolTip(
+        TargetTableModel::FitByColumn,
+        QStringLiteral("What fill and panels are worked out from. \"outline\": the object's drawn outline "
+                       "(its standard level 2, else 1, else 3), at the framing angle that needs the fewest "
+                       "panels, then fills the field best; Frame turns the camera to that angle. \"size\": "
+                       "the catalogue's long and short axes, the long axis along the field's long side."));
     table.setColumnToolTip(
         TargetTableModel::HoursTonightColumn,
         QStringLiteral("How long the object stands at or above the night window's minimum altitude in "

@@ -22,6 +22,15 @@ QString sizeText(const sky::DeepSkyObject &object, const QLocale &locale)
     return QStringLiteral("%1 x %2'").arg(first, optics::formatNumber(*object.minorAxis, locale));
 }
 
+// How the object's fill and panels are worked out: by its outline (at the
+// level drawn), by its size, or not at all without one.
+QString fitByText(const sky::DeepSkyObject &object)
+{
+    if (object.outline) return QStringLiteral("outline %1").arg(object.outline->level);
+    if (object.majorAxis || object.minorAxis) return QStringLiteral("size");
+    return {};
+}
+
 // "M 31" sorts as 31; a name without a number keeps its text.
 QVariant messierValue(const QString &messier)
 {
@@ -154,17 +163,21 @@ QVariant TargetTableModel::text(const sky::DeepSkyObject &object, const optics::
     case TypeColumn:
         return sky::objectTypeWord(object.type);
     case MagnitudeColumn:
-        return object.magnitude ? oneDecimal(*object.magnitude, m_locale) : QString();
+        return sky::magnitudeText(object, m_locale);
+    case SurfaceBrightnessColumn:
+        return object.surfaceBrightness ? oneDecimal(*object.surfaceBrightness, m_locale) : QString();
     case SizeColumn:
         return sizeText(object, m_locale);
     case RaColumn:
-        return optics::rightAscensionText(object.raDegrees, m_locale);
+        return optics::rightAscensionText(object.position.raDegrees, m_locale);
     case DecColumn:
-        return optics::declinationText(object.decDegrees);
+        return optics::declinationText(object.position.decDegrees);
     case FillColumn:
         return fit ? QString::number(fit->fillPercent) + QStringLiteral(" %") : QString();
     case PanelsColumn:
         return fit ? optics::panelText(fit->panels) : QString();
+    case FitByColumn:
+        return fitByText(object);
     default:
         return {};
     }
@@ -184,20 +197,26 @@ QVariant TargetTableModel::value(const sky::DeepSkyObject &object, const optics:
         return sky::objectTypeWord(object.type);
     case MagnitudeColumn:
         return object.magnitude ? QVariant(*object.magnitude) : QVariant();
+    case SurfaceBrightnessColumn:
+        return object.surfaceBrightness ? QVariant(*object.surfaceBrightness) : QVariant();
     case SizeColumn: {
         const auto &major = object.majorAxis ? object.majorAxis : object.minorAxis;
         return major ? QVariant(major->toDouble()) : QVariant();
     }
     case RaColumn:
-        return object.raDegrees;
+        return object.position.raDegrees;
     case DecColumn:
-        return object.decDegrees;
+        return object.position.decDegrees;
     case FillColumn:
         return fit ? QVariant(fit->fillPercent) : QVariant();
     case PanelsColumn:
         // Fewer panels first; of as many, the fewer across.
         if (!fit) return {};
         return QVariantList{fit->panels.total(), fit->panels.across};
+    case FitByColumn: {
+        const QString by = fitByText(object);
+        return by.isEmpty() ? QVariant() : QVariant(by);
+    }
     default:
         return {};
     }
@@ -207,9 +226,10 @@ QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     static const QStringList captions{
-        QStringLiteral("Identifier"), QStringLiteral("Messier"),      QStringLiteral("Common name"),
-        QStringLiteral("Type"),       QStringLiteral("Mag."),         QStringLiteral("Size"),
-        QStringLiteral("RA"),         QStringLiteral("Dec"),          QStringLiteral("Fill"),
-        QStringLiteral("Panels"),     QStringLiteral("Hours tonight")};
+        QStringLiteral("Identifier"),   QStringLiteral("Messier"), QStringLiteral("Common name"),
+        QStringLiteral("Type"),         QStringLiteral("Mag."),    QStringLiteral("Surface br."),
+        QStringLiteral("Size"),         QStringLiteral("RA"),      QStringLiteral("Dec"),
+        QStringLiteral("Fill"),         QStringLiteral("Panels"),  QStringLiteral("Fit by"),
+        QStringLiteral("Hours tonight")};
     return captions.value(section);
 }

@@ -3,7 +3,7 @@
 // through, with their figures as text and, for sorting, as values (none for a
 // figure the catalogue does not give).
 #include "app/targets/target_fits.h"
-#include "sky/deep_sky_catalogue.h"
+#include "sky/deep_sky_contents.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>
@@ -19,11 +19,13 @@ public:
         NameColumn,
         TypeColumn,
         MagnitudeColumn,
+        SurfaceBrightnessColumn,
         SizeColumn,
         RaColumn,
         DecColumn,
         FillColumn,
         PanelsColumn,
+        FitByColumn,
         HoursTonightColumn,
         ColumnCount
     };

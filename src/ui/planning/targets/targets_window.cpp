@@ -68,10 +68,13 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     findBox->setClearButtonEnabled(true);
     findBox->installEventFilter(this);
     typeList = named(new QComboBox(this), "cboTargetType");
-    typeList->addItems(targets::typeGroupCaptions());
+    typeList->addItems(targets::typeChoiceCaptions());
     magnitudeBox = named(new QLineEdit(this), "txtTargetMagnitude");
     magnitudeBox->setMaximumWidth(60);
     magnitudeBox->installEventFilter(this);
+    noMagnitudeBox = named(new QCheckBox(QStringLiteral("Include objects without a magnitude"), this),
+                           "chkTargetNoMagnitude");
+    noMagnitudeBox->setChecked(true);
     fitList = named(new QComboBox(this), "cboTargetFit");
     fitList->addItems(targets::fitChoiceCaptions());
     tonightBox = named(new QCheckBox(QStringLiteral("Up tonight"), this), "chkTargetTonight");
@@ -79,7 +82,11 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     findBox->setToolTip(plainToolTip(QStringLiteral(
         "Words of an object's names, such as M 31, NGC 7000 or Veil; Up and Down move through the list, "
         "Enter frames the chosen object.")));
-    typeList->setToolTip(plainToolTip(QStringLiteral("Which kind of object to list.")));
+    typeList->setToolTip(plainToolTip(QStringLiteral("Which kind of object to list: a group (Nebulae takes "
+                                                     "in every kind of nebula) or one kind under it.")));
+    noMagnitudeBox->setToolTip(plainToolTip(QStringLiteral(
+        "Keeps the objects the catalogue gives no magnitude for, many nebulae among them, when a magnitude "
+        "limit is typed.")));
     magnitudeBox->setToolTip(plainToolTip(QStringLiteral(
         "Lists only objects brighter than this magnitude, a number from -30 to 30 such as 10 or 12.5; "
         "empty for no limit.")));
@@ -108,12 +115,14 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
         metrics.horizontalAdvance(QStringLiteral("M 110 ")),
         metrics.horizontalAdvance(QStringLiteral("Great Orion Nebula; Orion Nebu")),
         metrics.horizontalAdvance(QStringLiteral("supernova remnant ")),
-        metrics.horizontalAdvance(QStringLiteral("Mag. 99 ")),
+        metrics.horizontalAdvance(QStringLiteral("Mag. 99.9 V")),
+        metrics.horizontalAdvance(QStringLiteral("Surface br. ")),
         metrics.horizontalAdvance(QStringLiteral("177.83 x 69.66' ")),
         metrics.horizontalAdvance(QStringLiteral("00h 00m 00.0s ")),
         metrics.horizontalAdvance(QStringLiteral("+00\u00b0 00' 00\" ")),
         metrics.horizontalAdvance(QStringLiteral("9999 % ")),
         metrics.horizontalAdvance(QStringLiteral("Panels ")),
+        metrics.horizontalAdvance(QStringLiteral("outline 2 ")),
         metrics.horizontalAdvance(QStringLiteral("Hours tonight "))};
     for (int column = 0; column < TargetTableModel::ColumnCount; ++column)
         header->resizeSection(column, widths[column] + 12);
@@ -137,11 +146,17 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     filters->addWidget(findBox, 1);
     filters->addWidget(plainLabel(QStringLiteral("Type:"), this));
     filters->addWidget(typeList);
-    filters->addWidget(plainLabel(QStringLiteral("Brighter than magnitude:"), this));
-    filters->addWidget(magnitudeBox);
-    filters->addWidget(plainLabel(QStringLiteral("Size:"), this));
-    filters->addWidget(fitList);
-    filters->addWidget(tonightBox);
+    // Brightness, size and tonight on a second row, so that the name keeps room.
+    auto *limits = new QHBoxLayout;
+    limits->addWidget(plainLabel(QStringLiteral("Brighter than magnitude:"), this));
+    limits->addWidget(magnitudeBox);
+    limits->addWidget(noMagnitudeBox);
+    limits->addSpacing(12);
+    limits->addWidget(plainLabel(QStringLiteral("Size:"), this));
+    limits->addWidget(fitList);
+    limits->addSpacing(12);
+    limits->addWidget(tonightBox);
+    limits->addStretch(1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(countLabel, 1);
     bottom->addWidget(frameButton);
@@ -150,19 +165,21 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     bottom->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
+    layout->addLayout(limits);
     layout->addWidget(fieldLabel);
     layout->addWidget(tonightLabel);
     layout->addWidget(hintLabel);
     layout->addWidget(targetTable, 1);
     layout->addLayout(bottom);
     hintLabel->hide();
-    resize(1040, 560);
-    window_keys::tabInOrder({findBox, typeList, magnitudeBox, fitList, tonightBox, targetTable, frameButton,
-                             bestButton, nightButton, closeButton});
+    resize(1140, 600);
+    window_keys::tabInOrder({findBox, typeList, magnitudeBox, noMagnitudeBox, fitList, tonightBox,
+                             targetTable, frameButton, bestButton, nightButton, closeButton});
 
     connect(findBox, &QLineEdit::textChanged, this, &TargetsWindow::refresh);
     connect(typeList, &QComboBox::currentIndexChanged, this, &TargetsWindow::refresh);
     connect(fitList, &QComboBox::currentIndexChanged, this, &TargetsWindow::refresh);
+    connect(noMagnitudeBox, &QCheckBox::toggled, this, &TargetsWindow::refresh);
     connect(tonightBox, &QCheckBox::toggled, this, &TargetsWindow::refresh);
     m_tonightJob = new night::HoursTonightJob(this);
     connect(m_tonightJob, &night::HoursTonightJob::finished, this, &TargetsWindow::onHoursTonightReady);
@@ -279,10 +296,10 @@ void TargetsWindow::refreshTonight()
     tonightBox->setToolTip(
         plainToolTip(QStringLiteral("Lists only the objects at or above the minimum altitude for at least an "
                                     "hour of tonight's dark window.")));
-    std::vector<sky::CataloguePosition> positions;
+    std::vector<optics::SkyPosition> positions;
     positions.reserve(m_contents->reading.objects.size());
     for (const sky::DeepSkyObject &object : m_contents->reading.objects)
-        positions.push_back({object.raDegrees, object.decDegrees});
+        positions.push_back(object.position);
     m_tonightJob->start(night, std::move(positions));
     if (tonightBox->isChecked()) refresh();
 }
@@ -362,8 +379,12 @@ void TargetsWindow::refresh()
     const int kept = currentObject();
     targets::TargetFilter filter;
     filter.words = sky::foldedWords(findBox->text());
-    filter.group = targets::TypeGroup(std::max(0, typeList->currentIndex()));
+    filter.types = targets::typeChoices()
+                       .at(static_cast<size_t>(
+                           std::clamp(typeList->currentIndex(), 0, int(targets::typeChoices().size()) - 1)))
+                       .types;
     filter.magnitudeLimit = m_magnitudeLimit;
+    filter.withoutMagnitude = noMagnitudeBox->isChecked();
     filter.fit = targets::FitChoice(std::max(0, fitList->currentIndex()));
     if (tonightBox->isChecked()) filter.minimumHoursTonight = targets::upTonightHours;
     filter.hoursTonight = &m_model->hoursTonight();

@@ -6,7 +6,8 @@
 // catalogue is read on a worker thread when the window is first shown.
 //
 // Controls and their object names: findBox txtTargetFind, typeList
-// cboTargetType, magnitudeBox txtTargetMagnitude, fitList cboTargetFit,
+// cboTargetType, magnitudeBox txtTargetMagnitude, noMagnitudeBox
+// chkTargetNoMagnitude, fitList cboTargetFit,
 // fieldLabel lblTargetField, targetTable tblTargets, countLabel
 // lblTargetCount, hintLabel lblTargetHint, frameButton cmdTargetFrame, bestButton cmdTargetBest,
 // nightButton cmdTargetNight,
@@ -53,7 +54,7 @@ public:
     QLineEdit *findBox = nullptr, *magnitudeBox = nullptr;
     QComboBox *typeList = nullptr, *fitList = nullptr;
     QLabel *fieldLabel = nullptr, *countLabel = nullptr, *hintLabel = nullptr, *tonightLabel = nullptr;
-    QCheckBox *tonightBox = nullptr;
+    QCheckBox *tonightBox = nullptr, *noMagnitudeBox = nullptr;
     QTableView *targetTable = nullptr;
     QPushButton *frameButton = nullptr, *bestButton = nullptr, *nightButton = nullptr, *closeButton = nullptr;
     TargetTableModel *tableModel() const { return m_model; }
