@@ -3,7 +3,6 @@
 // factors, each with its best bin, field, fill, panels and sampling, then
 // sorted, and the sub-exposures of a screenful of rows. It must stay well
 // under 5 ms.
-#include "app/best/best_target.h"
 #include "app/best/setup_ranking.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +19,7 @@ best::RankingQuestion ownedEquipment()
     for (int i = 0; i < 20; ++i) {
         // 60 to 250 mm, f/4 to f/11.6.
         q.telescopes.push_back(
-            {QStringLiteral("Telescope %1").arg(i), i, Decimal(60 + 10 * i), Decimal(40 + 4 * i) / 10});
+            {QStringLiteral("Telescope %1").arg(i), i, Decimal(60 + 10 * i), Decimal(40 + 4 * i) / 10, {}});
         // 2.4 to 9.05 micron pixels, 1000 to 9550 across, bin modes 1 to 4, read noise on most.
         best::OwnedCamera camera{QStringLiteral("Camera %1").arg(i),
                                  i,
@@ -29,18 +28,15 @@ best::RankingQuestion ownedEquipment()
                                  Decimal(1000 + 450 * i),
                                  Decimal(800 + 300 * i),
                                  {1, 2, 3, 4},
-                                 {}};
+                                 {},
+                                 false};
         if (i % 5 != 0) camera.readNoiseElectrons = Decimal(10 + i) / 10;
         q.cameras.push_back(camera);
     }
     q.factors = {number("0.63"), number("0.8"), 1, 2};
     q.inputs = optics::defaultAdvisorInputs();
-    // M 31, through the targets window's rule.
-    sky::DeepSkyObject m31;
-    m31.messier = QStringLiteral("M 31");
-    m31.majorAxis = number("177.83");
-    m31.minorAxis = number("69.66");
-    q.fit = best::fitRuleFor(m31);
+    // M 31, fitted as the targets window fits it.
+    q.target = optics::objectShape(number("177.83"), number("69.66"), 35.0);
     return q;
 }
 

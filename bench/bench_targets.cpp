@@ -66,7 +66,7 @@ void BM_FilterOneKeystroke(benchmark::State &state)
 {
     const auto contents = sky::loadDeepSky(shippedPath, shippedOutlinesPath);
     const auto field = optics::fieldSides(optics::Decimal(120), optics::Decimal(80));
-    const std::vector<targets::TargetFit> fits = targets::targetFits(contents->reading.objects, field);
+    const targets::TargetFits fits = targets::targetFits(contents->reading.objects, field);
     targets::TargetFilter filter;
     filter.words = sky::foldedWords(u"androm");
     for (auto _ : state) {
@@ -81,7 +81,7 @@ void BM_FilterAllCriteria(benchmark::State &state)
 {
     const auto contents = sky::loadDeepSky(shippedPath, shippedOutlinesPath);
     const auto field = optics::fieldSides(optics::Decimal(120), optics::Decimal(80));
-    const std::vector<targets::TargetFit> fits = targets::targetFits(contents->reading.objects, field);
+    const targets::TargetFits fits = targets::targetFits(contents->reading.objects, field);
     targets::TargetFilter filter;
     filter.words = sky::foldedWords(u"ngc 1");
     filter.types = {sky::ObjectType::Galaxy, sky::ObjectType::GalaxyGroup};
@@ -100,7 +100,7 @@ void BM_FitsForAllObjects(benchmark::State &state)
     const auto field = optics::fieldSides(optics::Decimal::fromPlainText(u"75.53"),
                                           optics::Decimal::fromPlainText(u"50.35"));
     for (auto _ : state) {
-        std::vector<targets::TargetFit> fits = targets::targetFits(contents->reading.objects, field);
+        targets::TargetFits fits = targets::targetFits(contents->reading.objects, field);
         benchmark::DoNotOptimize(fits);
     }
 }

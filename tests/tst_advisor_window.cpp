@@ -2,21 +2,29 @@
 // menu, typed into, following the main window's setup, and its inputs kept
 // between runs.
 #include "app/advisor/advisor_settings.h"
+#include "app/advisor/one_shot_colour.h"
 #include "app/advisor/read_noise_store.h"
+#include "app/best/owned_equipment.h"
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
 #include "ui/planning/advisor/noise_chart.h"
 #include "ui/planning/advisor/read_noise_input.h"
 #include "ui/planning/advisor/sampling_advisor_window.h"
 #include "ui/planning/advisor/sampling_bar.h"
+#include "ui/planning/best/best_setup_model.h"
+#include "ui/planning/best/best_setup_window.h"
+#include "ui/planning/compare/compare_setups_window.h"
+#include "ui/planning/compare/compare_table_model.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QTest>
 #include <QValueAxis>
@@ -108,6 +116,9 @@ private Q_SLOTS:
     void unusableReadNoiseEmptiesTheResults();
     void readNoiseInTheRegionalFormat();
     void readNoiseKeysKeepEveryCameraApart();
+    void oneShotColourTakesAThirdOfTheSky();
+    void colourCamerasKnownByTheirNames_data();
+    void colourCamerasKnownByTheirNames();
 };
 
 void AdvisorWindowTest::workedExampleFromTheViewMenu()
@@ -710,6 +721,91 @@ void AdvisorWindowTest::readNoiseKeysKeepEveryCameraApart()
     app.platform().saveSetting(readNoiseKey(QStringLiteral("Cam B")), QStringLiteral("900"),
                                QStringLiteral("Advisor"));
     QCOMPARE(store.typed(QStringLiteral("Cam B")), std::nullopt);
+}
+
+// A colour chip's pixel sees one colour of the Bayer pattern: a third of the
+// sky, three times the sub. Ticked in the advisor for one camera, the
+// comparison and the best setups reckon so too, and the camera keeps it.
+void AdvisorWindowTest::oneShotColourTakesAThirdOfTheSky()
+{
+    AppFixture app;
+    SamplingAdvisorWindow *advisor = openAdvisor(app);
+    MainWindow &form = app.form();
+    QCheckBox *colour = advisor->oneShotColourBox;
+    QCOMPARE(colour->objectName(), QStringLiteral("chkOneShotColour"));
+    QVERIFY(!colour->isChecked()); // "Cam A" is no colour camera's name
+    QCOMPARE(result(advisor, "lblSkyRate")->text(), QStringLiteral("4.088"));
+
+    QTest::mouseClick(colour, Qt::LeftButton);
+    QVERIFY(colour->isChecked());
+    QCOMPARE(result(advisor, "lblSkyRate")->text(), QStringLiteral("1.363"));
+    QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("716"));
+    QVERIFY(result(advisor, "lblSkyRate")->toolTip().contains(QStringLiteral("x 80/100 / 3")));
+    QCOMPARE(app.setting(QStringLiteral("OneShotColour/Cam A"), QStringLiteral("Advisor")),
+             QStringLiteral("1"));
+
+    form.compareSetupsAction->trigger();
+    auto *compare = form.findChild<CompareSetupsWindow *>(QStringLiteral("frmCompare"));
+    QVERIFY(compare);
+    compare->addButton->click();
+    const auto compareSub = [compare] {
+        return compare->model()->index(0, int(CompareColumn::SubExposure)).data().toString();
+    };
+    QCOMPARE(compareSub(), QStringLiteral("716"));
+
+    form.ownedEquipment().setMine(catalogue::Kind::Telescope, QStringLiteral("Scope A"), true);
+    form.ownedEquipment().setMine(catalogue::Kind::Camera, QStringLiteral("Cam A"), true);
+    form.bestSetupAction->trigger();
+    auto *best = form.findChild<BestSetupWindow *>(QStringLiteral("frmBestSetup"));
+    QVERIFY(best);
+    const auto bestSub = [best] {
+        return best->setupModel()->index(0, BestSetupModel::SubExposureColumn).data().toString();
+    };
+    QTRY_COMPARE(bestSub(), QStringLiteral("716"));
+
+    // Cleared again, everywhere.
+    QTest::mouseClick(colour, Qt::LeftButton);
+    QCOMPARE(result(advisor, "lblSubExposure")->text(), QStringLiteral("239"));
+    QCOMPARE(compareSub(), QStringLiteral("239"));
+    QCOMPARE(bestSub(), QStringLiteral("239"));
+    QCOMPARE(app.setting(QStringLiteral("OneShotColour/Cam A"), QStringLiteral("Advisor")),
+             QStringLiteral("0"));
+
+    // Another camera has its own mark.
+    QTest::mouseClick(colour, Qt::LeftButton);
+    form.selectIndex(form.cameraList, form.cameraList->findText(QStringLiteral("Cam B")));
+    QVERIFY(!colour->isChecked());
+    form.selectIndex(form.cameraList, form.cameraList->findText(QStringLiteral("Cam A")));
+    QVERIFY(colour->isChecked());
+}
+
+void AdvisorWindowTest::colourCamerasKnownByTheirNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("MC") << "ZWO ASI2600MC Pro" << true;
+    QTest::newRow("MC with a gain") << "ZWO ASI533MC Pro (gain 100)" << true;
+    QTest::newRow("MC and a suffix") << "ZWO ASI120MC-S" << true;
+    QTest::newRow("C after the number") << "QHY268C" << true;
+    QTest::newRow("XCM") << "SBIG ST-2000XCM" << true;
+    QTest::newRow("dash C") << "Player One Ares-C Pro" << true;
+    QTest::newRow("Colour") << "Atik 383L+ Colour" << true;
+    QTest::newRow("DSLR") << "Canon EOS 6D" << true;
+    QTest::newRow("mirrorless") << "Sony A7S III" << true;
+    QTest::newRow("Nikon Z") << "Nikon Zf" << true;
+    QTest::newRow("Fujifilm") << "Fujifilm GFX100S II" << true;
+    QTest::newRow("MM") << "ZWO ASI2600MM Pro" << false;
+    QTest::newRow("M") << "QHY268M" << false;
+    QTest::newRow("CCD") << "SBIG ST-8E NABG" << false;
+    QTest::newRow("C in the model name") << "Moravian C3-61000 Pro" << false;
+    QTest::newRow("typed camera") << "" << false;
+}
+
+void AdvisorWindowTest::colourCamerasKnownByTheirNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, colour);
+    QCOMPARE(looksOneShotColour(name), colour);
 }
 
 QTEST_MAIN(AdvisorWindowTest)

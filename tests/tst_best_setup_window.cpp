@@ -9,6 +9,7 @@
 #include "support/main_window_state.h"
 #include "ui/planning/best/best_setup_model.h"
 #include "ui/planning/best/best_setup_window.h"
+#include "ui/planning/best/telescope_factors_table.h"
 #include "ui/planning/find/find_equipment_window.h"
 #include "ui/planning/find/found_equipment_model.h"
 #include "ui/planning/framing/framing_window.h"
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void marksKeptAcrossARestartAndDroppedForARemovedEntry();
     void tableFollowsTheFactorsAtOnce_data();
     void tableFollowsTheFactorsAtOnce();
+    void reducersOfOneTelescopeStayWithIt();
     void seeingIsTheAdvisorsOwn();
     void headersSortByValue();
     void targetGivesFillAndPanels();
@@ -292,6 +294,62 @@ void BestSetupWindowTest::tableFollowsTheFactorsAtOnce()
     delete best;
     best = openBest(form);
     QCOMPARE(best->setupModel()->rowCount(), stored.isEmpty() ? 1 : factors.size());
+}
+
+// The common factors go with every telescope; a reducer typed beside one
+// telescope in its table goes with that one alone, and is kept.
+void BestSetupWindowTest::reducersOfOneTelescopeStayWithIt()
+{
+    AppFixture app;
+    MainWindow &form = app.startWithWorkedExample();
+    form.show();
+    form.ownedEquipment().setMine(Kind::Telescope, QStringLiteral("Scope A"), true);
+    form.ownedEquipment().setMine(Kind::Telescope, QStringLiteral("Scope C"), true);
+    form.ownedEquipment().setMine(Kind::Camera, QStringLiteral("Cam A"), true);
+    BestSetupWindow *best = openBest(form);
+    TelescopeFactorsTable *table = best->telescopeFactorsTable;
+    QCOMPARE(table->objectName(), QStringLiteral("tblMyTelescopes"));
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Telescope"));
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Own factors"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Scope A"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Scope C"));
+    QVERIFY(!(table->item(1, 0)->flags() & Qt::ItemIsEditable));
+
+    AppFixture::type(best->factorsBox, QStringLiteral("2"));
+    // Scope C's reducer, typed from the keyboard: F2, the text, Enter.
+    auto typeOwn = [&](const QString &text) {
+        table->setFocus();
+        table->setCurrentCell(1, TelescopeFactorsTable::OwnFactorsColumn);
+        QTest::keyClick(table, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the table takes the text once the key is done
+    };
+    QSignalSpy applied(best, &BestSetupWindow::applyChosen);
+    typeOwn(QStringLiteral("0.8"));
+    QCOMPARE(applied.count(), 0); // Enter ended the editing, nothing else
+    QStringList rows = shownSetups(best);
+    rows.sort();
+    QCOMPARE(rows, (QStringList{"Scope A x1 / Cam A", "Scope A x2 / Cam A", "Scope C x0.8 / Cam A",
+                                "Scope C x1 / Cam A", "Scope C x2 / Cam A"}));
+    QCOMPARE(app.setting(QStringLiteral("TelescopeFactors/Scope C"), QStringLiteral("Mine")),
+             QStringLiteral("0.8"));
+    QCOMPARE(app.setting(QStringLiteral("Factors"), QStringLiteral("Mine")), QStringLiteral("1 2"));
+
+    // A piece that is no factor is named with its telescope and left out.
+    typeOwn(QStringLiteral("0.8 x"));
+    QCOMPARE(best->hintLine->text(), QStringLiteral("Scope C: \u201cx\u201d is not a number."));
+    QCOMPARE(best->setupModel()->rowCount(), 5);
+
+    // The next opening shows the telescope's factors kept.
+    delete best;
+    best = openBest(form);
+    QCOMPARE(best->telescopeFactorsTable->item(1, 1)->text(), QStringLiteral("0.8"));
+    QCOMPARE(best->setupModel()->rowCount(), 5);
 }
 
 void BestSetupWindowTest::seeingIsTheAdvisorsOwn()

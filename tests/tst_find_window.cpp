@@ -285,25 +285,25 @@ void FindWindowTest::figuresInTheRegionalFormat_data()
     // Pixel size once when square; chip size = pixels x microns / 1000, two decimals.
     QTest::newRow("both kinds, point")
         << english << int(Both) << ""
-        << QStringList{"Telescope | Sky-Watcher Quattro 200P | 205 | 3.9 | 799.5 |  |  | ",
-                       "Camera | KAF Rect |  |  |  | 7.4 x 9 | 1530 x 1020 | 11.32 x 9.18",
-                       "Camera | ZWO ASI2600MM Pro |  |  |  | 3.76 | 6248 x 4176 | 23.49 x 15.7"};
+        << QStringList{"Telescope | Sky-Watcher Quattro 200P | 205 | 3.9 | 799.5 |  |  |  | ",
+                       "Camera | KAF Rect |  |  |  | 7.4 x 9 | 1530 x 1020 | 11.32 x 9.18 | ",
+                       "Camera | ZWO ASI2600MM Pro |  |  |  | 3.76 | 6248 x 4176 | 23.49 x 15.7 | "};
     QTest::newRow("both kinds, comma")
         << german << int(Both) << ""
-        << QStringList{"Telescope | Sky-Watcher Quattro 200P | 205 | 3,9 | 799,5 |  |  | ",
-                       "Camera | KAF Rect |  |  |  | 7,4 x 9 | 1530 x 1020 | 11,32 x 9,18",
-                       "Camera | ZWO ASI2600MM Pro |  |  |  | 3,76 | 6248 x 4176 | 23,49 x 15,7"};
+        << QStringList{"Telescope | Sky-Watcher Quattro 200P | 205 | 3,9 | 799,5 |  |  |  | ",
+                       "Camera | KAF Rect |  |  |  | 7,4 x 9 | 1530 x 1020 | 11,32 x 9,18 | ",
+                       "Camera | ZWO ASI2600MM Pro |  |  |  | 3,76 | 6248 x 4176 | 23,49 x 15,7 | "};
     QTest::newRow("telescopes: no camera columns")
         << german << int(Telescopes) << ""
         << QStringList{"Telescope | Sky-Watcher Quattro 200P | 205 | 3,9 | 799,5", "(not shown)",
                        "(not shown)"};
     QTest::newRow("cameras: no telescope columns")
         << german << int(Cameras) << ""
-        << QStringList{"(not shown)", "Camera | KAF Rect | 7,4 x 9 | 1530 x 1020 | 11,32 x 9,18",
-                       "Camera | ZWO ASI2600MM Pro | 3,76 | 6248 x 4176 | 23,49 x 15,7"};
+        << QStringList{"(not shown)", "Camera | KAF Rect | 7,4 x 9 | 1530 x 1020 | 11,32 x 9,18 | ",
+                       "Camera | ZWO ASI2600MM Pro | 3,76 | 6248 x 4176 | 23,49 x 15,7 | "};
     QTest::newRow("only cameras found: no telescope columns")
         << english << int(Both) << "kaf"
-        << QStringList{"(not shown)", "Camera | KAF Rect | 7.4 x 9 | 1530 x 1020 | 11.32 x 9.18",
+        << QStringList{"(not shown)", "Camera | KAF Rect | 7.4 x 9 | 1530 x 1020 | 11.32 x 9.18 | ",
                        "(not shown)"};
 }
 
@@ -356,6 +356,9 @@ void FindWindowTest::headersSortByValue_data()
     QTest::newRow("chip size, descending")
         << int(Cameras) << int(Column::ChipSizeColumn) << 2 << ""
         << QStringList{atik, qhy, asiMono, asiColour, sbig, kafRect, oldCam};
+    QTest::newRow("read noise: the cameras that carry it first")
+        << int(Cameras) << int(Column::ReadNoiseColumn) << 1 << ""
+        << QStringList{sbig, asiMono, asiColour, qhy, atik, kafRect, oldCam};
     QTest::newRow("name, letter case aside")
         << int(Both) << int(Column::NameColumn) << 1 << ""
         << QStringList{markup,  atik,     kafRect,  oldCam,   qhy,       sbig,

@@ -9,6 +9,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 
 class PlanningKeysTest : public QObject {
@@ -20,6 +22,10 @@ private Q_SLOTS:
     void tabLeavesTables();
     void tabFollowsTheLayout_data();
     void tabFollowsTheLayout();
+    void windowKeysWorkFromEveryPlanningWindow_data() { addPlanningWindowRows(); }
+    void windowKeysWorkFromEveryPlanningWindow();
+    void tablesSortFromTheKeyboard_data() { addPlanningWindowRows(); }
+    void tablesSortFromTheKeyboard();
 };
 
 void PlanningKeysTest::escapeCloses()
@@ -71,9 +77,10 @@ void PlanningKeysTest::tabFollowsTheLayout_data()
                                                         "cmdFindMine", "cmdFindSelect", "cmdFindClose"};
     QTest::newRow("advisor") << "view_advisor"
                              << "frmAdvisor"
-                             << QStringList{"txtSeeing",    "cboBortle",      "txtSky",
-                                            "cboFilter",    "txtBandwidth",   "txtQE",
-                                            "txtReadNoise", "txtObstruction", "txtNoiseShare"};
+                             << QStringList{"txtSeeing",    "cboBortle",        "txtSky",
+                                            "cboFilter",    "txtBandwidth",     "txtQE",
+                                            "txtReadNoise", "chkOneShotColour", "txtObstruction",
+                                            "txtNoiseShare"};
     // The date box, as every date box, takes a Tab for each of its year, month and day.
     QTest::newRow("night") << "view_night"
                            << "frmNight"
@@ -89,8 +96,8 @@ void PlanningKeysTest::tabFollowsTheLayout_data()
     // Scope A and Cam A marked as the user's own: a setup to use, no target to frame.
     QTest::newRow("best setup") << "view_bestSetup"
                                 << "frmBestSetup"
-                                << QStringList{"txtBestTarget", "txtBestSeeing", "txtMyFactors",
-                                               "tblBestSetups", "cmdBestApply"};
+                                << QStringList{"txtBestTarget",   "txtBestSeeing", "txtMyFactors",
+                                               "tblMyTelescopes", "tblBestSetups", "cmdBestApply"};
 }
 
 void PlanningKeysTest::tabFollowsTheLayout()
@@ -120,6 +127,62 @@ void PlanningKeysTest::tabFollowsTheLayout()
     }
     // Compared as one text, which a failure shows in full.
     QCOMPARE(visited.join(QStringLiteral(", ")), visits.join(QStringLiteral(", ")));
+}
+
+// Ctrl+F, Ctrl+N and Ctrl+T open the find, night and targets windows from any
+// planning window, not only from the main window.
+void PlanningKeysTest::windowKeysWorkFromEveryPlanningWindow()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    AppFixture app;
+    MainWindow &form = app.startWithWorkedExample();
+    QVERIFY(bringUp(form));
+    const std::pair<Qt::Key, const char *> keys[] = {
+        {Qt::Key_F, "frmFind"}, {Qt::Key_N, "frmNight"}, {Qt::Key_T, "frmTargets"}};
+    for (const auto &[key, opens] : keys) {
+        QWidget *opened = openPlanningWindow(form, action, window);
+        QVERIFY(opened);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == opened);
+        QTest::keyClick(focus, key, Qt::ControlModifier);
+        auto *shown = form.findChild<QWidget *>(QString::fromLatin1(opens));
+        QVERIFY2(shown && shown->isVisible(), opens);
+        if (shown != opened) shown->hide();
+    }
+}
+
+// Ctrl+Shift+S in a table sorts by the current cell's column as clicks on its
+// header do: by value, reversed, and back to the table's own order.
+void PlanningKeysTest::tablesSortFromTheKeyboard()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    AppFixture app;
+    MainWindow &form = app.startWithWorkedExample();
+    form.ownedEquipment().setMine(catalogue::Kind::Telescope, QStringLiteral("Scope A"), true);
+    form.ownedEquipment().setMine(catalogue::Kind::Camera, QStringLiteral("Cam A"), true);
+    QVERIFY(bringUp(form));
+    QWidget *opened = openPlanningWindow(form, action, window);
+    QVERIFY(opened);
+    QCoreApplication::processEvents();
+    for (QTableView *table : opened->findChildren<QTableView *>()) {
+        if (!table->isSortingEnabled() || !table->model() || table->model()->columnCount() < 2) continue;
+        QHeaderView *header = table->horizontalHeader();
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 1));
+        if (table->model()->rowCount() == 0) continue; // no cell to stand in
+        const auto first = table->model()->headerData(1, Qt::Horizontal, Qt::InitialSortOrderRole);
+        const Qt::SortOrder order = first.isValid() ? first.value<Qt::SortOrder>() : Qt::AscendingOrder;
+        QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QCOMPARE(header->sortIndicatorOrder(), order);
+        QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QVERIFY(header->sortIndicatorOrder() != order);
+        QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(header->sortIndicatorSection(), header->isSortIndicatorClearable() ? -1 : 1);
+    }
 }
 
 QTEST_MAIN(PlanningKeysTest)

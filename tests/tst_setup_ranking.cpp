@@ -42,25 +42,20 @@ RankingQuestion question(std::vector<OwnedTelescope> telescopes, std::vector<Own
 
 OwnedTelescope telescope(const char *name, const char *aperture, const char *focalRatio = "10")
 {
-    return {QString::fromLatin1(name), 0, number(aperture), number(focalRatio)};
+    return {QString::fromLatin1(name), 0, number(aperture), number(focalRatio), {}};
 }
 
 OwnedCamera camera(const char *name, const char *pixel, int across, std::vector<Decimal> bins = {1})
 {
-    return {QString::fromLatin1(name), 0, number(pixel), number(pixel), across, 1000, std::move(bins), {}};
+    return {QString::fromLatin1(name), 0,  number(pixel), number(pixel), across, 1000,
+            std::move(bins),           {}, false};
 }
 
-// A target 30' long: panels across as many as cover it, fill as its share of
-// the field's width.
+// A target 30' x 1' whose long axis the field can follow: fill as its share of
+// the field's long side.
 RankingQuestion withTarget(RankingQuestion q)
 {
-    q.fit = [](const Decimal &width, const Decimal &) {
-        const double w = width.toDouble();
-        best::TargetFit fit;
-        fit.panelsAcross = std::max(1, int(std::ceil(30 / w - 1e-9)));
-        fit.fillPercent = int(std::lround(3000 / w));
-        return std::optional<best::TargetFit>(fit);
-    };
+    q.target = optics::objectShape(number("30"), number("1"), 0.0);
     return q;
 }
 
@@ -84,6 +79,7 @@ private Q_SLOTS:
     void eachStepOfTheOrderDecides();
     void figuresAgreeWithTheAdvisor();
     void everyCombinationOnce();
+    void ownFactorsOnlyWithTheirTelescope();
     void unusableEntriesLeftOut();
     void onlyMarkedEntriesOfTheTables();
     void factorsRead_data();
@@ -96,23 +92,33 @@ void SetupRankingTest::eachStepOfTheOrderDecides_data()
     QTest::addColumn<QStringList>("expected");
     // Each pair is given worst first and the better one loses every later step,
     // so only the step named can put them in order.
-    QTest::newRow("fewest panels, though over-sampled")
+    // Scope: 1030 mm, so 5-micron pixels hold 1.0013" and a field of n pixels
+    // spans n / 59.92'; the target is 30' long.
+    QTest::newRow("a target of a few pixels last, though in fewer panels")
         << withTarget(question({telescope("Scope", "103")},
-                               {camera("Alpha", "5", 1200), camera("Zeta", "2.5", 6000)}))
-        << QStringList{"Scope x1 / Zeta", "Scope x1 / Alpha"};
+                               {camera("Alpha", "5", 24000), camera("Zeta", "5", 1200)}))
+        << QStringList{"Scope x1 / Zeta", "Scope x1 / Alpha"}; // fills 7 % in 1 panel, 150 % in 2
+    QTest::newRow("fewest panels, though over-sampled and filling less well")
+        << withTarget(question({telescope("Scope", "103")},
+                               {camera("Alpha", "5", 1782), camera("Zeta", "2.5", 35000)}))
+        << QStringList{"Scope x1 / Zeta", "Scope x1 / Alpha"}; // 10 % in 1 panel; 101 % in 2
     QTest::newRow("over-sampled before under-sampled, though farther from 2.5")
         << question({telescope("Ace", "97.5"), telescope("Zed", "155")}, {camera("Cam", "5", 1000)})
         << QStringList{"Zed x1 / Cam", "Ace x1 / Cam"};
     QTest::newRow("well sampled before over-sampled")
         << question({telescope("Ace", "155"), telescope("Zed", "120")}, {camera("Cam", "5", 1000)})
         << QStringList{"Zed x1 / Cam", "Ace x1 / Cam"};
+    QTest::newRow("fill a step nearer 60 %, though farther from 2.5 pixels")
+        << withTarget(
+               question({telescope("Scope", "103")}, {camera("Ace", "4.5", 2600), camera("Zed", "5", 3000)}))
+        << QStringList{"Scope x1 / Zed", "Scope x1 / Ace"}; // 77 % at 2.29; 60 % at 2.06
+    QTest::newRow("fills within one step of 10 tie")
+        << withTarget(
+               question({telescope("Scope", "103")}, {camera("Zed", "5", 2950), camera("Ace", "5", 2643)}))
+        << QStringList{"Scope x1 / Ace", "Scope x1 / Zed"}; // 61 % and 68 %: the names decide
     QTest::newRow("pixels per FWHM nearest 2.5")
         << question({telescope("Ace", "110"), telescope("Zed", "130")}, {camera("Cam", "5", 1000)})
         << QStringList{"Zed x1 / Cam", "Ace x1 / Cam"};
-    QTest::newRow("fill nearest 60 %")
-        << withTarget(
-               question({telescope("Scope", "103")}, {camera("Ace", "5", 2400), camera("Zed", "5", 3000)}))
-        << QStringList{"Scope x1 / Zed", "Scope x1 / Ace"};
     QTest::newRow("telescope names, any case")
         << question({telescope("beta", "103"), telescope("Alpha", "103")}, {camera("Cam", "5", 1000)})
         << QStringList{"Alpha x1 / Cam", "beta x1 / Cam"};
@@ -195,6 +201,23 @@ void SetupRankingTest::everyCombinationOnce()
     QCOMPARE(seen.size(), 18);
     for (std::size_t i = 1; i < rows.size(); ++i)
         QVERIFY(!best::rankedBefore(rows[i], rows[i - 1], q));
+}
+
+// A reducer made for one telescope is no use on another: each telescope goes
+// with 1, the common factors and its own, a factor in both lists once.
+void SetupRankingTest::ownFactorsOnlyWithTheirTelescope()
+{
+    OwnedTelescope refractor = telescope("Refractor", "80", "6");
+    refractor.ownFactors = {number("0.8"), 2};
+    OwnedTelescope sct = telescope("SCT", "200");
+    sct.ownFactors = {number("0.7")};
+    const RankingQuestion q =
+        question({refractor, sct, telescope("Newton", "150", "5")}, {camera("Cam", "5", 1000)}, {1, 2});
+    QStringList rows = order(q);
+    rows.sort();
+    QCOMPARE(rows,
+             (QStringList{"Newton x1 / Cam", "Newton x2 / Cam", "Refractor x0.8 / Cam", "Refractor x1 / Cam",
+                          "Refractor x2 / Cam", "SCT x0.7 / Cam", "SCT x1 / Cam", "SCT x2 / Cam"}));
 }
 
 void SetupRankingTest::unusableEntriesLeftOut()

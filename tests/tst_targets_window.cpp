@@ -44,14 +44,16 @@
 
 namespace {
 
-// Seven objects; in the worked example's 15.8' square field M 1 and M 13 fill
-// 30 to 90 %, M 1, M 13, M 57 and NGC 5 fit in one panel, IC 1 has no size.
+// Seven objects; in the worked example's 15.8' square field M 1 fills 30 to
+// 90 %, M 1, M 57 and NGC 5 fit in one panel (M 13, at 95 %, just does not),
+// IC 1 has no size. Without a position angle an object is fitted as the
+// circle of its major axis: NGC 7000 needs 9 x 9 panels.
 const QByteArray smallCatalogue =
     "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n"
     "NGC 224,M 31,Andromeda Galaxy,galaxy,10.684792,+41.269056,4.36,177.83,69.66,35\n"
     "NGC 1952,M 1,Crab Nebula,supernova remnant,83.633000,+22.014500,8.4,8,,\n"
     "NGC 6720,M 57,Ring Nebula,planetary nebula,283.396000,+33.029000,8.8,1.4,1,\n"
-    "NGC 6205,M 13,Great Hercules Globular Cluster,globular cluster,250.423000,+36.461000,5.8,10,5,\n"
+    "NGC 6205,M 13,Great Hercules Globular Cluster,globular cluster,250.423000,+36.461000,5.8,15,5,\n"
     "NGC 7000,,North America Nebula,nebula,314.750000,+44.330000,4,120,100,\n"
     "IC 1,,,other,2.110000,+27.720000,,,,\n"
     "NGC 5,,Nébuleuse Test,galaxy,1.500000,+35.360000,13.1,0.8,0.5,115\n";
@@ -142,6 +144,7 @@ private Q_SLOTS:
     void sortsByValueWithMissingLast();
     void followsSetupChanges();
     void frameOpensFramingWindow();
+    void nightButtonOpensTheNightWindowOnTheObject();
     void frameFindsPictureOfTheObject();
     void exportsWhatTheListShowsForASequencer();
     void knownNamesSendNoResolverRequest();
@@ -294,10 +297,9 @@ void TargetsWindowTest::typeMagnitudeAndFitFilter_data()
         << QStringList{"IC 1", "NGC 1952", "NGC 224", "NGC 5", "NGC 6205", "NGC 6720", "NGC 7000"};
     QTest::newRow("limit included") << 0 << "8.4" << false << 0
                                     << QStringList{"NGC 1952", "NGC 224", "NGC 6205", "NGC 7000"};
-    QTest::newRow("one panel") << 0 << "" << true << 1
-                               << QStringList{"NGC 1952", "NGC 5", "NGC 6205", "NGC 6720"};
-    QTest::newRow("fills 30 to 90") << 0 << "" << true << 2 << QStringList{"NGC 1952", "NGC 6205"};
-    QTest::newRow("all at once") << 11 << "6" << true << 2 << QStringList{"NGC 6205"};
+    QTest::newRow("one panel") << 0 << "" << true << 1 << QStringList{"NGC 1952", "NGC 5", "NGC 6720"};
+    QTest::newRow("fills 30 to 90") << 0 << "" << true << 2 << QStringList{"NGC 1952"};
+    QTest::newRow("all at once") << 7 << "8.5" << true << 2 << QStringList{"NGC 1952"};
 }
 
 void TargetsWindowTest::typeMagnitudeAndFitFilter()
@@ -354,13 +356,13 @@ void TargetsWindowTest::sortsByValueWithMissingLast()
              (QStringList{"IC 1", "NGC 5", "NGC 224", "NGC 1952", "NGC 6205", "NGC 6720", "NGC 7000"}));
     // Panels: fewest first, none last.
     clickHeader(TargetTableModel::PanelsColumn);
-    QCOMPARE(targets.column(TargetTableModel::PanelsColumn).mid(4), (QStringList{"9 x 7", "13 x 5", ""}));
+    QCOMPARE(targets.column(TargetTableModel::PanelsColumn).mid(4), (QStringList{"13 x 5", "9 x 9", ""}));
     clickHeader(TargetTableModel::PanelsColumn);
-    QCOMPARE(targets.column(TargetTableModel::PanelsColumn).mid(0, 2), (QStringList{"13 x 5", "9 x 7"}));
+    QCOMPARE(targets.column(TargetTableModel::PanelsColumn).mid(0, 2), (QStringList{"9 x 9", "13 x 5"}));
     QCOMPARE(targets.column(TargetTableModel::PanelsColumn).last(), QString());
     // Filtering keeps the order chosen.
     AppFixture::type(window.findBox, QStringLiteral("neb"));
-    QCOMPARE(targets.column(TargetTableModel::PanelsColumn), (QStringList{"9 x 7", "1", "1", "1"}));
+    QCOMPARE(targets.column(TargetTableModel::PanelsColumn), (QStringList{"9 x 9", "1", "1", "1"}));
 }
 
 void TargetsWindowTest::followsSetupChanges()
@@ -370,7 +372,7 @@ void TargetsWindowTest::followsSetupChanges()
     QCOMPARE(targets.cellOf(QStringLiteral("NGC 1952"), TargetTableModel::FillColumn),
              QStringLiteral("51 %"));
     choose(window.fitList, 2); // fills 30 to 90 %
-    QCOMPARE(sorted(targets.identifiers()), (QStringList{"NGC 1952", "NGC 6205"}));
+    QCOMPARE(sorted(targets.identifiers()), (QStringList{"NGC 1952"}));
     // Scope B (102 mm f/5.9) gives the camera a field of 52.7'.
     MainWindow &form = targets.app.form();
     form.selectIndex(form.telescopeList, form.telescopeList->findText(QStringLiteral("Scope B")));
@@ -417,8 +419,8 @@ void TargetsWindowTest::frameOpensFramingWindow()
     QVERIFY(framing->isVisible());
     QCOMPARE(framing->targetBox->text(), QStringLiteral("NGC 7000"));
     QCOMPARE(framing->angleBox->text(), QStringLiteral("0.0")); // no angle known
-    QCOMPARE(framing->panelsAcrossBox->value(), 9);
-    QCOMPARE(framing->panelsDownBox->value(), 7);
+    QCOMPARE(framing->panelsAcrossBox->value(), 9);             // the circle of its 120'
+    QCOMPARE(framing->panelsDownBox->value(), 9);
     QVERIFY(framing->statusLine->text().contains(QStringLiteral("\"Get sky\" fetches one")));
 
     // M 31 by a double click: its angle, and the panels the window can lay out.
@@ -440,6 +442,20 @@ void TargetsWindowTest::frameOpensFramingWindow()
     QCOMPARE(framing->angleBox->text(), QStringLiteral("0.0"));
     QCOMPARE(framing->panelsAcrossBox->value(), 1);
     QCOMPARE(framing->panelsDownBox->value(), 1);
+}
+
+void TargetsWindowTest::nightButtonOpensTheNightWindowOnTheObject()
+{
+    TargetsApp targets;
+    TargetsWindow &window = targets.open();
+    QCOMPARE(window.nightButton->objectName(), QStringLiteral("cmdTargetNight"));
+    AppFixture::type(window.findBox, QStringLiteral("crab"));
+    QVERIFY(window.nightButton->isEnabled());
+    QTest::mouseClick(window.nightButton, Qt::LeftButton);
+    auto *night = targets.app.form().findChild<NightWindow *>(QStringLiteral("frmNight"));
+    QVERIFY(night);
+    QVERIFY(night->isVisible());
+    QCOMPARE(night->targetBox->text(), QStringLiteral("M 1"));
 }
 
 void TargetsWindowTest::frameFindsPictureOfTheObject()
@@ -601,7 +617,7 @@ void TargetsWindowTest::outlinesOnPictureWithCoordinates()
     QTRY_COMPARE(names(), QStringList{QStringLiteral("M 13")});
     const framing::ObjectOutline &m13 = framing->view->objectOutlines().front();
     QVERIFY(std::abs(m13.centre.x() - 200) < 0.5 && std::abs(m13.centre.y() - 200) < 0.5);
-    QVERIFY(std::abs(m13.majorPixels - 10 * 400 / 60.0) < 0.01);
+    QVERIFY(std::abs(m13.majorPixels - 15 * 400 / 60.0) < 0.01);
 
     AppFixture::type(framing->outlineMagnitudeBox, QStringLiteral("5"));
     QCOMPARE(names(), QStringList());

@@ -11,6 +11,16 @@ struct SettingKey {
     QString key() const { return QString::fromLatin1(name); }
     QString fallback() const { return QString::fromLatin1(defaultValue); }
     QString sectionName() const { return QString::fromLatin1(section); }
+    // The key of one named thing (a camera, a telescope) under this key as a
+    // group: "Group/name". The settings take "/" and "\" for group
+    // separators; "%" is escaped first, so that every name keeps a key of its own.
+    QString keyFor(QString thingName) const
+    {
+        thingName.replace(u'%', QStringLiteral("%25"))
+            .replace(u'/', QStringLiteral("%2F"))
+            .replace(u'\\', QStringLiteral("%5C"));
+        return key() + u'/' + thingName;
+    }
 };
 
 namespace keys {
@@ -60,6 +70,10 @@ inline constexpr SettingKey Filter{"Filter", "0", section};
 // The read noise typed for a camera, one key per camera under this group
 // (see readNoiseKey); "." as separator, empty for none.
 inline constexpr SettingKey ReadNoise{"ReadNoise", "", section};
+// Whether a camera is a one-shot colour camera, one key per camera under this
+// group (OneShotColour.keyFor(name)): "1" or "0"; absent, the camera's name
+// decides.
+inline constexpr SettingKey OneShotColour{"OneShotColour", "", section};
 } // namespace keys::advisor
 
 // The compared setups: "Rows" counts them, and row n (1, 2 ...) keeps each
@@ -111,8 +125,12 @@ namespace keys::mine {
 inline constexpr char section[] = "Mine";
 inline constexpr SettingKey Telescopes{"Telescopes", "", section};
 inline constexpr SettingKey Cameras{"Cameras", "", section};
-// The Barlow and reducer factors owned, "." separator, blanks between them.
+// The Barlow and reducer factors owned that fit every telescope, "."
+// separator, blanks between them.
 inline constexpr SettingKey Factors{"Factors", "1", section};
+// The reducers made for one telescope, one key per telescope name under this
+// group (TelescopeFactors.keyFor(name)); "." separator, blanks between them.
+inline constexpr SettingKey TelescopeFactors{"TelescopeFactors", "", section};
 } // namespace keys::mine
 // The framing window's plan, kept from one run to the next (see
 // app/framing/framing_plan.h). Kept outside "Resume", so the version rule

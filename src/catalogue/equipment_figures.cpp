@@ -52,6 +52,7 @@ CameraFigures cameraFigures(const CameraRecord &camera)
     figures.pixelsDown = cellFigure(camera.arrayHeight);
     figures.chipWidth = figureOf(figures.pixelsAcross, figures.pixelWidth, optics::chipSideMillimetres);
     figures.chipHeight = figureOf(figures.pixelsDown, figures.pixelHeight, optics::chipSideMillimetres);
+    figures.readNoise = cellFigure(camera.readNoise);
     return figures;
 }
 

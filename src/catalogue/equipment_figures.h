@@ -19,6 +19,7 @@ struct CameraFigures {
     std::optional<optics::Decimal> pixelWidth, pixelHeight;  // microns
     std::optional<optics::Decimal> pixelsAcross, pixelsDown; // pixels
     std::optional<optics::Decimal> chipWidth, chipHeight;    // mm: pixels x microns / 1000
+    std::optional<optics::Decimal> readNoise;                // electrons, at the gain the entry names
 };
 
 // A table cell's number ("." separator, blanks around it allowed), or nothing.

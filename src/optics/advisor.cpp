@@ -60,11 +60,11 @@ AdvisorResults compute(const AdvisorQuestion &q)
     r.planetaryFocalRatioFrom = planetaryFocalRatioFrom(r.pixelMicrons).round(1);
     r.planetaryFocalRatioTo = planetaryFocalRatioTo(r.pixelMicrons).round(1);
 
-    r.skyElectronsPerSecond = skyElectronsPerSecond(
+    r.skyElectronsPerSecond = skyElectronsOnPixel(
         skyElectronsPerSecondPerSqArcsec(in.bandwidthNanometres, in.skyMagnitudesPerSqArcsec,
                                          setup.apertureMillimetres, in.obstructionPercent,
                                          in.quantumEfficiencyPercent),
-        r.scaleArcsecPerPixel);
+        r.scaleArcsecPerPixel, setup.oneShotColour);
     r.skyRate = r.skyElectronsPerSecond.round(3);
     r.readNoiseFactor = readNoiseFactor(in.noiseSharePercent);
     if (setup.readNoiseElectrons && *setup.readNoiseElectrons > Decimal()) {
@@ -76,6 +76,13 @@ AdvisorResults compute(const AdvisorQuestion &q)
 }
 
 } // namespace
+
+Decimal skyElectronsOnPixel(const Decimal &perSqArcsec, const Decimal &scaleArcsecPerPixel,
+                            bool oneShotColour)
+{
+    const Decimal sky = skyElectronsPerSecond(perSqArcsec, scaleArcsecPerPixel);
+    return oneShotColour ? sky / colourSkyDivisor : sky;
+}
 
 Decimal shownPixelsPerFwhm(const Decimal &seeingArcsec, const Decimal &binnedPixelMicrons,
                            const Decimal &focalLengthMillimetres)

@@ -25,7 +25,12 @@ struct AdvisorSetup {
     std::vector<Decimal> binFactors; // the camera's bin modes; empty counts as the one in use
     // The camera's read noise; absent, zero or negative means the catalogue has none.
     std::optional<Decimal> readNoiseElectrons;
+    // A one-shot colour chip: each pixel, behind one filter of the Bayer
+    // pattern, gets 1 / colourSkyDivisor of the sky.
+    bool oneShotColour = false;
 };
+
+inline constexpr int colourSkyDivisor = 3;
 
 struct AdvisorQuestion {
     AdvisorSetup setup;
@@ -94,6 +99,12 @@ struct BestBin {
 };
 std::optional<BestBin> bestBin(const Decimal &seeingArcsec, const std::vector<BinMode> &modes,
                                const Decimal &focalLengthMillimetres);
+
+// Sky electrons per second on one binned pixel of scale arc-seconds: the sky
+// per square arc-second over the pixel's area, divided by colourSkyDivisor on
+// a one-shot colour chip.
+Decimal skyElectronsOnPixel(const Decimal &perSqArcsec, const Decimal &scaleArcsecPerPixel,
+                            bool oneShotColour);
 
 // What the sub-exposure label shows without read noise.
 QString subExposureUnavailableText();

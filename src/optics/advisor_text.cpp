@@ -134,15 +134,21 @@ void showExposure(AdvisorShownResults &out, const AdvisorQuestion &question, con
     const QString aperture = f(setup.apertureMillimetres);
 
     out.skyRate.text = s(r.skyRate);
+    const bool colour = setup.oneShotColour;
     out.skyRate.toolTip = lines(
         {QStringLiteral("How fast the sky's glow fills each pixel: a darker sky or a narrower filter lowers "
                         "it and calls for longer subs."),
          QStringLiteral("Sky electrons per second per pixel: 10000 x bandwidth x 10^(-0.4 x sky) x (pi/4) "
-                        "x (D/10)^2 x (1 - (obstruction/100)^2) x s^2 x QE/100"),
+                        "x (D/10)^2 x (1 - (obstruction/100)^2) x s^2 x QE/100%1")
+             .arg(colour ? QStringLiteral(" / %1, one-shot colour: each pixel sees one colour of the Bayer "
+                                          "pattern")
+                               .arg(colourSkyDivisor)
+                         : QString()),
          QStringLiteral(
-             "= 10000 x %1 x 10^(-0.4 x %2) x (pi/4) x (%3/10)^2 x (1 - (%4/100)^2) x %5^2 x %6/100")
+             "= 10000 x %1 x 10^(-0.4 x %2) x (pi/4) x (%3/10)^2 x (1 - (%4/100)^2) x %5^2 x %6/100%7")
              .arg(f(in.bandwidthNanometres), f(in.skyMagnitudesPerSqArcsec), aperture,
-                  f(in.obstructionPercent), scale, f(in.quantumEfficiencyPercent)),
+                  f(in.obstructionPercent), scale, f(in.quantumEfficiencyPercent),
+                  colour ? QStringLiteral(" / %1").arg(colourSkyDivisor) : QString()),
          QStringLiteral("= %1").arg(s(r.skyRate))});
 
     const QString factor =

@@ -4,27 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace optics {
 
 namespace {
 
 // Past this many panels a side the count stops mattering and would only risk
-// an overflow of int.
+// an overflow of int; past this fill likewise.
 constexpr int largestPanelCount = 9999;
-
-struct Axes {
-    Decimal major, minor;
-};
-
-// Both axes; one known axis stands for both.
-std::optional<Axes> axesOf(const ObjectSize &object)
-{
-    if (!object.major && !object.minor) return std::nullopt;
-    const Decimal major = object.major ? *object.major : *object.minor;
-    return Axes{major, object.minor ? *object.minor : major};
-}
+constexpr long long largestFillPercent = 999'999'999'999'999;
 
 // Doubles decide wherever they lie clear of an edge (a whole number of panels,
 // half a per cent); exact decimals decide at the edges. Doubles are good to
@@ -32,31 +20,74 @@ std::optional<Axes> axesOf(const ObjectSize &object)
 constexpr double edgeMargin = 1e-7;
 
 // The panels along one side, decided by doubles when clear of an edge: the
-// axis just fitting the side, or a whole number of steps.
-std::optional<int> quickPanelsAlong(double axis, double side)
+// extent just fitting the side, or a whole number of steps.
+std::optional<int> quickPanelsAlong(double extent, double side)
 {
-    if (!(side > 0) || !(axis < 1e15)) return std::nullopt;
-    if (axis < side * (1 - edgeMargin)) return 1;
-    if (axis <= side * (1 + edgeMargin)) return std::nullopt;
-    const double steps = (axis - side / 10) / (side * 0.9);
+    if (!(side > 0) || !(extent < 1e15)) return std::nullopt;
+    if (extent < side * (1 - edgeMargin)) return 1;
+    if (extent <= side * (1 + edgeMargin)) return std::nullopt;
+    const double steps = (extent - side / 10) / (side * 0.9);
     if (!(steps < largestPanelCount)) return std::nullopt;
     const double whole = std::ceil(steps);
     if (whole - steps <= edgeMargin || steps - (whole - 1) <= edgeMargin) return std::nullopt;
     return static_cast<int>(whole);
 }
 
-int panelsAlong(const Decimal &axis, const Decimal &side, double axisApprox, double sideApprox)
+int panelsAlong(const Decimal &extent, const Decimal &side, double extentApprox, double sideApprox)
 {
-    if (const std::optional<int> quick = quickPanelsAlong(axisApprox, sideApprox)) return *quick;
-    if (axis <= side) return 1;
-    const Decimal steps = (axis - side / 10) / (side * 9 / 10);
+    if (const std::optional<int> quick = quickPanelsAlong(extentApprox, sideApprox)) return *quick;
+    if (extent <= side) return 1;
+    const Decimal steps = (extent - side / 10) / (side * 9 / 10);
     Decimal whole = steps.round(0);
     if (whole < steps) whole = whole + 1;
     if (whole > Decimal(largestPanelCount)) return largestPanelCount;
     return static_cast<int>(whole.toDouble());
 }
 
+long long fillAlong(const FieldSides &field, const Extent &extent)
+{
+    if (field.longApprox > 0 && field.shortApprox > 0) {
+        const double larger = std::max(100 * extent.alongApprox / field.longApprox,
+                                       100 * extent.acrossApprox / field.shortApprox);
+        const double fraction = larger - std::floor(larger);
+        if (larger < 1e15 && std::abs(fraction - 0.5) > edgeMargin) return std::llround(larger);
+    }
+    const Decimal along = extent.along / field.longSide;
+    const Decimal across = extent.across / field.shortSide;
+    const Decimal larger = ((along >= across ? along : across) * 100).round(0);
+    if (larger > Decimal(largestFillPercent)) return largestFillPercent;
+    return std::llround(larger.toDouble()); // whole, and exact below 2^53
+}
+
+TargetFit fitAlong(const FieldSides &field, const Extent &extent)
+{
+    TargetFit fit;
+    fit.fillPercent = fillAlong(field, extent);
+    fit.panels.across = panelsAlong(extent.along, field.longSide, extent.alongApprox, field.longApprox);
+    fit.panels.down = panelsAlong(extent.across, field.shortSide, extent.acrossApprox, field.shortApprox);
+    return fit;
+}
+
 } // namespace
+
+Extent extentOf(const Decimal &along, const Decimal &across)
+{
+    return Extent{along, across, along.toDouble(), across.toDouble()};
+}
+
+ObjectShape objectShape(const std::optional<Decimal> &major, const std::optional<Decimal> &minor,
+                        std::optional<double> positionAngle)
+{
+    ObjectShape shape;
+    if (positionAngle && std::isfinite(*positionAngle)) shape.positionAngle = positionAngle;
+    if (!major && !minor) return shape;
+    const Decimal a = major ? *major : *minor;
+    // Without an angle the object may lie any way across the field: only the
+    // circle of its major axis is sure to be held.
+    const Decimal b = shape.positionAngle && minor ? *minor : a;
+    shape.axes = extentOf(a, b);
+    return shape;
+}
 
 std::optional<FieldSides> fieldSides(const Decimal &width, const Decimal &height)
 {
@@ -66,55 +97,26 @@ std::optional<FieldSides> fieldSides(const Decimal &width, const Decimal &height
     return FieldSides{longer, shorter, longer.toDouble(), shorter.toDouble()};
 }
 
-ObjectAxes objectAxes(const ObjectSize &size)
+std::optional<TargetFit> fitOf(const FieldSides &field, const ObjectShape &object)
 {
-    ObjectAxes axes{size, 0, 0};
-    if (const std::optional<Axes> known = axesOf(size)) {
-        axes.majorApprox = known->major.toDouble();
-        axes.minorApprox = known->minor.toDouble();
-    }
-    return axes;
-}
-
-std::optional<Decimal> fillPercent(const FieldSides &field, const ObjectSize &object)
-{
-    return fillPercent(field, objectAxes(object));
-}
-
-std::optional<Decimal> fillPercent(const FieldSides &field, const ObjectAxes &object)
-{
-    const std::optional<Axes> axes = axesOf(object.size);
-    if (!axes) return std::nullopt;
-    if (field.longApprox > 0 && field.shortApprox > 0) {
-        const double larger = std::max(100 * object.majorApprox / field.longApprox,
-                                       100 * object.minorApprox / field.shortApprox);
-        const double fraction = larger - std::floor(larger);
-        if (larger < 1e15 && std::abs(fraction - 0.5) > edgeMargin) return Decimal(std::llround(larger));
-    }
     try {
-        const Decimal across = axes->major / field.longSide;
-        const Decimal down = axes->minor / field.shortSide;
-        const Decimal larger = across >= down ? across : down;
-        return (larger * 100).round(0);
+        if (object.outline) {
+            const std::optional<OutlineFit> outline =
+                outlineFit(*object.outline, field.longApprox, field.shortApprox);
+            if (!outline) return std::nullopt;
+            TargetFit fit;
+            fit.fillPercent = std::llround(outline->fillPercent.toDouble()); // already whole
+            fit.panels = PanelCount{outline->across, outline->down};
+            fit.framingAngle = outline->angleDegrees;
+            fit.centre = outline->centre;
+            return fit;
+        }
+        if (!object.axes) return std::nullopt;
+        TargetFit fit = fitAlong(field, *object.axes);
+        fit.framingAngle = framingAngle(object.positionAngle);
+        return fit;
     } catch (const Failure &) {
         return std::nullopt; // beyond any figure worth showing
-    }
-}
-
-std::optional<PanelCount> panelCount(const FieldSides &field, const ObjectSize &object)
-{
-    return panelCount(field, objectAxes(object));
-}
-
-std::optional<PanelCount> panelCount(const FieldSides &field, const ObjectAxes &object)
-{
-    const std::optional<Axes> axes = axesOf(object.size);
-    if (!axes) return std::nullopt;
-    try {
-        return PanelCount{panelsAlong(axes->major, field.longSide, object.majorApprox, field.longApprox),
-                          panelsAlong(axes->minor, field.shortSide, object.minorApprox, field.shortApprox)};
-    } catch (const Failure &) {
-        return std::nullopt;
     }
 }
 

@@ -27,13 +27,8 @@ ReadNoiseReading readTypedReadNoise(const QString &text, const QLocale &locale)
 
 QString readNoiseKey(const QString &cameraName)
 {
-    // The settings take "/" and "\" for group separators; "%" is escaped first
-    // so that every name keeps a key of its own.
-    QString name = cameraName.isEmpty() ? QStringLiteral("(typed camera)") : cameraName;
-    name.replace(u'%', QStringLiteral("%25"))
-        .replace(u'/', QStringLiteral("%2F"))
-        .replace(u'\\', QStringLiteral("%5C"));
-    return keys::advisor::ReadNoise.key() + u'/' + name;
+    return keys::advisor::ReadNoise.keyFor(cameraName.isEmpty() ? QStringLiteral("(typed camera)")
+                                                                : cameraName);
 }
 
 ReadNoiseStore::ReadNoiseStore(Platform &platform, QObject *parent) : QuietStore(parent), m_platform(platform)

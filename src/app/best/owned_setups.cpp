@@ -1,6 +1,7 @@
 #include "app/best/owned_setups.h"
 
 #include "app/advisor/advisor_setup.h"
+#include "app/advisor/one_shot_colour.h"
 #include "app/best/owned_equipment.h"
 #include "catalogue/bin_modes.h"
 #include "catalogue/equipment_figures.h"
@@ -21,13 +22,14 @@ std::vector<OwnedTelescope> ownedTelescopes(const QVector<catalogue::ScopeRecord
         const catalogue::ScopeRecord &scope = scopes.at(row);
         if (!owned.isMine(catalogue::Kind::Telescope, scope.name)) continue;
         const catalogue::ScopeFigures figures = catalogue::scopeFigures(scope);
-        found.push_back({scope.name, row, orZero(figures.aperture), orZero(figures.focalRatio)});
+        found.push_back({scope.name, row, orZero(figures.aperture), orZero(figures.focalRatio), {}});
     }
     return found;
 }
 
 std::vector<OwnedCamera> ownedCameras(const QVector<catalogue::CameraRecord> &cameras,
-                                      const OwnedEquipment &owned, const TypedReadNoise &typedReadNoise)
+                                      const OwnedEquipment &owned, const TypedReadNoise &typedReadNoise,
+                                      const CameraIsColour &isColour)
 {
     std::vector<OwnedCamera> found;
     for (int row = 0; row < cameras.size(); ++row) {
@@ -41,7 +43,8 @@ std::vector<OwnedCamera> ownedCameras(const QVector<catalogue::CameraRecord> &ca
                          orZero(figures.pixelsAcross),
                          orZero(figures.pixelsDown),
                          {},
-                         {}};
+                         {},
+                         false};
         for (const QString &mode : catalogue::binModeTexts(camera.maxBin))
             if (const std::optional<Decimal> factor = binFactorOfMode(mode))
                 mine.binFactors.push_back(*factor);
@@ -49,6 +52,7 @@ std::vector<OwnedCamera> ownedCameras(const QVector<catalogue::CameraRecord> &ca
         // it up, so it goes before the catalogue's.
         if (typedReadNoise) mine.readNoiseElectrons = typedReadNoise(camera.name);
         if (!mine.readNoiseElectrons) mine.readNoiseElectrons = catalogue::cellFigure(camera.readNoise);
+        mine.oneShotColour = isColour ? isColour(camera.name) : looksOneShotColour(camera.name);
         found.push_back(std::move(mine));
     }
     return found;

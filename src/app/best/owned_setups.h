@@ -18,7 +18,12 @@ using TypedReadNoise = std::function<std::optional<optics::Decimal>(const QStrin
 
 std::vector<OwnedTelescope> ownedTelescopes(const QVector<catalogue::ScopeRecord> &scopes,
                                             const OwnedEquipment &owned);
+// Whether a camera is a one-shot colour camera, as the advisor keeps it.
+using CameraIsColour = std::function<bool(const QString &cameraName)>;
+
+// Without `isColour`, the camera's name decides.
 std::vector<OwnedCamera> ownedCameras(const QVector<catalogue::CameraRecord> &cameras,
-                                      const OwnedEquipment &owned, const TypedReadNoise &typedReadNoise = {});
+                                      const OwnedEquipment &owned, const TypedReadNoise &typedReadNoise = {},
+                                      const CameraIsColour &isColour = {});
 
 } // namespace best

@@ -17,7 +17,11 @@ namespace best {
 
 namespace {
 
-constexpr int aimedFill = 60;
+constexpr long long aimedFill = 60;
+// Fills are told apart in steps of this many points: 55 % and 62 % frame alike.
+constexpr long long fillStep = 10;
+// Under this fill the target is a few pixels of the field.
+constexpr long long smallestFill = 10;
 
 Decimal distance(const Decimal &a, const Decimal &b) { return a < b ? b - a : a - b; }
 
@@ -77,32 +81,40 @@ RankedSetup judge(const RankingQuestion &q, int telescope, int camera, const Dec
         square ? scaleAcross : optics::imageScaleArcsecPerPixel(c.pixelHeightMicrons, focalLength);
     row.fieldWidth = optics::fieldSideArcminutes(c.pixelsAcross, scaleAcross);
     row.fieldHeight = optics::fieldSideArcminutes(c.pixelsDown, scaleDown);
-    if (q.fit) row.fit = q.fit(row.fieldWidth, row.fieldHeight);
+    if (q.target)
+        if (const std::optional<optics::FieldSides> field =
+                optics::fieldSides(row.fieldWidth, row.fieldHeight))
+            row.fit = optics::fitOf(*field, *q.target);
     row.binnedScale = binnedScale;
     return row;
 }
 
 // The figures the order compares, worked out once per row rather than at every
-// comparison of a sort.
-// Rows without a fit come after those with one at the panel and fill steps.
+// comparison of a sort. Rows without a fit come after those with one at the
+// panel and fill steps.
 constexpr long long noFit = std::numeric_limits<long long>::max();
 
 struct OrderKey {
+    int lost = 0; // 1 when the target fills under a tenth of the field: a few pixels of it
     long long panels = noFit;
     int verdict = 0;
-    long long samplingAway = 0; // from 2.5 pixels per FWHM, in hundredths (the figure has two decimals)
-    long long fillAway = noFit;
+    long long fillSteps = noFit; // whole steps of 10 points from the aimed fill
+    long long samplingAway = 0;  // from 2.5 pixels per FWHM, in hundredths (the figure has two decimals)
     int telescopeName = 0, cameraName = 0; // places in the names' order
 
-    auto tied() const { return std::tie(panels, verdict, samplingAway, fillAway, telescopeName, cameraName); }
+    auto tied() const
+    {
+        return std::tie(lost, panels, verdict, fillSteps, samplingAway, telescopeName, cameraName);
+    }
 };
 
 OrderKey orderKeyOf(const RankedSetup &row)
 {
     OrderKey key;
     if (row.fit) {
-        key.panels = row.fit->panels();
-        key.fillAway = std::abs(row.fit->fillPercent - aimedFill);
+        key.lost = row.fit->fillPercent < smallestFill ? 1 : 0;
+        key.panels = row.fit->panels.total();
+        key.fillSteps = std::abs(row.fit->fillPercent - aimedFill) / fillStep;
     }
     key.verdict = verdictRank(row.verdict);
     // Whole hundredths exactly, far inside what a double holds.
@@ -147,7 +159,7 @@ OrderKey orderKeyOf(const RankedSetup &row, const std::vector<int> &telescopePla
 
 } // namespace
 
-int aimedFillPercent() { return aimedFill; }
+int aimedFillPercent() { return int(aimedFill); }
 
 std::optional<Decimal> subExposureSeconds(const RankingQuestion &q, const RankedSetup &row)
 {
@@ -161,7 +173,7 @@ std::optional<Decimal> subExposureSeconds(const RankingQuestion &q, const Ranked
         const Decimal perSqArcsec = optics::skyElectronsPerSecondPerSqArcsec(
             q.inputs.bandwidthNanometres, q.inputs.skyMagnitudesPerSqArcsec, telescope.apertureMillimetres,
             q.inputs.obstructionPercent, q.inputs.quantumEfficiencyPercent);
-        const Decimal sky = optics::skyElectronsPerSecond(perSqArcsec, row.binnedScale);
+        const Decimal sky = optics::skyElectronsOnPixel(perSqArcsec, row.binnedScale, camera.oneShotColour);
         // A sky without light (no bandwidth, no efficiency) gives no length.
         if (!(sky > Decimal())) return std::nullopt;
         return optics::subExposureSeconds(optics::readNoiseFactor(q.inputs.noiseSharePercent),
@@ -170,6 +182,15 @@ std::optional<Decimal> subExposureSeconds(const RankingQuestion &q, const Ranked
     } catch (const optics::Failure &) {
         return std::nullopt; // beyond any figure worth showing
     }
+}
+
+std::vector<Decimal> factorsOf(const RankingQuestion &q, const OwnedTelescope &telescope)
+{
+    std::vector<Decimal> factors = q.factors;
+    factors.insert(factors.end(), telescope.ownFactors.begin(), telescope.ownFactors.end());
+    std::sort(factors.begin(), factors.end());
+    factors.erase(std::unique(factors.begin(), factors.end()), factors.end());
+    return factors;
 }
 
 std::vector<RankedSetup> rankSetups(const RankingQuestion &q)
@@ -193,7 +214,7 @@ std::vector<RankedSetup> rankSetups(const RankingQuestion &q)
     for (int t = 0; t < int(q.telescopes.size()); ++t) {
         const OwnedTelescope &telescope = q.telescopes[std::size_t(t)];
         if (!usable(telescope)) continue;
-        for (const Decimal &factor : q.factors) {
+        for (const Decimal &factor : telescope.ownFactors.empty() ? q.factors : factorsOf(q, telescope)) {
             if (!(factor > Decimal())) continue;
             // Figures too large to hold leave those combinations out.
             Decimal focalLength;

@@ -7,6 +7,7 @@
 #include "optics/advisor_inputs.h"
 #include "optics/decimal.h"
 #include "optics/sampling_formulas.h"
+#include "optics/target_fit.h"
 
 #include <QString>
 #include <functional>
@@ -19,6 +20,8 @@ struct OwnedTelescope {
     QString name;
     int row = 0; // in the telescope table
     optics::Decimal apertureMillimetres, focalRatio;
+    // Reducers and flatteners made for this telescope alone.
+    std::vector<optics::Decimal> ownFactors;
 };
 
 struct OwnedCamera {
@@ -28,26 +31,16 @@ struct OwnedCamera {
     optics::Decimal pixelsAcross, pixelsDown;
     std::vector<optics::Decimal> binFactors;           // the camera's bin modes
     std::optional<optics::Decimal> readNoiseElectrons; // absent without one
+    bool oneShotColour = false;                        // a third of the sky on each pixel
 };
-
-// How the target lies in a field: fill in whole per cent and the panels of a
-// mosaic that covers it.
-struct TargetFit {
-    int fillPercent = 0;
-    int panelsAcross = 1, panelsDown = 1;
-    int panels() const { return panelsAcross * panelsDown; }
-};
-// The target's fit in a field of width x height arc-minutes; nothing when the
-// target's size is unknown.
-using FitRule = std::function<std::optional<TargetFit>(const optics::Decimal &fieldWidthArcmin,
-                                                       const optics::Decimal &fieldHeightArcmin)>;
 
 struct RankingQuestion {
     std::vector<OwnedTelescope> telescopes;
     std::vector<OwnedCamera> cameras;
-    std::vector<optics::Decimal> factors; // Barlow and reducer factors, 1 among them
-    optics::AdvisorInputs inputs;         // seeing, sky and the rest, as the advisor reads them
-    FitRule fit;                          // empty without a target
+    // Barlow and reducer factors that fit every telescope, 1 among them.
+    std::vector<optics::Decimal> factors;
+    optics::AdvisorInputs inputs;              // seeing, sky and the rest, as the advisor reads them
+    std::optional<optics::ObjectShape> target; // fitted to each field; none without a target
 };
 
 struct RankedSetup {
@@ -55,7 +48,7 @@ struct RankedSetup {
     optics::Decimal factor;
     optics::Decimal binFactor;               // the best of the camera's bin modes
     optics::Decimal fieldWidth, fieldHeight; // arc-minutes, unrounded
-    std::optional<TargetFit> fit;            // absent without a target size
+    std::optional<optics::TargetFit> fit;    // absent without a target size
     optics::Decimal pixelsPerFwhm;           // at the best bin, as shown (2 decimals)
     optics::Sampling verdict = optics::Sampling::Well;
     optics::Decimal binnedScale; // arc-seconds per pixel at the best bin, unrounded
@@ -67,14 +60,20 @@ struct RankedSetup {
 // shows.
 std::optional<optics::Decimal> subExposureSeconds(const RankingQuestion &question, const RankedSetup &row);
 
-// One row per telescope x camera x factor, in the default order. A combination
+// The factors a telescope is combined with: the common ones and its own,
+// ascending and distinct.
+std::vector<optics::Decimal> factorsOf(const RankingQuestion &question, const OwnedTelescope &telescope);
+
+// One row per telescope x its factors x camera, in the default order. A combination
 // whose figures give no result (a figure that is not above zero) is left out.
 std::vector<RankedSetup> rankSetups(const RankingQuestion &question);
 
-// The default order: fewest panels; then well, over- and under-sampled; then
-// pixels per FWHM nearest 2.5; then fill nearest 60 %; then the telescope's and
-// the camera's names; then the smaller factor. Rows without a fit sort after
-// those with one at the panel and fill steps.
+// The default order: rows where the target fills under 10 % of the field after
+// the rest; then fewest panels; then well, over- and under-sampled; then the
+// distance of the fill from 60 % in whole steps of 10 points (|fill - 60| // 10);
+// then pixels per FWHM nearest 2.5; then the telescope's and the camera's
+// names; then the smaller factor. Rows without a fit sort after those with one
+// at the panel and fill steps.
 bool rankedBefore(const RankedSetup &a, const RankedSetup &b, const RankingQuestion &question);
 
 // The fill the order aims at, in per cent.

@@ -28,10 +28,12 @@ CompareCell exposureTarget(const CurrentSetup &setup, const QLocale &locale)
 }
 
 void fillAdvisorCells(CompareRow &row, const CurrentSetup &setup, const optics::AdvisorInputs &inputs,
-                      const std::optional<optics::Decimal> &readNoise, const QLocale &locale)
+                      const std::optional<optics::Decimal> &readNoise, bool oneShotColour,
+                      const QLocale &locale)
 {
     optics::AdvisorSetup advisorSetup = advisorSetupOf(setup);
     advisorSetup.readNoiseElectrons = readNoise;
+    advisorSetup.oneShotColour = oneShotColour;
     const optics::AdvisorOutcome outcome = optics::computeAdvisor({advisorSetup, inputs});
     if (!outcome.results) return;
     const optics::AdvisorResults &r = *outcome.results;
@@ -64,7 +66,8 @@ CompareRow compareRow(const CurrentSetup &setup, const std::optional<optics::Adv
 }
 
 CompareRow compareRow(const CurrentSetup &setup, const std::optional<optics::AdvisorInputs> &inputs,
-                      const QLocale &locale, const std::optional<optics::Decimal> &readNoise)
+                      const QLocale &locale, const std::optional<optics::Decimal> &readNoise,
+                      bool oneShotColour)
 {
     CompareRow row;
     try {
@@ -84,7 +87,7 @@ CompareRow compareRow(const CurrentSetup &setup, const std::optional<optics::Adv
             optics::criticalFocusZoneFigure(optics::criticalFocusZoneMicrons(setup.effectiveFocalRatio)),
             locale);
         cell(row, CompareColumn::ExposureTarget) = exposureTarget(setup, locale);
-        if (inputs) fillAdvisorCells(row, setup, *inputs, readNoise, locale);
+        if (inputs) fillAdvisorCells(row, setup, *inputs, readNoise, oneShotColour, locale);
     } catch (const optics::Failure &) {
         // A figure too large to hold leaves its cell and those after it empty.
     }

@@ -50,9 +50,11 @@ CompareRow compareRow(const CurrentSetup &setup, const std::optional<optics::Adv
                       const QLocale &locale);
 // The same with the read noise the sub-exposure takes in place of the setup's
 // catalogue figure (the one typed for the camera); the exposure target keeps
-// the catalogue's figures, which belong with its gain.
+// the catalogue's figures, which belong with its gain. A one-shot colour
+// camera's pixels get a third of the sky, as in the advisor.
 CompareRow compareRow(const CurrentSetup &setup, const std::optional<optics::AdvisorInputs> &inputs,
-                      const QLocale &locale, const std::optional<optics::Decimal> &readNoise);
+                      const QLocale &locale, const std::optional<optics::Decimal> &readNoise,
+                      bool oneShotColour = false);
 
 // Cells ordered for sorting: figures by value before cells without one, the rest
 // by text in the user's collation. Negative, zero or positive like a comparison.

@@ -4,20 +4,16 @@
 
 namespace targets {
 
-FramingTarget framingTarget(const sky::DeepSkyObject &object, const TargetFit &fit, bool fieldIsUpright)
+FramingTarget framingTarget(const sky::DeepSkyObject &object, const std::optional<optics::TargetFit> &fit,
+                            bool fieldIsUpright)
 {
     FramingTarget target;
     target.name = object.displayName();
-    target.position = object.position;
-    target.angleDegrees = optics::framingAngle(object.positionAngle);
-    if (fit.outline) {
-        // The outline's own angle, and the mosaic centred on its extent there.
-        target.position = fit.outline->centre;
-        target.angleDegrees = fit.outline->angleDegrees;
-    }
-    if (fit.panels) {
-        target.across = fit.panels->across;
-        target.down = fit.panels->down;
+    target.position = fit && fit->centre ? *fit->centre : object.position;
+    target.angleDegrees = fit ? fit->framingAngle : optics::framingAngle(object.positionAngle);
+    if (fit) {
+        target.across = fit->panels.across;
+        target.down = fit->panels.down;
     }
     if (fieldIsUpright) {
         // The chip's width is its short side: the long side, and the panels

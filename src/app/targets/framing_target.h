@@ -21,7 +21,8 @@ struct FramingTarget {
 // The camera's long side is its width where the field is wider than high, and
 // the framing angle turns the width; a field higher than wide turns a quarter
 // more so that its long side still lies along the object.
-FramingTarget framingTarget(const sky::DeepSkyObject &object, const TargetFit &fit, bool fieldIsUpright);
+FramingTarget framingTarget(const sky::DeepSkyObject &object, const std::optional<optics::TargetFit> &fit,
+                            bool fieldIsUpright);
 
 } // namespace targets
 

@@ -50,23 +50,22 @@ QStringList fitChoiceCaptions()
 
 namespace {
 
-bool fitAccepted(const TargetFit &fit, FitChoice choice)
+bool fitAccepted(const std::optional<optics::TargetFit> &fit, FitChoice choice)
 {
     switch (choice) {
     case FitChoice::AnySize:
         return true;
     case FitChoice::OnePanel:
-        return fit.panels && fit.panels->across == 1 && fit.panels->down == 1;
+        return fit && optics::fitsInOnePanel(*fit);
     case FitChoice::FillsThirtyToNinety:
-        return fit.fillPercent && *fit.fillPercent >= optics::Decimal(30) &&
-               *fit.fillPercent <= optics::Decimal(90);
+        return fit && fit->fillPercent >= 30 && fit->fillPercent <= 90;
     }
     return false;
 }
 
 } // namespace
 
-std::vector<int> filterTargets(const sky::DeepSkyContents &contents, const std::vector<TargetFit> &fits,
+std::vector<int> filterTargets(const sky::DeepSkyContents &contents, const TargetFits &fits,
                                const TargetFilter &filter)
 {
     const std::vector<sky::DeepSkyObject> &objects = contents.reading.objects;

@@ -43,7 +43,7 @@ inline constexpr double upTonightHours = 1.0;
 // The indexes of the objects the filter lets through, in catalogue order, but
 // the object whose designation or whole name the words are comes first.
 // `fits` holds one entry per object.
-std::vector<int> filterTargets(const sky::DeepSkyContents &contents, const std::vector<TargetFit> &fits,
+std::vector<int> filterTargets(const sky::DeepSkyContents &contents, const TargetFits &fits,
                                const TargetFilter &filter);
 
 } // namespace targets

@@ -2,32 +2,21 @@
 
 namespace targets {
 
-std::vector<TargetFit> targetFits(const std::vector<sky::DeepSkyObject> &objects,
-                                  const std::optional<optics::FieldSides> &field)
+optics::ObjectShape shapeOf(const sky::DeepSkyObject &object)
 {
-    std::vector<TargetFit> fits(objects.size());
-    if (!field) return fits;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        if (objects[i].outline) {
-            fits[i] = outlineTargetFit(*objects[i].outline, *field);
-            continue;
-        }
-        const optics::ObjectSize size{objects[i].majorAxis, objects[i].minorAxis};
-        fits[i].fillPercent = optics::fillPercent(*field, size);
-        fits[i].panels = optics::panelCount(*field, size);
-    }
-    return fits;
+    optics::ObjectShape shape = optics::objectShape(object.majorAxis, object.minorAxis, object.positionAngle);
+    shape.outline = object.outline;
+    return shape;
 }
 
-TargetFit outlineTargetFit(const optics::OutlineShape &shape, const optics::FieldSides &field)
+TargetFits targetFits(const std::vector<sky::DeepSkyObject> &objects,
+                      const std::optional<optics::FieldSides> &field)
 {
-    TargetFit fit;
-    fit.outline = optics::outlineFit(shape, field.longApprox, field.shortApprox);
-    if (fit.outline) {
-        fit.fillPercent = fit.outline->fillPercent;
-        fit.panels = optics::PanelCount{fit.outline->across, fit.outline->down};
-    }
-    return fit;
+    TargetFits fits(objects.size());
+    if (!field) return fits;
+    for (size_t i = 0; i < objects.size(); ++i)
+        fits[i] = optics::fitOf(*field, shapeOf(objects[i]));
+    return fits;
 }
 
 } // namespace targets

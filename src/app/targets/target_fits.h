@@ -1,11 +1,9 @@
 #pragma once
-// Fill and panels of every catalogue object for one camera field, worked out
-// again after each change of the main window's setup. An object with an
-// outline is fitted by its outline, at the framing angle that needs the
-// fewest panels; the others by their size, long axis along the field's long
-// side. Both are worked out with the field lying wide (its long side as the
-// chip's width); an upright field turns the result a quarter.
-#include "optics/outline_fit.h"
+// How catalogue objects fit a camera field: each object's shape as the fit
+// reads it, and the fits of every object for one field, worked out again
+// after each change of the main window's setup. Fits are worked out with the
+// field lying wide (its long side as the chip's width); an upright field
+// turns the result a quarter.
 #include "optics/target_fit.h"
 #include "sky/deep_sky_object.h"
 
@@ -14,17 +12,14 @@
 
 namespace targets {
 
-struct TargetFit {
-    std::optional<optics::Decimal> fillPercent; // whole per cent; none without a size
-    std::optional<optics::PanelCount> panels;   // along the field's long and short sides
-    std::optional<optics::OutlineFit> outline;  // where the object's outline decides the fit
-};
+// The object's shape for optics::fitOf(): its axes and position angle, and
+// its outline where it has one.
+optics::ObjectShape shapeOf(const sky::DeepSkyObject &object);
 
-// One fit per object, in the objects' order; all empty without a field.
-std::vector<TargetFit> targetFits(const std::vector<sky::DeepSkyObject> &objects,
-                                  const std::optional<optics::FieldSides> &field);
-
-// The fit an outline gives in the field lying wide.
-TargetFit outlineTargetFit(const optics::OutlineShape &shape, const optics::FieldSides &field);
+// One fit per object, in the objects' order; none for an object without a
+// size, and all empty without a field.
+using TargetFits = std::vector<std::optional<optics::TargetFit>>;
+TargetFits targetFits(const std::vector<sky::DeepSkyObject> &objects,
+                      const std::optional<optics::FieldSides> &field);
 
 } // namespace targets

@@ -1,6 +1,7 @@
 #include "ui/common/figures_table.h"
 
 #include "ui/common/sortable_figures_model.h"
+#include "ui/common/window_keys.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -23,5 +24,6 @@ QTableView *makeFiguresTable(QWidget *parent, const char *objectName, SortableFi
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setSortIndicatorClearable(true);
     table->setSortingEnabled(true);
+    window_keys::sortFromKeyboard(table);
     return table;
 }

@@ -1,8 +1,10 @@
 #include "ui/common/window_keys.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTableView>
 #include <QWidget>
 
 namespace window_keys {
@@ -33,6 +35,33 @@ void applyPlanningKeys(QWidget *window)
 {
     closeOnEscape(window);
     letTabLeaveTables(window);
+}
+
+QKeySequence sortKeys() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S); }
+
+void sortFromKeyboard(QTableView *table)
+{
+    auto *sort = new QShortcut(sortKeys(), table);
+    sort->setContext(Qt::WidgetShortcut);
+    sort->setObjectName(QStringLiteral("sortByCurrentColumn"));
+    QObject::connect(sort, &QShortcut::activated, table, [table] {
+        const int column = table->currentIndex().isValid() ? table->currentIndex().column() : 0;
+        if (!table->isSortingEnabled() || !table->model() || column >= table->model()->columnCount()) return;
+        QHeaderView *header = table->horizontalHeader();
+        // As QHeaderView turns a click: a new column starts in its own first
+        // order; the same column turns, then shows the table's order again.
+        const QVariant initial = table->model()->headerData(column, Qt::Horizontal, Qt::InitialSortOrderRole);
+        const Qt::SortOrder first = initial.isValid() ? initial.value<Qt::SortOrder>() : Qt::AscendingOrder;
+        if (header->sortIndicatorSection() != column)
+            header->setSortIndicator(column, first);
+        else if (header->sortIndicatorOrder() == first)
+            header->setSortIndicator(column,
+                                     first == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+        else if (header->isSortIndicatorClearable())
+            header->setSortIndicator(-1, first);
+        else
+            header->setSortIndicator(column, first);
+    });
 }
 
 } // namespace window_keys

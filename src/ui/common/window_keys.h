@@ -4,6 +4,8 @@
 // through its cells, so that the keyboard never gets stuck in a table.
 #include <initializer_list>
 
+class QKeySequence;
+class QTableView;
 class QWidget;
 
 namespace window_keys {
@@ -21,5 +23,11 @@ void tabInOrder(std::initializer_list<QWidget *> controls);
 
 // Esc closes, and Tab leaves the tables.
 void applyPlanningKeys(QWidget *window);
+
+// The keys (Ctrl+Shift+S) that sort a table by the column of its current cell
+// as a click on that column's header does: by its value, then reversed, then
+// in the table's own order again.
+QKeySequence sortKeys();
+void sortFromKeyboard(QTableView *table);
 
 } // namespace window_keys

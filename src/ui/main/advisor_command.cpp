@@ -10,6 +10,7 @@ SamplingAdvisorWindow *MainWindow::advisorWindow()
     return madeAtFirstUse(m_advisorWindow, [this] {
         auto *advisor = new SamplingAdvisorWindow(advisorSettings(), readNoiseStore(), this);
         window_keys::applyPlanningKeys(advisor);
+        advisor->setOneShotColourStore(oneShotColourStore());
         connect(this, &MainWindow::setupChanged, advisor,
                 [advisor](const CurrentSetup &setup) { advisor->showSetup(setup); });
         connect(this, &MainWindow::setupWithdrawn, advisor, &SamplingAdvisorWindow::showNoCompleteSetup);

@@ -3,6 +3,7 @@
 // lists' own selection path and the Barlow box's own rule, so the boxes,
 // results and recent lists follow exactly as when the user picks it here.
 #include "app/advisor/advisor_settings.h"
+#include "app/advisor/one_shot_colour.h"
 #include "app/advisor/read_noise_store.h"
 #include "app/targets/framing_target.h"
 #include "optics/number_text.h"
@@ -54,21 +55,18 @@ BestSetupWindow *MainWindow::bestSetupWindow()
             return readNoise ? readNoise->typed(camera) : std::nullopt;
         });
         connect(readNoise, &ReadNoiseStore::changed, window, &BestSetupWindow::recompute);
+        QPointer<OneShotColourStore> colour = &oneShotColourStore();
+        window->setCameraIsColour([colour](const QString &camera) {
+            return colour ? colour->isColour(camera) : looksOneShotColour(camera);
+        });
+        connect(colour, &OneShotColourStore::changed, window, &BestSetupWindow::recompute);
         connect(window, &BestSetupWindow::applyChosen, this, &MainWindow::applyBestSetup);
         connect(window, &BestSetupWindow::markMineChosen, this, &MainWindow::showMyEquipment);
         connect(window, &BestSetupWindow::frameChosen, this,
                 [this](const BestSetupChoice &choice, const sky::DeepSkyObject &object) {
                     applyBestSetup(choice);
-                    targets::TargetFit fit;
-                    const auto field = optics::fieldSides(choice.fieldWidth, choice.fieldHeight);
-                    if (object.outline && field) {
-                        fit = targets::outlineTargetFit(*object.outline, *field);
-                    } else if (choice.fit) {
-                        fit.fillPercent = optics::Decimal(choice.fit->fillPercent);
-                        fit.panels = optics::PanelCount{choice.fit->panelsAcross, choice.fit->panelsDown};
-                    }
                     const targets::FramingTarget target =
-                        targets::framingTarget(object, fit, choice.fieldHeight > choice.fieldWidth);
+                        targets::framingTarget(object, choice.fit, choice.fieldHeight > choice.fieldWidth);
                     FramingWindow *framing = framingWindow();
                     framing->refreshPictureList();
                     framing->frameTarget(target.name, target.position, target.angleDegrees, target.across,

@@ -12,6 +12,7 @@ CompareSetupsWindow *MainWindow::compareWindow()
         auto *window = new CompareSetupsWindow(
             m_platform, advisorSettings(), readNoiseStore(), [this] { return currentSetup(); }, this);
         window_keys::applyPlanningKeys(window);
+        window->setOneShotColourStore(oneShotColourStore());
         window->setSetupAvailable(m_currentSetup.has_value());
         connect(this, &MainWindow::setupChanged, window, [window] { window->setSetupAvailable(true); });
         connect(this, &MainWindow::setupWithdrawn, window, [window] { window->setSetupAvailable(false); });

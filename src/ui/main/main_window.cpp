@@ -3,6 +3,7 @@
 #include "ui/main/main_window.h"
 
 #include "app/advisor/advisor_settings.h"
+#include "app/advisor/one_shot_colour.h"
 #include "app/advisor/read_noise_store.h"
 #include "app/best/owned_equipment.h"
 #include "app/platform.h"
@@ -153,6 +154,12 @@ ReadNoiseStore &MainWindow::readNoiseStore()
 {
     if (!m_readNoiseStore) m_readNoiseStore = new ReadNoiseStore(m_platform, this);
     return *m_readNoiseStore;
+}
+
+OneShotColourStore &MainWindow::oneShotColourStore()
+{
+    if (!m_oneShotColour) m_oneShotColour = new OneShotColourStore(m_platform, this);
+    return *m_oneShotColour;
 }
 
 OwnedEquipment &MainWindow::ownedEquipment()

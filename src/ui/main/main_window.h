@@ -82,6 +82,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class AdvisorSettings;
+class OneShotColourStore;
 class ReadNoiseStore;
 class OwnedEquipment;
 class ControlFactory;
@@ -353,6 +354,8 @@ public:
     AdvisorSettings &advisorSettings();
     // The read noise typed for each camera, which the planning windows share.
     ReadNoiseStore &readNoiseStore();
+    // Which cameras are one-shot colour ones, which the planning windows share.
+    OneShotColourStore &oneShotColourStore();
     // The marks of the user's own equipment, read from the settings at first use.
     OwnedEquipment &ownedEquipment();
     // The deep-sky catalogue of the working folder or the installation, read
@@ -465,6 +468,7 @@ private:
     // The planning windows and the inputs they share.
     AdvisorSettings *m_advisorSettings = nullptr;  // a child of the window
     ReadNoiseStore *m_readNoiseStore = nullptr;    // a child of the window
+    OneShotColourStore *m_oneShotColour = nullptr; // a child of the window
     QPointer<FindEquipmentWindow> m_findEquipment; // hidden, not closed, between showings
     QPointer<SamplingAdvisorWindow> m_advisorWindow;
     QPointer<FramingWindow> m_framing;

@@ -288,6 +288,10 @@ void MainWindow::buildMenus()
     targetsAction = item(viewMenu, "view_targets", QStringLiteral("Targets..."), false);
     targetsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     bestSetupAction = item(viewMenu, "view_bestSetup", QStringLiteral("Best setup for a target..."), false);
+    // These open their windows from every planning window too, not only from
+    // this one.
+    for (QAction *action : {findEquipmentAction, nightAction, targetsAction})
+        action->setShortcutContext(Qt::ApplicationShortcut);
     helpMenu = menu("help_menu", QStringLiteral("Help"));
     helpPageAction = item(helpMenu, "help_contents", QStringLiteral("Vistrel help"), false);
     helpPageAction->setShortcut(QKeySequence(Qt::Key_F1));

@@ -45,6 +45,11 @@ TargetsWindow *MainWindow::targetsWindow()
             bestSetupWindow()->showTarget(name);
             onBestSetupChosen();
         });
+        connect(window, &TargetsWindow::nightRequested, this, [this](const QString &name) {
+            NightWindow *night = nightWindow();
+            night->setTarget(name);
+            bringForward(night);
+        });
         return window;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "app/advisor/advisor_settings.h"
 #include "app/advisor/advisor_setup.h"
+#include "app/advisor/one_shot_colour.h"
 #include "optics/advisor_text.h"
 #include "optics/number_text.h"
 #include "ui/common/error_line.h"
@@ -16,6 +17,7 @@
 #include "ui/planning/advisor/read_noise_input.h"
 #include "ui/planning/advisor/sampling_bar.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -91,6 +93,8 @@ void SamplingAdvisorWindow::buildLayout()
     for (const optics::FilterChoice &filter : optics::filterChoices())
         filterList->addItem(filter.caption);
     readNoiseInput = new ReadNoiseInput(m_readNoise, controls);
+    oneShotColourBox = new QCheckBox(QStringLiteral("One-shot colour camera"), controls);
+    oneShotColourBox->setObjectName(QStringLiteral("chkOneShotColour"));
 
     auto *inputs = new QGroupBox(QStringLiteral("Sky, filter and camera"), controls);
     FormRows inputRows(inputs);
@@ -117,6 +121,13 @@ void SamplingAdvisorWindow::buildLayout()
                       .arg(percent()));
     // The read-noise box carries its own tool tip.
     inputRows.add(QStringLiteral("Read noise:"), readNoiseInput);
+    inputRows.add(
+        QStringLiteral("Colour:"), oneShotColourBox, QString(),
+        QStringLiteral("Tick for a colour camera with a Bayer filter (\u201cMC\u201d cameras, DSLR "
+                       "and mirrorless bodies): each pixel sees one colour, about a third of the sky, "
+                       "so the sky background is divided by %1 and the subs grow about three times "
+                       "as long. Remembered for each camera.")
+            .arg(optics::colourSkyDivisor));
     inputRows.add(QStringLiteral("Central obstruction:"), obstructionBox,
                   percent() + QStringLiteral(" of the aperture"),
                   QStringLiteral("The secondary mirror's diameter as a share of the aperture's: 0 for a "
@@ -192,7 +203,7 @@ void SamplingAdvisorWindow::buildLayout()
 
     // Tab goes down the inputs in the order they are shown.
     window_keys::tabInOrder({seeingBox, bortleList, skyBox, filterList, bandwidthBox, quantumEfficiencyBox,
-                             readNoiseInput->readNoiseBox, obstructionBox, noiseShareBox});
+                             readNoiseInput->readNoiseBox, oneShotColourBox, obstructionBox, noiseShareBox});
 }
 
 void SamplingAdvisorWindow::connectInputs()
@@ -216,6 +227,31 @@ void SamplingAdvisorWindow::connectInputs()
         recompute();
     });
     connect(readNoiseInput, &ReadNoiseInput::changed, this, &SamplingAdvisorWindow::recompute);
+    // A click by the user is remembered for the camera; the store's change
+    // comes back to show it.
+    connect(oneShotColourBox, &QCheckBox::clicked, this, [this](bool checked) {
+        if (m_colour) m_colour->setColour(m_cameraName, checked);
+        recompute();
+    });
+}
+
+void SamplingAdvisorWindow::setOneShotColourStore(OneShotColourStore &store)
+{
+    m_colour = &store;
+    connect(&store, &OneShotColourStore::changed, this, [this] {
+        showOneShotColour();
+        recompute();
+    });
+    showOneShotColour();
+    recompute();
+}
+
+void SamplingAdvisorWindow::showOneShotColour()
+{
+    oneShotColourBox->setEnabled(m_setup.has_value());
+    if (!m_setup) return;
+    oneShotColourBox->setChecked(m_colour ? m_colour->isColour(m_cameraName)
+                                          : looksOneShotColour(m_cameraName));
 }
 
 void SamplingAdvisorWindow::showInputs()
@@ -251,11 +287,13 @@ void SamplingAdvisorWindow::showSetup(const std::optional<CurrentSetup> &setup)
         setupLine->setText(QStringLiteral("%1 with %2, bin %3")
                                .arg(telescope, camera, optics::binModeText(setup->binFactor)));
         readNoiseInput->showCamera(setup->cameraName, setup->readNoise);
+        m_cameraName = setup->cameraName;
     } else {
         m_setup.reset();
         setupLine->setText(QString());
         readNoiseInput->showNoCamera();
     }
+    showOneShotColour();
     recompute();
 }
 
@@ -271,6 +309,7 @@ void SamplingAdvisorWindow::recompute()
     if (!readNoiseInput->reason().isEmpty()) return showReason(readNoiseInput->reason());
     optics::AdvisorSetup setup = *m_setup;
     setup.readNoiseElectrons = readNoiseInput->figure();
+    setup.oneShotColour = oneShotColourBox->isChecked();
     const optics::AdvisorQuestion question{setup, *reading.inputs};
     const optics::AdvisorOutcome outcome = optics::computeAdvisor(question);
     if (!outcome.results) return showReason(outcome.reason);

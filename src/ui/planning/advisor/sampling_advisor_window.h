@@ -11,6 +11,7 @@
 //   bandwidthBox txtBandwidth   quantumEfficiencyBox txtQE   obstructionBox txtObstruction
 //   noiseShareBox txtNoiseShare   errorLine lblAdvisorError   setupLine lblAdvisorSetup
 //   readNoiseInput: txtReadNoise and its caption lblReadNoiseSource
+//   oneShotColourBox chkOneShotColour
 //   pixelsPerFwhmResult lblPixelsPerFwhm   verdictResult lblSamplingVerdict
 //   bestBinResult lblBestBin   bestFactorResult lblBestFactor   dawesResult lblDawes
 //   rayleighResult lblRayleigh   airyResult lblAiry   airyPixelsResult lblAiryPixels
@@ -20,10 +21,13 @@
 #include "app/current_setup.h"
 #include "optics/advisor.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
 class AdvisorSettings;
+class OneShotColourStore;
+class QCheckBox;
 class NoiseChart;
 class QComboBox;
 class QLabel;
@@ -44,6 +48,8 @@ public:
     QLineEdit *obstructionBox = nullptr, *noiseShareBox = nullptr;
     QComboBox *bortleList = nullptr, *filterList = nullptr;
     ReadNoiseInput *readNoiseInput = nullptr;
+    // Ticked for a one-shot colour camera, remembered per camera.
+    QCheckBox *oneShotColourBox = nullptr;
     QLabel *errorLine = nullptr, *setupLine = nullptr;
     QLabel *pixelsPerFwhmResult = nullptr, *verdictResult = nullptr, *bestBinResult = nullptr;
     QLabel *bestFactorResult = nullptr, *dawesResult = nullptr, *rayleighResult = nullptr;
@@ -58,16 +64,22 @@ public:
     void showNoCompleteSetup();
     // Reads the inputs and writes every result, the bar and the chart.
     void recompute();
+    // Where the one-shot colour mark of each camera is kept; without it, the
+    // camera's name decides and nothing is remembered.
+    void setOneShotColourStore(OneShotColourStore &store);
 
 private:
     void buildLayout();
     void connectInputs();
     void showInputs(); // the held inputs into the boxes and lists
     void showReason(const QString &reason);
+    void showOneShotColour();
     QList<QLabel *> resultLabels() const;
 
     AdvisorSettings &m_settings;
     ReadNoiseStore &m_readNoise;
     std::optional<optics::AdvisorSetup> m_setup;
+    QString m_cameraName; // of the setup shown
+    QPointer<OneShotColourStore> m_colour;
     bool m_setupFailed = false;
 };

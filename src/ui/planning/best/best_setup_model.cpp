@@ -95,7 +95,7 @@ QVariant BestSetupModel::data(const QModelIndex &index, int role) const
     case FillColumn:
         return row.fit ? QStringLiteral("%1 %").arg(row.fit->fillPercent) : QString();
     case PanelsColumn:
-        return row.fit ? optics::panelText({row.fit->panelsAcross, row.fit->panelsDown}) : QString();
+        return row.fit ? optics::panelText(row.fit->panels) : QString();
     case PixelsPerFwhmColumn:
         return numberText(row.pixelsPerFwhm);
     case VerdictColumn:
@@ -158,7 +158,8 @@ QVariant BestSetupModel::sortKey(int column, int row) const
         return setup.fit ? QVariant(setup.fit->fillPercent) : QVariant();
     case PanelsColumn:
         // By the number of panels, then by how many across.
-        return setup.fit ? QVariant(QVariantList{setup.fit->panels(), setup.fit->panelsAcross}) : QVariant();
+        return setup.fit ? QVariant(QVariantList{setup.fit->panels.total(), setup.fit->panels.across})
+                         : QVariant();
     case PixelsPerFwhmColumn:
         return figureKey(setup.pixelsPerFwhm);
     case VerdictColumn:

@@ -5,9 +5,11 @@
 #include "app/best/owned_factors.h"
 #include "app/held_figures.h"
 #include "app/night/planned_night.h"
+#include "app/best/telescope_factors.h"
 #include "app/platform.h"
 #include "app/resolve_target.h"
 #include "app/settings_keys.h"
+#include "app/targets/target_fits.h"
 #include "optics/number_text.h"
 #include "ui/common/error_line.h"
 #include "ui/common/figures_table.h"
@@ -20,6 +22,7 @@
 #include "ui/common/window_keys.h"
 #include "ui/planning/best/best_column_tips.h"
 #include "ui/planning/best/best_setup_model.h"
+#include "ui/planning/best/telescope_factors_table.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -124,9 +127,16 @@ void BestSetupWindow::buildLayout()
             "How much the air blurs a star at your site (FWHM), shared with the advisor. Type 0.1 to 20 %1.")
             .arg(unit_words::arcSeconds())));
     factorsBox = inputBox(this, "txtMyFactors");
-    factorsBox->setToolTip(
-        plainToolTip(QStringLiteral("Your Barlow and reducer factors, separated by blanks or "
-                                    "semicolons, such as 0.8 2; 1 (none) is always included.")));
+    factorsBox->setToolTip(plainToolTip(
+        QStringLiteral("Your Barlow and reducer factors that fit every telescope, separated by "
+                       "blanks or semicolons, such as 0.8 2; 1 (none) is always included. A "
+                       "reducer made for one telescope goes beside it in the table on the right.")));
+    telescopeFactorsTable = new TelescopeFactorsTable(this);
+    telescopeFactorsTable->setToolTip(
+        plainToolTip(QStringLiteral("Your telescopes: type the reducers and flatteners made for each under "
+                                    "\u201cOwn factors\u201d, such as "
+                                    "0.8. A telescope is ranked with 1, the common factors and its own.")));
+    telescopeFactorsTable->setMaximumHeight(telescopeFactorsTable->fontMetrics().height() * 7);
 
     m_model = new BestSetupModel(this);
     m_sorted = new SortableFiguresModel(this);
@@ -154,9 +164,12 @@ void BestSetupWindow::buildLayout()
     addRow(0, QStringLiteral("&Target:"), targetBox, targetLine);
     addRow(1, QStringLiteral("&Seeing (FWHM):"), seeingBox, plainLabel(unit_words::arcSeconds(), this));
     addRow(2, QStringLiteral("My &factors:"), factorsBox,
-           plainLabel(QStringLiteral("Barlows and reducers, e.g. 0.8 2"), this));
+           plainLabel(QStringLiteral("for every telescope, e.g. 2 (Barlow)"), this));
     inputs->addWidget(hoursLine, 3, 1, 1, 2);
     inputs->setColumnStretch(2, 1);
+    auto *inputsRow = new QHBoxLayout;
+    inputsRow->addLayout(inputs, 3);
+    inputsRow->addWidget(telescopeFactorsTable, 2);
 
     auto *hintRow = new QHBoxLayout;
     hintRow->addWidget(hintLine, 1);
@@ -166,13 +179,13 @@ void BestSetupWindow::buildLayout()
     buttonRow->addWidget(applyButton);
     buttonRow->addWidget(frameButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(inputs);
+    layout->addLayout(inputsRow);
     layout->addWidget(setupTable, 1);
     layout->addLayout(hintRow);
     layout->addLayout(buttonRow);
     resize(1120, 460);
-    window_keys::tabInOrder(
-        {targetBox, seeingBox, factorsBox, setupTable, markMineButton, applyButton, frameButton});
+    window_keys::tabInOrder({targetBox, seeingBox, factorsBox, telescopeFactorsTable, setupTable,
+                             markMineButton, applyButton, frameButton});
 }
 
 void BestSetupWindow::connectControls()
@@ -190,6 +203,8 @@ void BestSetupWindow::connectControls()
     });
     connect(factorsBox, &QLineEdit::textChanged, this, &BestSetupWindow::onFactorsTyped);
     connect(factorsBox, &QLineEdit::editingFinished, m_figures, &QuietStore::save);
+    connect(telescopeFactorsTable, &TelescopeFactorsTable::factorsTyped, this,
+            &BestSetupWindow::onTelescopeFactorsTyped);
     connect(&m_owned, &OwnedEquipment::changed, this, &BestSetupWindow::marksChanged);
     connect(setupTable, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid()) apply();
@@ -206,6 +221,12 @@ QAbstractItemModel *BestSetupWindow::setupModel() const { return m_sorted; }
 void BestSetupWindow::setTypedReadNoise(best::TypedReadNoise typed)
 {
     m_typedReadNoise = std::move(typed);
+    recompute();
+}
+
+void BestSetupWindow::setCameraIsColour(best::CameraIsColour isColour)
+{
+    m_cameraIsColour = std::move(isColour);
     recompute();
 }
 
@@ -258,6 +279,43 @@ void BestSetupWindow::onFactorsTyped()
     recompute();
 }
 
+void BestSetupWindow::onTelescopeFactorsTyped(const QString &telescope, const QString &text)
+{
+    const OwnedFactors read = readOwnedFactors(text, QLocale());
+    std::vector<optics::Decimal> own;
+    for (const optics::Decimal &factor : read.factors)
+        if (factor != optics::Decimal(1)) own.push_back(factor); // everyone's, not the telescope's own
+    QStringList problems;
+    for (const QString &problem : read.problems)
+        problems << QStringLiteral("%1: %2").arg(telescope, problem);
+    m_ownFactorProblems.insert(telescope, problems);
+    m_ownFactors.insert(telescope, own);
+    storeTelescopeFactors(m_platform, telescope, own);
+    recompute();
+}
+
+const std::vector<optics::Decimal> &BestSetupWindow::ownFactorsOf(const QString &telescope)
+{
+    auto found = m_ownFactors.find(telescope);
+    if (found == m_ownFactors.end())
+        found = m_ownFactors.insert(telescope, storedTelescopeFactors(m_platform, telescope));
+    return *found;
+}
+
+void BestSetupWindow::showTelescopeFactors(const std::vector<best::OwnedTelescope> &telescopes)
+{
+    QStringList names, texts;
+    for (const best::OwnedTelescope &telescope : telescopes) {
+        if (names.contains(telescope.name)) continue; // one mark, one row
+        names << telescope.name;
+        texts << shownFactorsText(ownFactorsOf(telescope.name), QLocale());
+    }
+    if (names == telescopeFactorsTable->telescopes()) return;
+    // Shown afresh: the texts are the factors in use, without a problem.
+    m_ownFactorProblems.clear();
+    telescopeFactorsTable->showTelescopes(names, texts);
+}
+
 void BestSetupWindow::recompute()
 {
     m_recomputeQueued = false;
@@ -265,8 +323,11 @@ void BestSetupWindow::recompute()
 
     best::RankingQuestion question;
     question.telescopes = best::ownedTelescopes(m_scopes, m_owned);
-    question.cameras = best::ownedCameras(m_cameras, m_owned, m_typedReadNoise);
+    question.cameras = best::ownedCameras(m_cameras, m_owned, m_typedReadNoise, m_cameraIsColour);
     question.factors = m_factors;
+    for (best::OwnedTelescope &telescope : question.telescopes)
+        telescope.ownFactors = ownFactorsOf(telescope.name);
+    showTelescopeFactors(question.telescopes);
     QStringList hints;
     if (question.telescopes.empty() && question.cameras.empty())
         hints << QStringLiteral("Nothing is marked as mine yet. Tick your telescopes and cameras in the "
@@ -280,13 +341,15 @@ void BestSetupWindow::recompute()
                                 "column of Find equipment.");
     markMineButton->setVisible(question.telescopes.empty() || question.cameras.empty());
     hints << m_factorProblems;
+    for (const QString &telescope : telescopeFactorsTable->telescopes())
+        hints << m_ownFactorProblems.value(telescope);
 
     if (m_target) {
         targetLine->setText(QStringLiteral("%1: %2").arg(m_target->displayName(), sizeText(*m_target)));
         if (!m_target->majorAxis && !m_target->minorAxis)
             hints << QStringLiteral("The catalogue gives no size for %1, so fill and panels stay empty.")
                          .arg(m_target->displayName());
-        question.fit = best::fitRuleFor(*m_target);
+        question.target = targets::shapeOf(*m_target);
     } else {
         targetLine->setText(QString());
         if (!m_targetProblem.isEmpty())
@@ -351,7 +414,10 @@ void BestSetupWindow::keyPressEvent(QKeyEvent *event)
 {
     // Enter anywhere in the window uses the chosen setup, as a dialog's default
     // button would.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Enter in the telescopes' table ends the editing of a cell there.
+    const bool inTelescopes =
+        telescopeFactorsTable->isAncestorOf(focusWidget()) || focusWidget() == telescopeFactorsTable;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !inTelescopes) {
         apply();
         return;
     }

@@ -11,11 +11,13 @@
 //   seeingBox txtBestSeeing   factorsBox txtMyFactors   setupTable tblBestSetups
 //   applyButton cmdBestApply   frameButton cmdBestFrame   hintLine lblBestHint
 //   markMineButton cmdBestMarkMine   hoursLine lblBestTonight
-#include "app/best/best_target.h"
+//   telescopeFactorsTable tblMyTelescopes
 #include "app/best/owned_setups.h"
 #include "catalogue/records.h"
+#include "sky/deep_sky_object.h"
 #include "sky/name_lookup.h"
 
+#include <QHash>
 #include <QVector>
 #include <QWidget>
 #include <optional>
@@ -28,6 +30,7 @@ class BestSetupModel;
 class HeldFigures;
 class QAbstractItemModel;
 class SortableFiguresModel;
+class TelescopeFactorsTable;
 class OwnedEquipment;
 class Platform;
 class QLabel;
@@ -44,7 +47,7 @@ struct BestSetupChoice {
     optics::Decimal factor;
     optics::Decimal binFactor;
     optics::Decimal fieldWidth, fieldHeight; // arc-minutes
-    std::optional<best::TargetFit> fit;
+    std::optional<optics::TargetFit> fit;
 };
 
 class BestSetupWindow : public QWidget {
@@ -62,6 +65,8 @@ public:
     // The target's hours on the night window's date at its site.
     QLabel *hoursLine = nullptr;
     QTableView *setupTable = nullptr;
+    // The user's telescopes with the reducers made for each.
+    TelescopeFactorsTable *telescopeFactorsTable = nullptr;
     QPushButton *applyButton = nullptr, *frameButton = nullptr, *markMineButton = nullptr;
     // The setups as the table shows them, in its order.
     QAbstractItemModel *setupModel() const;
@@ -69,6 +74,8 @@ public:
     // Read noise typed for a camera in the advisor: used in place of the
     // catalogue's figure, as the advisor and the comparison use it.
     void setTypedReadNoise(best::TypedReadNoise typed);
+    // Which cameras are one-shot colour ones, as the advisor keeps it.
+    void setCameraIsColour(best::CameraIsColour isColour);
     // Opens on an object, as the targets window asks.
     void showTarget(const QString &name);
     // The owner's tables after a change: the ranking is read again.
@@ -99,6 +106,10 @@ private:
     void connectControls();
     void onTargetTyped();
     void onFactorsTyped();
+    void onTelescopeFactorsTyped(const QString &telescope, const QString &text);
+    // Each telescope's own factors, read from the settings at first need.
+    const std::vector<optics::Decimal> &ownFactorsOf(const QString &telescope);
+    void showTelescopeFactors(const std::vector<best::OwnedTelescope> &telescopes);
     void apply();
     void frame();
     void showButtons();
@@ -114,10 +125,13 @@ private:
     Platform &m_platform;
     sky::NameLookup m_lookup;
     best::TypedReadNoise m_typedReadNoise;
+    best::CameraIsColour m_cameraIsColour;
     std::optional<sky::DeepSkyObject> m_target;
     QString m_targetProblem; // why the typed target gives no object
     std::vector<optics::Decimal> m_factors{optics::Decimal(1)};
     QStringList m_factorProblems;
+    QHash<QString, std::vector<optics::Decimal>> m_ownFactors; // by telescope name
+    QHash<QString, QStringList> m_ownFactorProblems;           // by telescope name
     BestSetupModel *m_model = nullptr;
     SortableFiguresModel *m_sorted = nullptr; // what the table shows
     HeldFigures *m_figures;                   // the factors as typed, until they are stored

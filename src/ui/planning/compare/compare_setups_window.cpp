@@ -1,5 +1,6 @@
 #include "ui/planning/compare/compare_setups_window.h"
 
+#include "app/advisor/one_shot_colour.h"
 #include "app/picture_order.h"
 
 #include "app/advisor/advisor_settings.h"
@@ -14,6 +15,7 @@
 #include "ui/common/sortable_figures_model.h"
 #include "ui/common/unit_words.h"
 #include "ui/common/window_font.h"
+#include "ui/common/window_keys.h"
 #include "ui/planning/compare/compare_colours.h"
 #include "ui/planning/compare/compare_columns.h"
 #include "ui/planning/compare/compare_table_model.h"
@@ -125,6 +127,7 @@ void CompareSetupsWindow::buildTable()
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table->horizontalHeader()->setSortIndicatorShown(true);
     table->setSortingEnabled(true);
+    window_keys::sortFromKeyboard(table);
     table->setWordWrap(false);
     // Room for the header and a few rows; more scroll.
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
@@ -217,6 +220,13 @@ void CompareSetupsWindow::buildLayout()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     resize(1180, 900);
+}
+
+void CompareSetupsWindow::setOneShotColourStore(OneShotColourStore &store)
+{
+    m_model->setOneShotColourStore(&store);
+    connect(&store, &OneShotColourStore::changed, this, &CompareSetupsWindow::followInputs);
+    followInputs();
 }
 
 void CompareSetupsWindow::followRowCount() { emptyHint->setVisible(m_model->rowCount() == 0); }

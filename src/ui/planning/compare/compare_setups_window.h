@@ -31,6 +31,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class OneShotColourStore;
 class ReadNoiseStore;
 
 class CompareSetupsWindow : public QWidget {
@@ -58,6 +59,9 @@ public:
 
     // Whether the main window has a complete setup to add.
     void setSetupAvailable(bool available);
+    // Which cameras are one-shot colour ones, as the advisor keeps it; the
+    // rows follow its changes.
+    void setOneShotColourStore(OneShotColourStore &store);
 
     void onAddCurrent();
     void onRemoveSetup();

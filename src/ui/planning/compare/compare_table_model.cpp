@@ -1,5 +1,6 @@
 #include "ui/planning/compare/compare_table_model.h"
 
+#include "app/advisor/one_shot_colour.h"
 #include "app/advisor/read_noise_store.h"
 #include "ui/common/plain_tool_tip.h"
 #include "ui/common/sortable_figures_model.h"
@@ -139,11 +140,15 @@ QVector<ComparedSetup> CompareTableModel::setups() const
 
 void CompareTableModel::setReadNoiseStore(const ReadNoiseStore *store) { m_readNoise = store; }
 
+void CompareTableModel::setOneShotColourStore(const OneShotColourStore *store) { m_colour = store; }
+
 CompareRow CompareTableModel::textsOf(const CurrentSetup &setup) const
 {
     const std::optional<optics::Decimal> readNoise =
         m_readNoise ? m_readNoise->inUse(setup.cameraName, setup.readNoise) : setup.readNoise;
-    return compareRow(setup, m_inputs, QLocale(), readNoise);
+    const bool colour =
+        m_colour ? m_colour->isColour(setup.cameraName) : looksOneShotColour(setup.cameraName);
+    return compareRow(setup, m_inputs, QLocale(), readNoise, colour);
 }
 
 void CompareTableModel::setInputs(const std::optional<optics::AdvisorInputs> &inputs)

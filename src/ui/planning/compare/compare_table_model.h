@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QVector>
 
+class OneShotColourStore;
 class ReadNoiseStore;
 
 class CompareTableModel : public QAbstractTableModel {
@@ -31,6 +32,8 @@ public:
     // Where the read noise typed for a row's camera comes from; it takes the
     // catalogue's place in the sub-exposure. Set before the rows.
     void setReadNoiseStore(const ReadNoiseStore *store);
+    // Which cameras are one-shot colour ones, as the advisor keeps it.
+    void setOneShotColourStore(const OneShotColourStore *store);
     void setSetups(const QVector<ComparedSetup> &setups);
     void append(const ComparedSetup &setup);
     void removeAt(int row);
@@ -54,4 +57,5 @@ private:
     std::vector<std::array<bool, compareColumnCount>> m_best;
     std::optional<optics::AdvisorInputs> m_inputs;
     QPointer<const ReadNoiseStore> m_readNoise; // the main window's, which may go first
+    QPointer<const OneShotColourStore> m_colour;
 };

@@ -67,6 +67,8 @@ QVariant sortKey(int column, const FoundEquipmentModel::Entry &entry)
         return pairKey(entry.camera.pixelsAcross, entry.camera.pixelsDown);
     case FoundEquipmentModel::ChipSizeColumn:
         return pairKey(entry.camera.chipWidth, entry.camera.chipHeight);
+    case FoundEquipmentModel::ReadNoiseColumn:
+        return figureKey(entry.camera.readNoise);
     default:
         return QVariant();
     }
@@ -83,7 +85,8 @@ bool FoundEquipmentModel::isTelescopeColumn(int column)
 
 bool FoundEquipmentModel::isCameraColumn(int column)
 {
-    return column == PixelSizeColumn || column == ArraySizeColumn || column == ChipSizeColumn;
+    return column == PixelSizeColumn || column == ArraySizeColumn || column == ChipSizeColumn ||
+           column == ReadNoiseColumn;
 }
 
 FoundEquipmentModel::FoundEquipmentModel(OwnedEquipment &owned, QObject *parent)
@@ -181,6 +184,8 @@ QVariant FoundEquipmentModel::data(const QModelIndex &index, int role) const
         return pairText(camera.pixelsAcross, camera.pixelsDown);
     case ChipSizeColumn:
         return pairText(rounded(camera.chipWidth, chipDecimals), rounded(camera.chipHeight, chipDecimals));
+    case ReadNoiseColumn:
+        return figureText(camera.readNoise);
     default:
         return QVariant();
     }
@@ -230,6 +235,8 @@ QVariant FoundEquipmentModel::headerData(int section, Qt::Orientation orientatio
         return QStringLiteral("Array size");
     case ChipSizeColumn:
         return captionWithUnit(QStringLiteral("Chip size"), millimetres());
+    case ReadNoiseColumn:
+        return captionWithUnit(QStringLiteral("Read noise"), QStringLiteral("e-"));
     default:
         return QVariant();
     }
@@ -261,6 +268,13 @@ QVariant FoundEquipmentModel::columnToolTip(int section)
         return QStringLiteral("The size of the camera's chip in %1: a larger chip takes in a larger field.\n"
                               "pixel size x pixels / 1000, width x height")
             .arg(millimetres());
+    case ReadNoiseColumn:
+        return QStringLiteral(
+            "The camera's read noise in electrons, where the catalogue gives it. Makers publish "
+            "read noise against the gain setting, so a camera that carries it is often listed "
+            "for one gain, as “(gain 100)”: pick that entry when you image at that "
+            "gain. The sub-exposure of the advisor, the comparison and the best setups needs "
+            "it.");
     default:
         return QVariant();
     }

@@ -28,6 +28,7 @@ public:
         PixelSizeColumn,   // cameras: microns, "w x h" unless square
         ArraySizeColumn,   // cameras: pixels across x down
         ChipSizeColumn,    // cameras: mm across x down
+        ReadNoiseColumn,   // cameras: electrons, where the catalogue gives it
         ColumnCount
     };
     static bool isTelescopeColumn(int column);

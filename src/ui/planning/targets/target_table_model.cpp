@@ -67,7 +67,7 @@ void TargetTableModel::setRows(std::vector<int> rows)
     endResetModel();
 }
 
-void TargetTableModel::setFits(std::vector<targets::TargetFit> fits)
+void TargetTableModel::setFits(targets::TargetFits fits)
 {
     m_fits = std::move(fits);
     if (!m_rows.empty()) Q_EMIT dataChanged(index(0, FillColumn), index(rowCount() - 1, PanelsColumn));
@@ -100,11 +100,12 @@ const sky::DeepSkyObject *TargetTableModel::objectAt(int row) const
     return &m_contents->reading.objects[static_cast<size_t>(m_rows[static_cast<size_t>(row)])];
 }
 
-const targets::TargetFit *TargetTableModel::fitAt(int row) const
+const optics::TargetFit *TargetTableModel::fitAt(int row) const
 {
     if (row < 0 || row >= rowCount()) return nullptr;
     const auto objectIndex = static_cast<size_t>(m_rows[static_cast<size_t>(row)]);
-    return objectIndex < m_fits.size() ? &m_fits[objectIndex] : nullptr;
+    if (objectIndex >= m_fits.size() || !m_fits[objectIndex]) return nullptr;
+    return &*m_fits[objectIndex];
 }
 
 int TargetTableModel::rowOf(int objectIndex) const
@@ -128,7 +129,7 @@ QVariant TargetTableModel::data(const QModelIndex &index, int role) const
 {
     const sky::DeepSkyObject *object = objectAt(index.row());
     if (!object) return {};
-    const targets::TargetFit *fit = fitAt(index.row());
+    const optics::TargetFit *fit = fitAt(index.row());
     if ((index.column() == HoursColumn || index.column() == MoonFreeHoursColumn) &&
         (role == Qt::DisplayRole || role == SortableFiguresModel::figureRole)) {
         const std::optional<double> hours =
@@ -150,7 +151,7 @@ QVariant TargetTableModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant TargetTableModel::text(const sky::DeepSkyObject &object, const targets::TargetFit *fit,
+QVariant TargetTableModel::text(const sky::DeepSkyObject &object, const optics::TargetFit *fit,
                                 int column) const
 {
     switch (column) {
@@ -174,11 +175,9 @@ QVariant TargetTableModel::text(const sky::DeepSkyObject &object, const targets:
     case DecColumn:
         return optics::declinationText(object.position.decDegrees);
     case FillColumn:
-        return fit && fit->fillPercent
-                   ? optics::formatNumber(*fit->fillPercent, m_locale) + QStringLiteral(" %")
-                   : QString();
+        return fit ? QString::number(fit->fillPercent) + QStringLiteral(" %") : QString();
     case PanelsColumn:
-        return fit && fit->panels ? optics::panelText(*fit->panels) : QString();
+        return fit ? optics::panelText(fit->panels) : QString();
     case FitByColumn:
         return fitByText(object);
     default:
@@ -186,7 +185,7 @@ QVariant TargetTableModel::text(const sky::DeepSkyObject &object, const targets:
     }
 }
 
-QVariant TargetTableModel::value(const sky::DeepSkyObject &object, const targets::TargetFit *fit,
+QVariant TargetTableModel::value(const sky::DeepSkyObject &object, const optics::TargetFit *fit,
                                  int column) const
 {
     switch (column) {
@@ -211,11 +210,11 @@ QVariant TargetTableModel::value(const sky::DeepSkyObject &object, const targets
     case DecColumn:
         return object.position.decDegrees;
     case FillColumn:
-        return fit && fit->fillPercent ? QVariant(fit->fillPercent->toDouble()) : QVariant();
+        return fit ? QVariant(fit->fillPercent) : QVariant();
     case PanelsColumn:
         // Fewer panels first; of as many, the fewer across.
-        if (!fit || !fit->panels) return {};
-        return QVariantList{fit->panels->across * fit->panels->down, fit->panels->across};
+        if (!fit) return {};
+        return QVariantList{fit->panels.total(), fit->panels.across};
     case FitByColumn: {
         const QString by = fitByText(object);
         return by.isEmpty() ? QVariant() : QVariant(by);

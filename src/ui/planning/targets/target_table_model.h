@@ -38,7 +38,7 @@ public:
     // Objects by their catalogue index, in the order given.
     void setRows(std::vector<int> rows);
     // Fill and panels of every object, one per catalogue entry.
-    void setFits(std::vector<targets::TargetFit> fits);
+    void setFits(targets::TargetFits fits);
     // Hours above the minimum altitude in the night's dark window and the
     // Moon-free part of them, one per catalogue entry; empty when there is no
     // site or they are still being worked out. The caption names the night.
@@ -47,7 +47,7 @@ public:
 
     const std::vector<int> &rows() const { return m_rows; }
     const sky::DeepSkyObject *objectAt(int row) const;
-    const targets::TargetFit *fitAt(int row) const;
+    const optics::TargetFit *fitAt(int row) const;
     int rowOf(int objectIndex) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -56,13 +56,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QVariant text(const sky::DeepSkyObject &object, const targets::TargetFit *fit, int column) const;
-    QVariant value(const sky::DeepSkyObject &object, const targets::TargetFit *fit, int column) const;
+    QVariant text(const sky::DeepSkyObject &object, const optics::TargetFit *fit, int column) const;
+    QVariant value(const sky::DeepSkyObject &object, const optics::TargetFit *fit, int column) const;
     std::optional<double> hoursAt(const std::vector<double> &hours, int row) const;
 
     const sky::DeepSkyContents *m_contents = nullptr;
     std::vector<int> m_rows;
-    std::vector<targets::TargetFit> m_fits;
+    targets::TargetFits m_fits;
     std::vector<double> m_hoursAbove, m_moonFreeHours;
     QString m_hoursCaption = QStringLiteral("Hours");
     QLocale m_locale;

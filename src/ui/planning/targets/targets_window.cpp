@@ -80,8 +80,9 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     magnitudeBox->setToolTip(plainToolTip(QStringLiteral(
         "Lists only objects brighter than this magnitude, a number from -30 to 30 such as 10 or 12.5; "
         "empty for no limit.")));
-    fitList->setToolTip(plainToolTip(QStringLiteral("Lists only objects of a size for the main window's "
-                                                    "field: in one panel, or filling 30 to 90 % of it.")));
+    fitList->setToolTip(plainToolTip(
+        QStringLiteral("Lists only objects of a size for the main window's field: in one panel with a margin "
+                       "(filling at most 90 % of it), or filling 30 to 90 % of it.")));
 
     fieldLabel = named(plainLabel(QString(), this), "lblTargetField");
     hintLabel = makeErrorLine(this, "lblTargetHint");
@@ -123,6 +124,10 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     frameButton->setEnabled(false);
     bestButton = named(new QPushButton(QStringLiteral("Best setup"), this), "cmdTargetBest");
     bestButton->setEnabled(false);
+    nightButton = named(new QPushButton(QStringLiteral("Night"), this), "cmdTargetNight");
+    nightButton->setEnabled(false);
+    nightButton->setToolTip(plainToolTip(
+        QStringLiteral("Opens the night window on the chosen object: when it is up in the dark.")));
     closeButton = named(new QPushButton(QStringLiteral("Close"), this), "cmdTargetClose");
     exportButton =
         named(new QPushButton(QStringLiteral("Export for a sequencer..."), this), "cmdTargetExport");
@@ -155,6 +160,7 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     bottom->addWidget(countLabel, 1);
     bottom->addWidget(frameButton);
     bottom->addWidget(bestButton);
+    bottom->addWidget(nightButton);
     bottom->addWidget(exportButton);
     bottom->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
@@ -168,7 +174,7 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     hintLabel->hide();
     resize(1140, 600);
     window_keys::tabInOrder({findBox, typeList, magnitudeBox, noMagnitudeBox, fitList, tonightBox,
-                             targetTable, frameButton, bestButton, exportButton, closeButton});
+                             targetTable, frameButton, bestButton, nightButton, exportButton, closeButton});
 
     connect(findBox, &QLineEdit::textChanged, this, &TargetsWindow::refresh);
     connect(typeList, &QComboBox::currentIndexChanged, this, &TargetsWindow::refresh);
@@ -196,11 +202,17 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
             [this](const QModelIndex &current) {
                 frameButton->setEnabled(current.isValid());
                 bestButton->setEnabled(current.isValid());
+                nightButton->setEnabled(current.isValid());
             });
     connect(bestButton, &QPushButton::clicked, this, [this] {
         const QModelIndex current = m_sorted->mapToSource(targetTable->currentIndex());
         if (const sky::DeepSkyObject *object = m_model->objectAt(current.row()))
             Q_EMIT bestSetupRequested(object->displayName());
+    });
+    connect(nightButton, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = m_sorted->mapToSource(targetTable->currentIndex());
+        if (const sky::DeepSkyObject *object = m_model->objectAt(current.row()))
+            Q_EMIT nightRequested(object->displayName());
     });
     connect(frameButton, &QPushButton::clicked, this, &TargetsWindow::frameCurrent);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -378,9 +390,10 @@ void TargetsWindow::frameCurrent()
     const QModelIndex current = m_sorted->mapToSource(targetTable->currentIndex());
     const sky::DeepSkyObject *object = m_model->objectAt(current.row());
     if (!object) return;
-    const targets::TargetFit *fit = m_model->fitAt(current.row());
+    const optics::TargetFit *fit = m_model->fitAt(current.row());
     const bool upright = m_setup && m_setup->fieldHeight > m_setup->fieldWidth;
-    Q_EMIT frameRequested(targets::framingTarget(*object, fit ? *fit : targets::TargetFit{}, upright));
+    Q_EMIT frameRequested(targets::framingTarget(
+        *object, fit ? std::optional<optics::TargetFit>(*fit) : std::nullopt, upright));
 }
 
 bool TargetsWindow::eventFilter(QObject *watched, QEvent *event)

@@ -10,7 +10,7 @@
 // chkTargetNoMagnitude, fitList cboTargetFit,
 // fieldLabel lblTargetField, targetTable tblTargets, countLabel
 // lblTargetCount, hintLabel lblTargetHint, frameButton cmdTargetFrame, bestButton cmdTargetBest,
-// exportButton cmdTargetExport, closeButton cmdTargetClose, tonightBox chkTargetTonight, tonightLabel
+// nightButton cmdTargetNight, exportButton cmdTargetExport, closeButton cmdTargetClose, tonightBox chkTargetTonight, tonightLabel
 // lblTargetTonight.
 //
 // With a site kept by the night window, the list also shows each object's
@@ -54,7 +54,7 @@ public:
     QLabel *fieldLabel = nullptr, *countLabel = nullptr, *hintLabel = nullptr, *tonightLabel = nullptr;
     QCheckBox *tonightBox = nullptr, *noMagnitudeBox = nullptr;
     QTableView *targetTable = nullptr;
-    QPushButton *frameButton = nullptr, *bestButton = nullptr, *closeButton = nullptr;
+    QPushButton *frameButton = nullptr, *bestButton = nullptr, *nightButton = nullptr, *closeButton = nullptr;
     QPushButton *exportButton = nullptr;
     TargetTableModel *tableModel() const { return m_model; }
 
@@ -78,6 +78,8 @@ Q_SIGNALS:
     void frameRequested(const targets::FramingTarget &target);
     // "Best setup": the user's own setups ranked for the object of that name.
     void bestSetupRequested(const QString &objectName);
+    // "Night": the night window on the object of that name.
+    void nightRequested(const QString &objectName);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -99,7 +101,7 @@ private:
     std::optional<CurrentSetup> m_setup;
     bool m_setupWithdrawn = false; // a pass failed after a complete one
     std::optional<optics::FieldSides> m_field;
-    std::vector<targets::TargetFit> m_fits;
+    targets::TargetFits m_fits;
     std::optional<double> m_magnitudeLimit;
     TargetTableModel *m_model = nullptr;
     SortableFiguresModel *m_sorted = nullptr;
