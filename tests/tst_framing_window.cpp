@@ -1162,6 +1162,8 @@ void FramingWindowTest::objectNamesAreShownAsWritten()
     QVERIFY2(window.statusLine->text().startsWith(
                  QStringLiteral("Odd %2 Cloud needs 12 x 1 panels; this window lays out at most 10 x 10.")),
              qPrintable(window.statusLine->text()));
+}
+
 void FramingWindowTest::mosaicCentreComesFromTheTarget_data()
 {
     QTest::addColumn<QString>("target");
