@@ -109,6 +109,8 @@ void DeepSkyCatalogueTest::damagedLinesAreNamed_data()
     QTest::newRow("too few fields") << QByteArray("NGC 9,,,galaxy,1,2")
                                     << QStringLiteral("6 fields instead of 10");
     QTest::newRow("no identifier") << QByteArray(",,,galaxy,1,2,,,,") << QStringLiteral("no identifier");
+    QTest::newRow("identifier without a letter or digit")
+        << QByteArray("\x01,,,galaxy,1,2,,,,") << QStringLiteral("no letter or digit in the identifier");
     QTest::newRow("unknown type") << QByteArray("NGC 9,,,comet,1,2,,,,")
                                   << QStringLiteral("unknown type \"comet\"");
     QTest::newRow("ra 360") << QByteArray("NGC 9,,,galaxy,360,2,,,,")

@@ -218,6 +218,10 @@ QString readObject(const Layout &layout, const Fields &fields, DeepSkyObject &ob
     };
     object.identifier = cleanName(field(IdentifierColumn));
     if (object.identifier.isEmpty()) return QStringLiteral("no identifier");
+    // A name of marks or control characters only could never be looked up.
+    if (std::none_of(object.identifier.cbegin(), object.identifier.cend(),
+                     [](QChar c) { return c.isLetterOrNumber(); }))
+        return QStringLiteral("no letter or digit in the identifier");
     object.messier = cleanName(field(MessierColumn));
     object.designations = nameList(field(DesignationsColumn));
     object.commonNames = nameList(field(CommonNamesColumn));
