@@ -30,12 +30,12 @@ QString layerOf(const QString &relative)
 int rankOf(const QString &layer)
 {
     static const QHash<QString, int> ranks{
-        {QStringLiteral("optics"), 0},     {QStringLiteral("sky"), 5},
-        {QStringLiteral("catalogue"), 10}, {QStringLiteral("survey"), 20},
-        {QStringLiteral("frames"), 20},
-        {QStringLiteral("app"), 30},       {QStringLiteral("ui/common"), 40},
-        {QStringLiteral("ui/fov"), 50},    {QStringLiteral("ui/dialogs"), 50},
-        {QStringLiteral("ui/main"), 60},   {QStringLiteral("main.cpp"), 70},
+        {QStringLiteral("optics"), 0},      {QStringLiteral("sky"), 5},
+        {QStringLiteral("catalogue"), 10},  {QStringLiteral("survey"), 20},
+        {QStringLiteral("frames"), 20},     {QStringLiteral("app"), 30},
+        {QStringLiteral("ui/common"), 40},  {QStringLiteral("ui/fov"), 50},
+        {QStringLiteral("ui/dialogs"), 50}, {QStringLiteral("ui/main"), 60},
+        {QStringLiteral("main.cpp"), 70},
     };
     if (layer.startsWith(QLatin1String("app/"))) return 35;
     if (layer.startsWith(QLatin1String("ui/planning/"))) return 50;

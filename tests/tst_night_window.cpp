@@ -5,8 +5,8 @@
 // site kept between runs in the regional format.
 #include "app/night/night_text.h"
 #include "app/quiet_store.h"
-#include "sky/night_events.h"
 #include "sky/ephemeris.h"
+#include "sky/night_events.h"
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
 #include "ui/planning/framing/framing_window.h"
@@ -21,8 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 

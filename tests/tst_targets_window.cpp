@@ -7,8 +7,8 @@
 // site kept by the night window, each object's hours (and Moon-free hours) on
 // the night window's date are listed, follow that date, and "Up tonight"
 // keeps those up for an hour or more.
-#include "app/night/planned_night.h"
 #include "app/framing/sequencer_csv.h"
+#include "app/night/planned_night.h"
 #include "optics/sky_projection.h"
 #include "sky/deep_sky_catalogue.h"
 #include "sky/night_events.h"

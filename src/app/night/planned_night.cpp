@@ -15,8 +15,7 @@ QString isoDate(const QDate &date) { return date.toString(QStringLiteral("yyyy-M
 } // namespace
 
 PlannedNight::PlannedNight(Platform &platform, QObject *parent)
-    : QObject(parent), m_platform(platform),
-      m_job(new CatalogueHoursJob(this)), m_clock(new QTimer(this))
+    : QObject(parent), m_platform(platform), m_job(new CatalogueHoursJob(this)), m_clock(new QTimer(this))
 {
     connect(m_job, &CatalogueHoursJob::finished, this, &PlannedNight::onHoursReady);
     m_clock->setInterval(5 * 60 * 1000);

@@ -77,8 +77,8 @@ void FramingWindow::placeTarget(bool userChange)
     updateMosaic();
 }
 
-std::optional<framing::PictureFacts>
-FramingWindow::factsOfPicture(const QString &fileName, const sky::NameLookup &lookup) const
+std::optional<framing::PictureFacts> FramingWindow::factsOfPicture(const QString &fileName,
+                                                                   const sky::NameLookup &lookup) const
 {
     if (const std::optional<framing::PictureFacts> remembered =
             framing::rememberedPicture(m_platform, fileName))

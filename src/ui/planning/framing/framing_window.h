@@ -54,11 +54,11 @@ public:
 
     // Controls. The fetcher's: targetBox txtFramingTarget, surveyList cboFramingSurvey,
     // fetchButton cmdFramingFetch, progressBar prgFramingFetch, cancelButton cmdFramingCancel,
-    // statusLine lblFramingStatus, foundLine lblFramingTargetFound; the window's own: pictureList cboFramingPicture, pictureWidthBox
-    // txtFramingWidth, centreBox txtFramingCentre, angleBox txtAngle, panelsAcrossBox spnPanelsAcross,
-    // panelsDownBox spnPanelsDown, overlapBox txtOverlap, view viewFraming, fitButton cmdFramingFit,
-    // panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton cmdExportPng,
-    // exportSequencerButton cmdFramingExportSequencer, importButton cmdFramingImport,
+    // statusLine lblFramingStatus, foundLine lblFramingTargetFound; the window's own: pictureList
+    // cboFramingPicture, pictureWidthBox txtFramingWidth, centreBox txtFramingCentre, angleBox txtAngle,
+    // panelsAcrossBox spnPanelsAcross, panelsDownBox spnPanelsDown, overlapBox txtOverlap, view viewFraming,
+    // fitButton cmdFramingFit, panelTable tblPanels, exportCsvButton cmdExportCsv, exportPngButton
+    // cmdExportPng, exportSequencerButton cmdFramingExportSequencer, importButton cmdFramingImport,
     // outlinesBox chkOutlines, outlineMagnitudeBox txtOutlineMagnitude.
     SkyFetchWidget *fetcher = nullptr;
     QLineEdit *targetBox = nullptr, *pictureWidthBox = nullptr, *angleBox = nullptr, *overlapBox = nullptr;

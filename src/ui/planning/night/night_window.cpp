@@ -264,10 +264,11 @@ void NightWindow::showYear()
     yearTable->setRowCount(int(months.size()));
     for (int row = 0; row < int(months.size()); ++row) {
         const night::MonthHours &month = months[size_t(row)];
-        const QString cells[] = {
-            month.month.toString(QStringLiteral("yyyy-MM")), optics::oneDecimalText(month.above, locale),
-            optics::oneDecimalText(month.moonFree, locale), month.bestEvening.toString(QStringLiteral("yyyy-MM-dd")),
-            optics::oneDecimalText(month.bestMoonFree, locale)};
+        const QString cells[] = {month.month.toString(QStringLiteral("yyyy-MM")),
+                                 optics::oneDecimalText(month.above, locale),
+                                 optics::oneDecimalText(month.moonFree, locale),
+                                 month.bestEvening.toString(QStringLiteral("yyyy-MM-dd")),
+                                 optics::oneDecimalText(month.bestMoonFree, locale)};
         for (int column = 0; column < 5; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column != 0 && column != 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -228,11 +228,19 @@ QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section == HoursColumn) return m_hoursCaption;
-    static const QStringList captions{
-        QStringLiteral("Identifier"), QStringLiteral("Messier"), QStringLiteral("Common name"),
-        QStringLiteral("Type"),       QStringLiteral("Mag."),    QStringLiteral("Surface br."),
-        QStringLiteral("Size"),       QStringLiteral("RA"),      QStringLiteral("Dec"),
-        QStringLiteral("Fill"),       QStringLiteral("Panels"),  QStringLiteral("Fit by"),
-        QString(),                    QStringLiteral("Moon-free hours")};
+    static const QStringList captions{QStringLiteral("Identifier"),
+                                      QStringLiteral("Messier"),
+                                      QStringLiteral("Common name"),
+                                      QStringLiteral("Type"),
+                                      QStringLiteral("Mag."),
+                                      QStringLiteral("Surface br."),
+                                      QStringLiteral("Size"),
+                                      QStringLiteral("RA"),
+                                      QStringLiteral("Dec"),
+                                      QStringLiteral("Fill"),
+                                      QStringLiteral("Panels"),
+                                      QStringLiteral("Fit by"),
+                                      QString(),
+                                      QStringLiteral("Moon-free hours")};
     return captions.value(section);
 }

@@ -10,8 +10,8 @@
 // chkTargetNoMagnitude, fitList cboTargetFit,
 // fieldLabel lblTargetField, targetTable tblTargets, countLabel
 // lblTargetCount, hintLabel lblTargetHint, frameButton cmdTargetFrame, bestButton cmdTargetBest,
-// nightButton cmdTargetNight, exportButton cmdTargetExport, closeButton cmdTargetClose, tonightBox chkTargetTonight, tonightLabel
-// lblTargetTonight.
+// nightButton cmdTargetNight, exportButton cmdTargetExport, closeButton cmdTargetClose, tonightBox
+// chkTargetTonight, tonightLabel lblTargetTonight.
 //
 // With a site kept by the night window, the list also shows each object's
 // hours above the minimum altitude in the dark window of the night window's
