@@ -29,7 +29,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/index.html DESTINATION ${CMAKE_INSTALL_
 # The notices of the program, its data and what is linked into it, in
 # Debian's machine-readable format; the changelog and the manual page,
 # compressed as Debian expects (gzip -9, no name or time stamp inside).
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vistrel)
 set(VISTREL_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 set(VISTREL_MANPAGE_GZ ${CMAKE_BINARY_DIR}/packaging/vistrel.1.gz)
 foreach(pair "changelog;${VISTREL_CHANGELOG_GZ}" "vistrel.1;${VISTREL_MANPAGE_GZ}")
@@ -43,7 +43,7 @@ endforeach()
 add_custom_target(vistrel_package_docs ALL DEPENDS ${VISTREL_CHANGELOG_GZ} ${VISTREL_MANPAGE_GZ})
 # scripts/package builds only the program; its documents come with it.
 add_dependencies(vistrel vistrel_package_docs)
-install(FILES ${VISTREL_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${VISTREL_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vistrel)
 install(FILES ${VISTREL_MANPAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Libraries linked into the program statically. Each needs its stanza in

@@ -51,6 +51,14 @@ NightWindow::NightWindow(Platform &platform, sky::NameLookup lookup, QWidget *ow
     recompute();
 }
 
+NightWindow::~NightWindow()
+{
+    // Hiding the window on its way out takes the focus from a box, whose
+    // "editing finished" stores the figure; neither may reach a window already
+    // half gone.
+    for (QObject *child : findChildren<QObject *>()) child->disconnect(this);
+}
+
 void NightWindow::buildLayout()
 {
     using namespace unit_words;

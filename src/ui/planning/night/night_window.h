@@ -43,6 +43,7 @@ public:
     // A window of its own above `owner`; `lookup` finds target names in the
     // on-board catalogue (none: only coordinates are understood).
     NightWindow(Platform &platform, sky::NameLookup lookup, QWidget *owner);
+    ~NightWindow() override;
 
     QLineEdit *latitudeBox = nullptr, *longitudeBox = nullptr, *elevationBox = nullptr;
     QLineEdit *targetBox = nullptr, *minimumAltitudeBox = nullptr;
