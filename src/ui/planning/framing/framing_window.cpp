@@ -93,7 +93,8 @@ FramingWindow::~FramingWindow()
 {
     // Hiding the window on its way out takes the focus from a box, whose
     // "editing finished" must not reach a window already half gone.
-    for (QObject *child : findChildren<QObject *>()) child->disconnect(this);
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
 }
 
 void FramingWindow::buildControls()

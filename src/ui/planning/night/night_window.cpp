@@ -56,7 +56,8 @@ NightWindow::~NightWindow()
     // Hiding the window on its way out takes the focus from a box, whose
     // "editing finished" stores the figure; neither may reach a window already
     // half gone.
-    for (QObject *child : findChildren<QObject *>()) child->disconnect(this);
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
 }
 
 void NightWindow::buildLayout()
