@@ -1,4 +1,5 @@
 #include "sky/deep_sky_outlines.h"
+#include "sky/plain_number.h"
 
 #include <QFile>
 #include <QStringList>
@@ -9,21 +10,6 @@
 namespace sky {
 
 namespace {
-
-bool readDouble(QStringView text, double &value)
-{
-    char buffer[40];
-    if (text.startsWith(u'+')) text = text.mid(1);
-    if (text.isEmpty() || text.size() >= qsizetype(sizeof buffer) || text.startsWith(u'+')) return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80) return false;
-        buffer[i] = static_cast<char>(c);
-    }
-    const char *end = buffer + text.size();
-    const auto [stop, error] = std::from_chars(buffer, end, value);
-    return error == std::errc() && stop == end && std::isfinite(value);
-}
 
 bool readWhole(QStringView text, int low, int high, int &value)
 {
@@ -54,9 +40,11 @@ QString readVertex(QStringView line, Vertex &vertex)
         return QStringLiteral("level \"%1\" is not 1, 2 or 3").arg(fields[1]);
     if (!readWhole(fields[2], 1, 1000000, vertex.piece))
         return QStringLiteral("piece \"%1\" is not a number from 1").arg(fields[2]);
-    if (!readDouble(fields[3], vertex.position.raDegrees) || !(std::abs(vertex.position.raDegrees) <= 720))
+    if (!readPlainNumber(fields[3], vertex.position.raDegrees) ||
+        !(std::abs(vertex.position.raDegrees) <= 720))
         return QStringLiteral("right ascension \"%1\" is not a number of degrees").arg(fields[3]);
-    if (!readDouble(fields[4], vertex.position.decDegrees) || !(std::abs(vertex.position.decDegrees) <= 90))
+    if (!readPlainNumber(fields[4], vertex.position.decDegrees) ||
+        !(std::abs(vertex.position.decDegrees) <= 90))
         return QStringLiteral("declination \"%1\" is not a number of degrees from -90 to +90").arg(fields[4]);
     return {};
 }

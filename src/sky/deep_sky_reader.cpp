@@ -1,4 +1,5 @@
 #include "sky/deep_sky_reader.h"
+#include "sky/plain_number.h"
 
 #include <QFile>
 #include <QSet>
@@ -117,30 +118,13 @@ std::optional<Layout> layoutOf(QStringView header, Fields &fields)
     return layout;
 }
 
-// A number in the file's plain form ("-12.5", "+41.269056", "1e3"), read
-// without the locale machinery, which would take most of the load time.
-bool readNumber(QStringView text, double &value)
-{
-    char buffer[40];
-    if (text.startsWith(u'+')) text = text.mid(1);
-    if (text.isEmpty() || text.size() >= qsizetype(sizeof buffer) || text.startsWith(u'+')) return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80) return false;
-        buffer[i] = static_cast<char>(c);
-    }
-    const char *end = buffer + text.size();
-    const auto [stop, error] = std::from_chars(buffer, end, value);
-    return error == std::errc() && stop == end && std::isfinite(value);
-}
-
 // An optional number: empty gives nothing; false for text that is no number.
 bool readOptional(QStringView text, std::optional<double> &value)
 {
     value.reset();
     if (text.isEmpty()) return true;
     double number = 0;
-    if (!readNumber(text, number)) return false;
+    if (!readPlainNumber(text, number)) return false;
     value = number;
     return true;
 }
@@ -229,8 +213,8 @@ QString readObject(const Layout &layout, const Fields &fields, DeepSkyObject &ob
     if (!type) return QStringLiteral("unknown type \"%1\"").arg(field(TypeColumn));
     object.type = *type;
 
-    const bool raOk = readNumber(field(RaColumn).trimmed(), object.position.raDegrees);
-    const bool decOk = readNumber(field(DecColumn).trimmed(), object.position.decDegrees);
+    const bool raOk = readPlainNumber(field(RaColumn).trimmed(), object.position.raDegrees);
+    const bool decOk = readPlainNumber(field(DecColumn).trimmed(), object.position.decDegrees);
     if (!raOk || !(object.position.raDegrees >= 0 && object.position.raDegrees < 360))
         return QStringLiteral("right ascension \"%1\" is not a number of degrees from 0 up to 360")
             .arg(field(RaColumn));
