@@ -59,6 +59,27 @@ void dropIncompleteDistortion(QByteArray &header)
     }
 }
 
+// A keyrecord's value field: one value -- a quoted string, or a single word
+// such as a number or a logical -- then nothing, or a comment after a slash.
+bool isReadableValue(const QByteArray &field)
+{
+    qsizetype end = 0;
+    if (field.startsWith('\'')) {
+        end = 1;
+        while (end < field.size()) {
+            if (field[end] == '\'' && (end + 1 >= field.size() || field[end + 1] != '\'')) break;
+            end += field[end] == '\'' ? 2 : 1;
+        }
+        if (end >= field.size()) return false; // the string never ends
+        ++end;
+    } else {
+        while (end < field.size() && field[end] != ' ' && field[end] != '/')
+            ++end;
+    }
+    const QByteArray rest = field.mid(end).trimmed();
+    return rest.isEmpty() || rest.startsWith('/');
+}
+
 } // namespace
 
 std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString *problem)
@@ -69,17 +90,12 @@ std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString 
     for (char &c : header)
         if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = ' ';
     if (!header.contains("CTYPE1") && !header.contains("CTYPE2")) return std::nullopt;
-    // wcslib's reader overruns its buffers on a string value that never ends;
-    // such a keyrecord is no keyword anyone can read, and is left out.
+    // wcslib's reader overruns its buffers on a string value that never ends,
+    // and crashes on some keywords whose value is followed by anything but a
+    // comment; such a keyrecord is no keyword anyone can read, and is left out.
     for (qsizetype at = 0; at + 80 <= header.size(); at += 80) {
-        const QByteArray value = header.mid(at + 10, 70).trimmed();
-        if (header.mid(at + 8, 2) != "= " || !value.startsWith('\'')) continue;
-        qsizetype end = 1;
-        while (end < value.size()) {
-            if (value[end] == '\'' && (end + 1 >= value.size() || value[end + 1] != '\'')) break;
-            end += value[end] == '\'' ? 2 : 1;
-        }
-        if (end >= value.size()) header.replace(at, 80, QByteArray(80, ' '));
+        if (header.mid(at + 8, 2) != "= ") continue;
+        if (!isReadableValue(header.mid(at + 10, 70).trimmed())) header.replace(at, 80, QByteArray(80, ' '));
     }
     dropIncompleteDistortion(header);
 
