@@ -12,6 +12,7 @@
 #include "ui/planning/framing/framing_window.h"
 #include "ui/planning/night/night_chart.h"
 #include "ui/planning/night/night_window.h"
+#include "ui/planning/night/year_chart.h"
 
 #include <QAction>
 #include <QAreaSeries>
@@ -21,8 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -110,6 +114,7 @@ private Q_SLOTS:
     void publishedTwilightOnAFarAwayClock();
     void sydneyOnBerlinsClock();
     void yearOfTheTarget();
+    void yearChartOfNights();
     void clockTimesInTheHourThatRepeats_data();
     void clockTimesInTheHourThatRepeats();
     void unknownTargetKeepsTheSunAndMoon();
@@ -320,6 +325,53 @@ void NightWindowTest::yearOfTheTarget()
     const double tableHours = QLocale().toDouble(cell(0, 4));
     window->dateBox->setDate(QDate::fromString(bestNight, Qt::ISODate));
     QVERIFY(std::abs(QLocale().toDouble(result(window, "lblMoonFreeHours")) - tableHours) <= 0.1);
+}
+
+void NightWindowTest::yearChartOfNights()
+{
+    // M 83 from Sydney, from the evening of 2027-03-01: 365 nights on the chart.
+    AppFixture app;
+    NightWindow *window = openNight(app);
+    typeSite(window, -33.87, 151.21, QStringLiteral("Australia/Sydney"));
+    window->dateBox->setDate(QDate(2027, 3, 1));
+    AppFixture::type(window->targetBox, QStringLiteral("13 37 00.9 -29 51 57"));
+    window->views->setCurrentIndex(1);
+    YearChart *chart = window->yearChart;
+    QCOMPARE(chart->objectName(), QStringLiteral("chartYear"));
+    QTRY_COMPARE_WITH_TIMEOUT(chart->aboveCurve->count(), 365, 120000);
+    QCOMPARE(chart->moonFreeCurve->count(), 365);
+    QVERIFY(!window->yearProgress->isVisible());
+    // A new and a full Moon each lunar month, a fortnight apart.
+    QVERIFY(chart->newMoons->count() >= 12 && chart->newMoons->count() <= 13);
+    QVERIFY(chart->fullMoons->count() >= 12 && chart->fullMoons->count() <= 13);
+    const double firstNew = chart->newMoons->at(0).x(), firstFull = chart->fullMoons->at(0).x();
+    QVERIFY(std::abs(std::abs(firstNew - firstFull) - 14.8) <= 1.5);
+    // The Moon-free hours are a part of the hours above.
+    for (int night = 0; night < 365; ++night)
+        QVERIFY(chart->moonFreeCurve->at(night).y() <= chart->aboveCurve->at(night).y() + 1e-9);
+
+    // Pointing at a night tells its figures; they are the night window's own
+    // for that evening, which a double click chooses.
+    const int night = 120; // 2027-06-29, deep in the southern winter
+    const QPoint point = chart->pointOf(night);
+    QTest::mouseMove(chart->viewport(), point);
+    QTRY_VERIFY(window->yearNightLine->text().startsWith(QStringLiteral("2027-06-29: ")));
+    const QRegularExpressionMatch figures =
+        QRegularExpression(
+            QStringLiteral("(\\d+\\.\\d) h above the minimum in the dark, (\\d+\\.\\d) h of them Moon-free"))
+            .match(window->yearNightLine->text());
+    QVERIFY2(figures.hasMatch(), qPrintable(window->yearNightLine->text()));
+    QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(window->dateBox->date(), QDate(2027, 6, 29));
+    QVERIFY(std::abs(QLocale().toDouble(result(window, "lblHoursAbove")) - figures.captured(1).toDouble()) <=
+            0.1);
+    QVERIFY(std::abs(QLocale().toDouble(result(window, "lblMoonFreeHours")) -
+                     figures.captured(2).toDouble()) <= 0.1);
+    // The chart follows: it now starts from the chosen evening.
+    QTRY_COMPARE_WITH_TIMEOUT(chart->aboveCurve->count(), 365, 120000);
+    QTest::mouseMove(chart->viewport(), chart->pointOf(1));
+    QTRY_VERIFY2(window->yearNightLine->text().startsWith(QStringLiteral("2027-06-30: ")),
+                 qPrintable(window->yearNightLine->text()));
 }
 
 void NightWindowTest::clockTimesInTheHourThatRepeats_data()

@@ -1,8 +1,13 @@
 // A target's year at a site: twelve whole months of nights from the chosen
 // evening's month, each night within a minute of the full calculation, the
-// monthly sums with their best nights, and the months near the best one.
+// monthly sums with their best nights, the months near the best one, and the
+// new and full Moons the year's chart marks.
 #include "app/night/year_of_nights.h"
+#include "sky/moon_phases.h"
 #include "sky/night_events.h"
+
+#include <QDateTime>
+#include <QTimeZone>
 
 #include <QTest>
 
@@ -24,6 +29,10 @@ private Q_SLOTS:
     void monthlySums_data();
     void monthlySums();
     void givenUpWhenStopped();
+    void monthSumsAreTheFullChainsNights();
+    void chartedNightsFromTheChosenEvening();
+    void moonPhasesAtKnownEclipses_data();
+    void moonPhasesAtKnownEclipses();
 };
 
 void YearOfNightsTest::nightsOfTwelveWholeMonths()
@@ -32,10 +41,11 @@ void YearOfNightsTest::nightsOfTwelveWholeMonths()
     const std::optional<std::vector<night::NightHours>> nights =
         night::yearOfNights(question, QDate(2027, 1, 10));
     QVERIFY(nights);
-    // The first row also counts the nights before the chosen evening: 2027-01-01 to 2027-12-31.
-    QCOMPARE(nights->size(), size_t(365));
+    // The first row also counts the nights before the chosen evening, and the
+    // chart's 365 nights go on to 2028-01-09.
+    QCOMPARE(nights->size(), size_t(374));
     QCOMPARE(nights->front().evening, QDate(2027, 1, 1));
-    QCOMPARE(nights->back().evening, QDate(2027, 12, 31));
+    QCOMPARE(nights->back().evening, QDate(2028, 1, 9));
     // Each night agrees with the full calculation within a minute.
     for (const QDate &evening :
          {QDate(2027, 1, 10), QDate(2027, 3, 5), QDate(2027, 6, 21), QDate(2027, 11, 20)}) {
@@ -104,6 +114,92 @@ void YearOfNightsTest::givenUpWhenStopped()
 {
     sky::StopFlag stop{true};
     QVERIFY(!night::yearOfNights({munich, m42, -18, 30}, QDate(2027, 1, 10), &stop));
+}
+
+void YearOfNightsTest::monthSumsAreTheFullChainsNights()
+{
+    // February 2027 for M 42 from Munich, night by night through the full
+    // calculation, summed as a planner would by hand.
+    const std::optional<std::vector<night::NightHours>> nights =
+        night::yearOfNights({munich, m42, -18, 30}, QDate(2027, 2, 14));
+    QVERIFY(nights);
+    const night::MonthHours february = night::monthsOf(*nights).front();
+    QCOMPARE(february.month, QDate(2027, 2, 1));
+    double above = 0, moonFree = 0, bestMoonFree = -1;
+    QDate bestEvening;
+    for (QDate evening(2027, 2, 1); evening.month() == 2; evening = evening.addDays(1)) {
+        sky::NightQuery query;
+        query.site = munich;
+        query.evening = evening;
+        query.target = m42;
+        const sky::NightEvents full = sky::nightEvents(query);
+        above += full.hoursAbove;
+        moonFree += full.moonFreeHours;
+        if (full.moonFreeHours > bestMoonFree + 1.0 / 60) {
+            bestMoonFree = full.moonFreeHours;
+            bestEvening = evening;
+        }
+    }
+    // 28 nights, each within a minute.
+    QVERIFY2(std::abs(february.above - above) <= 28.0 / 60,
+             qPrintable(QString::number(february.above - above)));
+    QVERIFY2(std::abs(february.moonFree - moonFree) <= 28.0 / 60,
+             qPrintable(QString::number(february.moonFree - moonFree)));
+    QVERIFY(above > 40); // Orion stands high in February's dark
+    QVERIFY(std::abs(february.bestMoonFree - bestMoonFree) <= 1.0 / 60);
+    QVERIFY2(std::abs(february.bestEvening.daysTo(bestEvening)) <= 1, qPrintable(bestEvening.toString()));
+}
+
+void YearOfNightsTest::chartedNightsFromTheChosenEvening()
+{
+    std::vector<night::NightHours> nights;
+    for (QDate evening(2027, 1, 1); evening < QDate(2028, 1, 10); evening = evening.addDays(1))
+        nights.push_back({evening, 1, 1});
+    const std::vector<night::NightHours> charted = night::chartedNights(nights, QDate(2027, 1, 10));
+    QCOMPARE(charted.size(), size_t(365));
+    QCOMPARE(charted.front().evening, QDate(2027, 1, 10));
+    QCOMPARE(charted.back().evening, QDate(2028, 1, 9));
+    // The table keeps to twelve months however far the chart goes.
+    QCOMPARE(night::monthsOf(nights).size(), size_t(12));
+    QCOMPARE(night::monthsOf(nights).back().month, QDate(2027, 12, 1));
+}
+
+void YearOfNightsTest::moonPhasesAtKnownEclipses_data()
+{
+    QTest::addColumn<QDateTime>("phase");
+    QTest::addColumn<bool>("full");
+    // Eclipses happen at new or full Moon; their greatest phases, from the
+    // published eclipse predictions, lie within minutes of it.
+    QTest::newRow("total lunar eclipse 2025-03-14")
+        << QDateTime(QDate(2025, 3, 14), QTime(6, 59), QTimeZone::utc()) << true;
+    QTest::newRow("total lunar eclipse 2025-09-07")
+        << QDateTime(QDate(2025, 9, 7), QTime(18, 12), QTimeZone::utc()) << true;
+    QTest::newRow("total solar eclipse 2026-08-12")
+        << QDateTime(QDate(2026, 8, 12), QTime(17, 46), QTimeZone::utc()) << false;
+    QTest::newRow("total solar eclipse 2027-08-02")
+        << QDateTime(QDate(2027, 8, 2), QTime(10, 7), QTimeZone::utc()) << false;
+}
+
+void YearOfNightsTest::moonPhasesAtKnownEclipses()
+{
+    QFETCH(QDateTime, phase);
+    QFETCH(bool, full);
+    const qint64 at = phase.toMSecsSinceEpoch();
+    const qint64 day = 86400000;
+    const std::vector<sky::MoonPhase> phases = sky::moonPhases(at - 20 * day, at + 20 * day);
+    // Forty days hold one of each at least, alternating.
+    QVERIFY(phases.size() >= 2 && phases.size() <= 3);
+    for (size_t i = 1; i < phases.size(); ++i) {
+        QVERIFY(phases[i].full != phases[i - 1].full);
+        QVERIFY(std::abs(double(phases[i].utcMsecs - phases[i - 1].utcMsecs) / day - 14.77) < 1.5);
+    }
+    const auto nearest = std::min_element(phases.begin(), phases.end(), [at](const auto &a, const auto &b) {
+        return std::abs(a.utcMsecs - at) < std::abs(b.utcMsecs - at);
+    });
+    QCOMPARE(nearest->full, full);
+    QVERIFY2(std::abs(nearest->utcMsecs - at) <= 60 * 60000,
+             qPrintable(
+                 QDateTime::fromMSecsSinceEpoch(nearest->utcMsecs, QTimeZone::utc()).toString(Qt::ISODate)));
 }
 
 QTEST_APPLESS_MAIN(YearOfNightsTest)

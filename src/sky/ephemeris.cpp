@@ -9,20 +9,6 @@
 namespace sky {
 namespace {
 
-struct TerrestrialTime {
-    JulianDate tt;
-    DateQuality quality = DateQuality::Sound;
-};
-
-TerrestrialTime terrestrialTime(const JulianDate &utc)
-{
-    JulianDate tai;
-    TerrestrialTime result;
-    result.quality = qualityOf(eraUtctai(utc.day, utc.fraction, &tai.day, &tai.fraction));
-    eraTaitt(tai.day, tai.fraction, &result.tt.day, &result.tt.fraction);
-    return result;
-}
-
 struct Observed {
     Horizontal horizontal;
     double hourAngle = 0; // radians

@@ -25,6 +25,15 @@ DateQuality qualityOf(int erfaReturnCode)
     return erfaReturnCode > 0 ? DateQuality::Approximate : DateQuality::Sound;
 }
 
+TerrestrialTime terrestrialTime(const JulianDate &utc)
+{
+    JulianDate tai;
+    TerrestrialTime result;
+    result.quality = qualityOf(eraUtctai(utc.day, utc.fraction, &tai.day, &tai.fraction));
+    eraTaitt(tai.day, tai.fraction, &result.tt.day, &result.tt.fraction);
+    return result;
+}
+
 DateQuality observingContext(const Site &site, const JulianDate &utc, eraASTROM *astrom)
 {
     double equationOfOrigins = 0;

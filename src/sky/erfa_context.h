@@ -21,6 +21,13 @@ struct JulianDate {
 // UTC milliseconds since 1970-01-01T00:00Z; days counted down for earlier instants.
 JulianDate utcJulianDate(qint64 utcMsecs);
 
+// The same instant in Terrestrial Time, which the Sun's and Moon's series take.
+struct TerrestrialTime {
+    JulianDate tt;
+    DateQuality quality = DateQuality::Sound;
+};
+TerrestrialTime terrestrialTime(const JulianDate &utc);
+
 // An ERFA function's return code: negative refuses the date, positive doubts it.
 DateQuality qualityOf(int erfaReturnCode);
 

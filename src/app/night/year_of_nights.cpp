@@ -1,17 +1,24 @@
 #include "app/night/year_of_nights.h"
 
+#include "optics/number_text.h"
 #include "sky/fast_hours.h"
 #include "sky/night_events.h"
 
 #include <algorithm>
 
 namespace night {
+namespace {
+
+constexpr int chartedNightCount = 365;
+constexpr int monthCount = 12;
+
+} // namespace
 
 std::optional<std::vector<NightHours>> yearOfNights(const YearQuestion &question, const QDate &chosenEvening,
                                                     const sky::StopFlag *stop)
 {
     const QDate first(chosenEvening.year(), chosenEvening.month(), 1);
-    const QDate end = first.addMonths(12);
+    const QDate end = std::max(first.addMonths(12), chosenEvening.addDays(chartedNightCount));
     std::vector<NightHours> nights;
     nights.reserve(size_t(first.daysTo(end)));
     for (QDate evening = first; evening < end; evening = evening.addDays(1)) {
@@ -32,8 +39,10 @@ std::vector<MonthHours> monthsOf(const std::vector<NightHours> &nights)
     std::vector<MonthHours> months;
     for (const NightHours &night : nights) {
         const QDate month(night.evening.year(), night.evening.month(), 1);
-        if (months.empty() || months.back().month != month)
+        if (months.empty() || months.back().month != month) {
+            if (months.size() == size_t(monthCount)) break;
             months.push_back({month, 0, 0, night.evening, -1});
+        }
         MonthHours &sum = months.back();
         sum.above += night.above;
         sum.moonFree += night.moonFree;
@@ -43,6 +52,14 @@ std::vector<MonthHours> monthsOf(const std::vector<NightHours> &nights)
         }
     }
     return months;
+}
+
+std::vector<NightHours> chartedNights(const std::vector<NightHours> &nights, const QDate &chosenEvening)
+{
+    const auto first = std::find_if(nights.begin(), nights.end(),
+                                    [&](const NightHours &night) { return night.evening >= chosenEvening; });
+    const auto end = nights.end() - first > chartedNightCount ? first + chartedNightCount : nights.end();
+    return {first, end};
 }
 
 QStringList bestMonths(const std::vector<MonthHours> &months)
@@ -55,6 +72,16 @@ QStringList bestMonths(const std::vector<MonthHours> &months)
     for (const MonthHours &month : months)
         if (month.moonFree >= 0.8 * best) names << month.month.toString(QStringLiteral("yyyy-MM"));
     return names;
+}
+
+QString yearNightText(const NightHours &night, const QString &moonPhase, const QLocale &locale)
+{
+    QString text =
+        QStringLiteral("%1: %2 h above the minimum in the dark, %3 h of them Moon-free")
+            .arg(night.evening.toString(QStringLiteral("yyyy-MM-dd")),
+                 optics::oneDecimalText(night.above, locale), optics::oneDecimalText(night.moonFree, locale));
+    if (!moonPhase.isEmpty()) text += QStringLiteral("; ") + moonPhase;
+    return text;
 }
 
 } // namespace night

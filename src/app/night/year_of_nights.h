@@ -8,6 +8,7 @@
 #include "sky/time_intervals.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -38,15 +39,23 @@ struct MonthHours {
 };
 
 // Every night from the first of the chosen evening's month through twelve
-// whole months; nothing when `stop` was raised meanwhile.
+// whole months, and on to 365 nights from the chosen evening when that goes
+// further; nothing when `stop` was raised meanwhile.
 std::optional<std::vector<NightHours>> yearOfNights(const YearQuestion &question, const QDate &chosenEvening,
                                                     const sky::StopFlag *stop = nullptr);
 
-// The nights summed into their calendar months, in order.
+// The nights summed into their calendar months, in order, up to twelve.
 std::vector<MonthHours> monthsOf(const std::vector<NightHours> &nights);
+
+// The nights a year's chart shows: 365 of them from the chosen evening.
+std::vector<NightHours> chartedNights(const std::vector<NightHours> &nights, const QDate &chosenEvening);
 
 // "2027-01" for each month whose Moon-free sum is at least 80 % of the best
 // month's; none when no month has any.
 QStringList bestMonths(const std::vector<MonthHours> &months);
+
+// One charted night in words: "2027-01-10: 7.3 h above the minimum in the
+// dark, 5.1 h of them Moon-free", with the Moon's phase when one falls in it.
+QString yearNightText(const NightHours &night, const QString &moonPhase, const QLocale &locale);
 
 } // namespace night

@@ -17,6 +17,7 @@
 #include "ui/common/window_font.h"
 #include "ui/common/window_keys.h"
 #include "ui/planning/night/night_chart.h"
+#include "ui/planning/night/year_chart.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,11 +27,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimeZone>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,30 +66,55 @@ NightWindow::~NightWindow()
 
 void NightWindow::buildLayout()
 {
-    using namespace unit_words;
     auto *controls = new QWidget(this);
-    latitudeBox = numberBox(controls, "txtLatitude");
-    longitudeBox = numberBox(controls, "txtLongitude");
-    elevationBox = numberBox(controls, "txtElevation");
-    timeZoneList = new QComboBox(controls);
+    QGroupBox *site = buildSiteGroup(controls);
+    QGroupBox *plan = buildPlanGroup(controls);
+    QGroupBox *results = buildResultsGroup(controls);
+    errorLine = makeErrorLine(this, "lblNightError");
+
+    chart = new NightChart(this);
+    // A picture, not a control: Tab passes it by.
+    chart->setFocusPolicy(Qt::NoFocus);
+    views = new QTabWidget(this);
+    views->addTab(chart, QStringLiteral("Night"));
+    views->addTab(buildYearView(), QStringLiteral("Year"));
+    views->tabBar()->setFocusPolicy(Qt::NoFocus);
+
+    auto *inputs = new QVBoxLayout(controls);
+    inputs->setContentsMargins(0, 0, 0, 0);
+    inputs->addWidget(site);
+    inputs->addWidget(plan);
+    inputs->addWidget(results);
+    inputs->addWidget(clockNote);
+    inputs->addStretch(1);
+    auto *top = new QHBoxLayout;
+    // On a small screen the inputs and results scroll and the chart shrinks.
+    top->addWidget(new FitScrollArea(controls, this));
+    top->addWidget(views, 1);
+    auto *whole = new QVBoxLayout(this);
+    whole->addLayout(top, 1);
+    whole->addWidget(errorLine);
+
+    // Wide enough for the chart to label every second hour; the screen
+    // keeper makes it smaller on a smaller screen.
+    resize(sizeHint().expandedTo(QSize(1100, 600)));
+
+    window_keys::tabInOrder({latitudeBox, longitudeBox, elevationBox, timeZoneList, dateBox, targetBox,
+                             minimumAltitudeBox, darknessList});
+}
+
+QGroupBox *NightWindow::buildSiteGroup(QWidget *parent)
+{
+    using namespace unit_words;
+    latitudeBox = numberBox(parent, "txtLatitude");
+    longitudeBox = numberBox(parent, "txtLongitude");
+    elevationBox = numberBox(parent, "txtElevation");
+    timeZoneList = new QComboBox(parent);
     timeZoneList->setObjectName(QStringLiteral("cboTimeZone"));
     for (const QByteArray &zone : QTimeZone::availableTimeZoneIds())
         timeZoneList->addItem(QString::fromUtf8(zone));
-    dateBox = new QDateEdit(controls);
-    dateBox->setObjectName(QStringLiteral("dateNight"));
-    dateBox->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    dateBox->setCalendarPopup(true);
-    // UTC, and so ERFA's time scales, begin in 1960; its Sun and Moon are fitted to 2100.
-    dateBox->setDateRange(QDate(1960, 1, 1), QDate(2099, 12, 31));
-    dateBox->setDate(night::eveningUnderWayAtStoredSite(m_platform, m_platform.now()));
-    targetBox = numberBox(controls, "txtNightTarget", 24);
-    targetFoundLine = plainLabel(QString(), controls, "lblNightTargetFound");
-    minimumAltitudeBox = numberBox(controls, "txtMinAltitude");
-    darknessList = new QComboBox(controls);
-    darknessList->setObjectName(QStringLiteral("cboDarkness"));
-    darknessList->addItems(night::darknessCaptions());
 
-    auto *site = new QGroupBox(QStringLiteral("Site"), controls);
+    auto *site = new QGroupBox(QStringLiteral("Site"), parent);
     FormRows siteRows(site);
     siteRows.add(QStringLiteral("Latitude:"), latitudeBox, degrees() + QStringLiteral(", north positive"),
                  QStringLiteral("Your site's latitude, for where the sky turns. Type -90 to 90 %1, south "
@@ -103,8 +132,27 @@ void NightWindow::buildLayout()
     siteRows.add(QStringLiteral("Time zone:"), timeZoneList, QString(),
                  QStringLiteral("The clock the times are shown on, usually your site's. The night itself "
                                 "runs from noon to noon of the Sun's time at the site's longitude."));
+    return site;
+}
 
-    auto *plan = new QGroupBox(QStringLiteral("Night and target"), controls);
+QGroupBox *NightWindow::buildPlanGroup(QWidget *parent)
+{
+    using namespace unit_words;
+    dateBox = new QDateEdit(parent);
+    dateBox->setObjectName(QStringLiteral("dateNight"));
+    dateBox->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    dateBox->setCalendarPopup(true);
+    // UTC, and so ERFA's time scales, begin in 1960; its Sun and Moon are fitted to 2100.
+    dateBox->setDateRange(QDate(1960, 1, 1), QDate(2099, 12, 31));
+    dateBox->setDate(night::eveningUnderWayAtStoredSite(m_platform, m_platform.now()));
+    targetBox = numberBox(parent, "txtNightTarget", 24);
+    targetFoundLine = plainLabel(QString(), parent, "lblNightTargetFound");
+    minimumAltitudeBox = numberBox(parent, "txtMinAltitude");
+    darknessList = new QComboBox(parent);
+    darknessList->setObjectName(QStringLiteral("cboDarkness"));
+    darknessList->addItems(night::darknessCaptions());
+
+    auto *plan = new QGroupBox(QStringLiteral("Night and target"), parent);
     FormRows planRows(plan);
     planRows.add(QStringLiteral("Evening of:"), dateBox, QString(),
                  QStringLiteral("The date on which the night begins, from 1960 to 2099; it opens on the "
@@ -122,29 +170,32 @@ void NightWindow::buildLayout()
         QStringLiteral("Dark means:"), darknessList, QString(),
         QStringLiteral("How far below the horizon the Sun must be for the sky to count as dark: "
                        "astronomical twilight for faint objects, nautical or civil for bright ones."));
+    return plan;
+}
 
-    errorLine = makeErrorLine(this, "lblNightError");
-
-    duskResult = resultLabel(controls, "lblDusk");
-    dawnResult = resultLabel(controls, "lblDawn");
-    darkHoursResult = resultLabel(controls, "lblDarkHours");
-    aboveTimesResult = resultLabel(controls, "lblAboveTimes");
-    hoursAboveResult = resultLabel(controls, "lblHoursAbove");
-    highestResult = resultLabel(controls, "lblHighest");
-    highestAltitudeResult = resultLabel(controls, "lblHighestAltitude");
-    moonIlluminationResult = resultLabel(controls, "lblMoonIllumination");
-    moonSeparationResult = resultLabel(controls, "lblMoonSeparation");
-    moonAboveResult = resultLabel(controls, "lblMoonAbove");
-    moonFreeResult = resultLabel(controls, "lblMoonFreeHours");
-    transitResult = resultLabel(controls, "lblTransit");
-    moonTimesResult = resultLabel(controls, "lblMoonTimes");
-    clockNote = plainLabel(QString(), controls, "lblClockNote");
+QGroupBox *NightWindow::buildResultsGroup(QWidget *parent)
+{
+    using namespace unit_words;
+    duskResult = resultLabel(parent, "lblDusk");
+    dawnResult = resultLabel(parent, "lblDawn");
+    darkHoursResult = resultLabel(parent, "lblDarkHours");
+    aboveTimesResult = resultLabel(parent, "lblAboveTimes");
+    hoursAboveResult = resultLabel(parent, "lblHoursAbove");
+    highestResult = resultLabel(parent, "lblHighest");
+    highestAltitudeResult = resultLabel(parent, "lblHighestAltitude");
+    moonIlluminationResult = resultLabel(parent, "lblMoonIllumination");
+    moonSeparationResult = resultLabel(parent, "lblMoonSeparation");
+    moonAboveResult = resultLabel(parent, "lblMoonAbove");
+    moonFreeResult = resultLabel(parent, "lblMoonFreeHours");
+    transitResult = resultLabel(parent, "lblTransit");
+    moonTimesResult = resultLabel(parent, "lblMoonTimes");
+    clockNote = plainLabel(QString(), parent, "lblClockNote");
     clockNote->setWordWrap(true);
     clockNote->setToolTip(plainToolTip(QStringLiteral(
         "The night belongs to your site: it runs from noon to noon of the Sun's time at its longitude. "
         "Choose the site's own time zone to see the times on its clocks.")));
 
-    auto *results = new QGroupBox(QStringLiteral("Tonight"), controls);
+    auto *results = new QGroupBox(QStringLiteral("Tonight"), parent);
     FormRows resultRows(results);
     const QString dark =
         QStringLiteral("the Sun's altitude below the limit chosen in \u201cDark means\u201d");
@@ -205,36 +256,7 @@ void NightWindow::buildLayout()
     resultRows.add(QStringLiteral("Moon rises and sets:"), moonTimesResult, QString(),
                    QStringLiteral("When the Moon comes up and goes down between noon and noon.\nThe Moon's "
                                   "centre crossing the horizon, refraction ignored"));
-
-    chart = new NightChart(this);
-    // A picture, not a control: Tab passes it by.
-    chart->setFocusPolicy(Qt::NoFocus);
-    views = new QTabWidget(this);
-    views->addTab(chart, QStringLiteral("Night"));
-    views->addTab(buildYearView(), QStringLiteral("Year"));
-    views->tabBar()->setFocusPolicy(Qt::NoFocus);
-
-    auto *inputs = new QVBoxLayout(controls);
-    inputs->setContentsMargins(0, 0, 0, 0);
-    inputs->addWidget(site);
-    inputs->addWidget(plan);
-    inputs->addWidget(results);
-    inputs->addWidget(clockNote);
-    inputs->addStretch(1);
-    auto *top = new QHBoxLayout;
-    // On a small screen the inputs and results scroll and the chart shrinks.
-    top->addWidget(new FitScrollArea(controls, this));
-    top->addWidget(views, 1);
-    auto *whole = new QVBoxLayout(this);
-    whole->addLayout(top, 1);
-    whole->addWidget(errorLine);
-
-    // Wide enough for the chart to label every second hour; the screen
-    // keeper makes it smaller on a smaller screen.
-    resize(sizeHint().expandedTo(QSize(1100, 600)));
-
-    window_keys::tabInOrder({latitudeBox, longitudeBox, elevationBox, timeZoneList, dateBox, targetBox,
-                             minimumAltitudeBox, darknessList});
+    return results;
 }
 
 QWidget *NightWindow::buildYearView()
@@ -258,16 +280,40 @@ QWidget *NightWindow::buildYearView()
         "Twelve whole months from the evening's month: the hours the target stands at or above the minimum "
         "altitude in the dark, summed over each month's nights, the Moon-free part of them, and the night "
         "with the most Moon-free hours (the earlier of equals).")));
+    yearChart = new YearChart(year);
+    yearChart->setFocusPolicy(Qt::NoFocus);
+    yearNightLine =
+        plainLabel(QStringLiteral("Point at a night to see its figures; double-click it to plan it."), year,
+                   "lblYearNight");
+    yearNightLine->setWordWrap(true);
+    yearProgress = new QProgressBar(year);
+    yearProgress->setObjectName(QStringLiteral("barYear"));
+    yearProgress->setRange(0, 0);
+    yearProgress->setTextVisible(false);
+    yearProgress->hide();
+    auto *parts = new QSplitter(Qt::Vertical, year);
+    parts->setChildrenCollapsible(false);
+    parts->addWidget(yearChart);
+    parts->addWidget(yearTable);
+    parts->setStretchFactor(0, 3);
+    parts->setStretchFactor(1, 2);
     auto *layout = new QVBoxLayout(year);
     layout->addWidget(bestMonthsLabel);
-    layout->addWidget(yearTable, 1);
+    layout->addWidget(yearProgress);
+    layout->addWidget(parts, 1);
+    layout->addWidget(yearNightLine);
     m_yearJob = new night::YearJob(this);
     connect(m_yearJob, &night::YearJob::finished, this, &NightWindow::showYear);
+    connect(yearChart, &YearChart::nightPointed, yearNightLine, &QLabel::setText);
+    connect(yearChart, &YearChart::eveningChosen, dateBox, &QDateEdit::setDate);
     return year;
 }
 
 void NightWindow::showYear()
 {
+    yearProgress->hide();
+    yearChart->showYear(night::chartedNights(m_yearJob->nights(), m_yearEvening), m_yearJob->moonPhases(),
+                        m_yearLongitude);
     const std::vector<night::MonthHours> months = night::monthsOf(m_yearJob->nights());
     const QLocale locale;
     yearTable->setRowCount(int(months.size()));
@@ -349,6 +395,8 @@ void NightWindow::clearResults()
         label->clear();
     chart->showNothing();
     m_yearJob->cancel();
+    yearProgress->hide();
+    yearChart->showNothing();
     yearTable->setRowCount(0);
     bestMonthsLabel->setText(QStringLiteral("Type a target to see its year."));
 }
@@ -393,6 +441,10 @@ void NightWindow::recompute()
     if (errorLine->text().isEmpty()) errorLine->setText(night::dateQualityNote(events.quality));
     if (query.target) {
         bestMonthsLabel->setText(QStringLiteral("Working out the year..."));
+        m_yearLongitude = query.site.longitudeDegrees;
+        m_yearEvening = query.evening;
+        // The bar only for a year that takes longer than a moment.
+        QTimer::singleShot(300, yearProgress, [this] { yearProgress->setVisible(m_yearJob->isRunning()); });
         m_yearJob->start(
             {query.site, *query.target, query.darknessAltitudeDegrees, query.minimumAltitudeDegrees},
             query.evening);

@@ -19,7 +19,8 @@
 //   moonIlluminationResult lblMoonIllumination   moonSeparationResult lblMoonSeparation
 //   moonAboveResult lblMoonAbove   chart chartNight   clockNote lblClockNote
 //   moonFreeResult lblMoonFreeHours   transitResult lblTransit   moonTimesResult lblMoonTimes
-//   yearTable tblYearMonths   bestMonthsLabel lblBestMonths
+//   yearTable tblYearMonths   bestMonthsLabel lblBestMonths   yearChart chartYear
+//   yearNightLine lblYearNight (the night pointed at)   yearProgress barYear
 #include "app/night/night_inputs.h"
 
 #include <QWidget>
@@ -29,11 +30,14 @@ namespace night {
 class YearJob;
 }
 class NightChart;
+class YearChart;
 class Platform;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QTableWidget;
 class QTabWidget;
 
@@ -60,7 +64,9 @@ public:
     // The chart of the night and the target's year from the evening's month, as tabs.
     QTabWidget *views = nullptr;
     QTableWidget *yearTable = nullptr;
-    QLabel *bestMonthsLabel = nullptr;
+    QLabel *bestMonthsLabel = nullptr, *yearNightLine = nullptr;
+    YearChart *yearChart = nullptr;
+    QProgressBar *yearProgress = nullptr; // shown while a year takes longer than a moment
 
     // Another window hands over its target (a name or coordinates).
     void setTarget(const QString &target);
@@ -74,6 +80,9 @@ Q_SIGNALS:
 
 private:
     void buildLayout();
+    QGroupBox *buildSiteGroup(QWidget *parent);
+    QGroupBox *buildPlanGroup(QWidget *parent);
+    QGroupBox *buildResultsGroup(QWidget *parent); // and the clock note
     void showStoredSite();
     void connectInputs();
     void clearResults();
@@ -82,6 +91,8 @@ private:
 
     Platform &m_platform;
     sky::NameLookup m_lookup;
-    HeldFigures *m_figures; // the site's figures as typed, until they are stored
+    HeldFigures *m_figures;     // the site's figures as typed, until they are stored
+    double m_yearLongitude = 0; // of the site the year under way is worked out for
+    QDate m_yearEvening;
     night::YearJob *m_yearJob = nullptr;
 };
