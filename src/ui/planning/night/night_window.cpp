@@ -276,6 +276,7 @@ QWidget *NightWindow::buildYearView()
     yearTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     yearTable->verticalHeader()->hide();
     yearTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    yearTable->horizontalHeader()->setStretchLastSection(true);
     yearTable->setToolTip(plainToolTip(QStringLiteral(
         "Twelve whole months from the evening's month: the hours the target stands at or above the minimum "
         "altitude in the dark, summed over each month's nights, the Moon-free part of them, and the night "
@@ -319,11 +320,13 @@ void NightWindow::showYear()
     yearTable->setRowCount(int(months.size()));
     for (int row = 0; row < int(months.size()); ++row) {
         const night::MonthHours &month = months[size_t(row)];
-        const QString cells[] = {month.month.toString(QStringLiteral("yyyy-MM")),
-                                 optics::oneDecimalText(month.above, locale),
-                                 optics::oneDecimalText(month.moonFree, locale),
-                                 month.bestEvening.toString(QStringLiteral("yyyy-MM-dd")),
-                                 optics::oneDecimalText(month.bestMoonFree, locale)};
+        const QString cells[] = {
+            month.month.toString(QStringLiteral("yyyy-MM")), optics::oneDecimalText(month.above, locale),
+            optics::oneDecimalText(month.moonFree, locale),
+            // A month without Moon-free hours has no best night.
+            month.bestMoonFree > 0 ? month.bestEvening.toString(QStringLiteral("yyyy-MM-dd"))
+                                   : QStringLiteral("none"),
+            optics::oneDecimalText(month.bestMoonFree, locale)};
         for (int column = 0; column < 5; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column != 0 && column != 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -92,9 +92,11 @@ void YearChart::showYear(std::vector<night::NightHours> nights, const std::vecto
         m_phaseWords[size_t(night)] = phase.full ? QStringLiteral("full Moon") : QStringLiteral("new Moon");
     }
 
-    const double top = std::max(1.0, std::ceil(most));
+    // Whole hours, at most seven labels: every hour, every second or every fourth.
+    const double step = most > 12 ? 4 : most > 6 ? 2 : 1;
+    const double top = std::max(1.0, std::ceil(most / step)) * step;
     hoursAxis->setRange(0, top);
-    hoursAxis->setTickCount(int(std::min(top, 12.0)) + 1);
+    hoursAxis->setTickCount(int(top / step) + 1);
     // The first of each month, at its night; the year beside January's.
     timeAxis->setRange(0, double(m_nights.size() - 1));
     const QLocale locale;
