@@ -1,7 +1,6 @@
 #include "app/night/year_of_nights.h"
 
-#include "sky/fast_hours.h"
-#include "sky/night_events.h"
+#include "app/night/dark_nights.h"
 
 #include <algorithm>
 
@@ -10,20 +9,19 @@ namespace night {
 std::optional<std::vector<NightHours>> yearOfNights(const YearQuestion &question, const QDate &chosenEvening,
                                                     const sky::StopFlag *stop)
 {
-    const QDate first(chosenEvening.year(), chosenEvening.month(), 1);
+    const QDate first = firstOfMonth(chosenEvening);
     const QDate end = first.addMonths(12);
     std::vector<NightHours> nights;
     nights.reserve(size_t(first.daysTo(end)));
-    for (QDate evening = first; evening < end; evening = evening.addDays(1)) {
-        const std::optional<sky::DarkWindow> window =
-            sky::darkWindow(question.site, sky::nightSpan(evening, question.site.longitudeDegrees),
-                            question.darknessAltitudeDegrees, stop);
-        if (!window) return std::nullopt;
-        const sky::FastHours hours(question.site, window->dark, window->moonDown,
-                                   question.minimumAltitudeDegrees);
-        const sky::FastHours::Hours those = hours.hoursOf(question.target);
-        nights.push_back({evening, those.above, those.moonFree});
-    }
+    const DarkNights site{question.site, question.darknessAltitudeDegrees, question.minimumAltitudeDegrees};
+    const bool whole = forEachDarkNight(
+        site, first, end,
+        [&](const QDate &evening, const sky::FastHours &hours) {
+            const sky::FastHours::Hours those = hours.hoursOf(question.target);
+            nights.push_back({evening, those.above, those.moonFree});
+        },
+        stop);
+    if (!whole) return std::nullopt;
     return nights;
 }
 
