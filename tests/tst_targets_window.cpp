@@ -889,7 +889,7 @@ void TargetsWindowTest::bestMonthOfEachObject()
     QVERIFY(window.thisMonthBox->isEnabled());
     window.thisMonthBox->setChecked(true);
     QCOMPARE(targets.identifiers().size(), 7);
-    QVERIFY(window.countLabel->text().contains(QStringLiteral("working out each object's best month")));
+    QVERIFY(window.countLabel->text().contains(QStringLiteral("best months: working them out...")));
 
     QTRY_VERIFY_WITH_TIMEOUT(!window.bestMonthsJob().isWorking(), 60000);
     // Orion is a winter target from Munich; 47 Tucanae never rises there and has no month.

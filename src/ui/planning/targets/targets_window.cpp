@@ -412,8 +412,7 @@ void TargetsWindow::refresh()
     if (tonightBox->isChecked() && m_model->hoursAbove().empty())
         countLabel->setText(QStringLiteral("Working out which objects are up that night..."));
     else if (monthsPending)
-        countLabel->setText(QStringLiteral("%1 of %2 objects; working out each object's best month before "
-                                           "keeping this month's...")
+        countLabel->setText(QStringLiteral("%1 of %2 objects; best months: working them out...")
                                 .arg(m_model->rowCount())
                                 .arg(total));
     else
