@@ -2,8 +2,11 @@
 // it on each change, and the hours above the minimum altitude (and their
 // Moon-free part) for the whole shipped deep-sky catalogue (13,960 objects),
 // dark window and Moon included, as the targets list needs them; that must
-// stay well under 300 ms. Without the catalogue file, 13,000
-// positions spread evenly over the sky stand in for it.
+// stay well under 300 ms. Also every object's best month of a year at Munich,
+// 365 nights with their dark windows, on two worker threads as on a two-core
+// machine and on one per core; that must stay under 10 s. Without the
+// catalogue file, 13,000 positions spread evenly over the sky stand in for it.
+#include "app/night/catalogue_year.h"
 #include "sky/deep_sky_reader.h"
 #include "sky/fast_hours.h"
 #include "sky/night_events.h"
@@ -74,6 +77,20 @@ void hoursForCatalogue(benchmark::State &state)
     }
 }
 BENCHMARK(hoursForCatalogue)->Unit(benchmark::kMillisecond);
+
+// Argument: worker threads, 0 for one per core.
+void bestMonthsForCatalogue(benchmark::State &state)
+{
+    const night::CatalogueYearQuestion question{{{48.14, 11.58, 520}, -18, 30}, QDate(2027, 1, 1)};
+    const std::vector<optics::SkyPosition> catalogue = shippedCatalogue();
+    state.counters["objects"] = double(catalogue.size());
+    for (auto _ : state) {
+        std::optional<std::vector<QDate>> months =
+            night::bestMonthsOfCatalogue(question, catalogue, nullptr, unsigned(state.range(0)));
+        benchmark::DoNotOptimize(months);
+    }
+}
+BENCHMARK(bestMonthsForCatalogue)->Arg(2)->Arg(0)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -6,8 +6,11 @@
 // requests), and the framing picture outlines the catalogue's objects. With a
 // site kept by the night window, each object's hours (and Moon-free hours) on
 // the night window's date are listed, follow that date, and "Up tonight"
-// keeps those up for an hour or more.
+// keeps those up for an hour or more; each object's best month of the year
+// from that date's month is listed, worked out once for a site and month, and
+// "Best this month" keeps those best in that month.
 #include "app/framing/sequencer_csv.h"
+#include "app/night/catalogue_year_job.h"
 #include "app/night/planned_night.h"
 #include "optics/sky_projection.h"
 #include "sky/deep_sky_catalogue.h"
@@ -156,6 +159,7 @@ private Q_SLOTS:
     void noDarknessIsSaid();
     void closedWhileTheHoursAreWorkedOut();
     void noSiteNoHoursTonight();
+    void bestMonthOfEachObject();
     void exactDesignationComesFirst();
 };
 
@@ -857,6 +861,80 @@ void TargetsWindowTest::noSiteNoHoursTonight()
     QCOMPARE(caption(window, TargetTableModel::HoursColumn), QStringLiteral("Hours"));
     QVERIFY(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::HoursColumn).isEmpty());
     QCOMPARE(targets.identifiers().size(), 7);
+}
+
+void TargetsWindowTest::bestMonthOfEachObject()
+{
+    TargetsApp targets(
+        "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n"
+        "NGC 224,M 31,Andromeda Galaxy,galaxy,10.684792,+41.269056,4.36,177.83,69.66,35\n"
+        "NGC 1976,M 42,Orion Nebula,nebula,83.818667,-5.389667,4,90,60,\n"
+        "NGC 104,,47 Tucanae,globular cluster,6.023625,-72.081278,4.1,50,50,\n"
+        "NGC 1952,M 1,Crab Nebula,supernova remnant,83.633000,+22.014500,8.4,8,,\n"
+        "NGC 2244,,Rosette cluster,open cluster,97.980000,+4.940000,4.8,24,24,\n"
+        "NGC 3031,M 81,Bode's Galaxy,galaxy,148.888221,+69.065295,6.9,26,14,157\n"
+        "NGC 6205,M 13,Great Hercules Globular Cluster,globular cluster,250.423000,+36.461000,5.8,15,5,\n");
+    storeSite(targets, QStringLiteral("48.14"), QStringLiteral("11.58"), QStringLiteral("Europe/Berlin"));
+    const QTimeZone berlin("Europe/Berlin");
+    targets.app.platform().clock = [berlin] { return QDateTime(QDate(2027, 1, 10), QTime(22, 0), berlin); };
+    TargetsWindow &window = targets.open();
+    const QAbstractItemModel *table = window.targetTable->model();
+    QCOMPARE(caption(window, TargetTableModel::BestMonthColumn), QStringLiteral("Best month"));
+    QVERIFY(window.bestMonthsJob().isWorking());
+    QVERIFY(targets.cellOf(QStringLiteral("NGC 1976"), TargetTableModel::BestMonthColumn).isEmpty());
+    QVERIFY(table->headerData(TargetTableModel::BestMonthColumn, Qt::Horizontal, Qt::ToolTipRole)
+                .toString()
+                .contains(QStringLiteral("Being worked out")));
+    // Ticked while the months are worked out, the box keeps the list whole and says why.
+    QVERIFY(window.thisMonthBox->isEnabled());
+    window.thisMonthBox->setChecked(true);
+    QCOMPARE(targets.identifiers().size(), 7);
+    QVERIFY(window.countLabel->text().contains(QStringLiteral("best months: working them out...")));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window.bestMonthsJob().isWorking(), 60000);
+    // Orion is a winter target from Munich; 47 Tucanae never rises there and has no month.
+    const QString orion = targets.cellOf(QStringLiteral("NGC 1976"), TargetTableModel::BestMonthColumn);
+    QVERIFY2(QStringList({"2027-01", "2027-02", "2027-12"}).contains(orion), qPrintable(orion));
+    QVERIFY(!table->headerData(TargetTableModel::BestMonthColumn, Qt::Horizontal, Qt::ToolTipRole)
+                 .toString()
+                 .contains(QStringLiteral("Being worked out")));
+    const QStringList bestInJanuary{"NGC 1976", "NGC 2244", "NGC 3031"};
+    QCOMPARE(sorted(targets.identifiers()), sorted(bestInJanuary));
+    for (const QString &identifier : targets.identifiers())
+        QCOMPARE(targets.cellOf(identifier, TargetTableModel::BestMonthColumn), QStringLiteral("2027-01"));
+    QVERIFY(
+        window.countLabel->text().startsWith(QStringLiteral("%1 of 7 objects").arg(bestInJanuary.size())));
+    QTest::mouseClick(window.thisMonthBox, Qt::LeftButton, {}, QPoint(4, window.thisMonthBox->height() / 2));
+    QCOMPARE(targets.identifiers().size(), 7);
+    for (const QString &identifier : targets.identifiers())
+        QCOMPARE(targets.cellOf(identifier, TargetTableModel::BestMonthColumn) == QStringLiteral("2027-01"),
+                 bestInJanuary.contains(identifier));
+    // Sorted by month, the object without one comes last.
+    window.targetTable->sortByColumn(TargetTableModel::BestMonthColumn, Qt::AscendingOrder);
+    QCOMPARE(targets.identifiers().constLast(), QStringLiteral("NGC 104"));
+    QVERIFY(targets.cellOf(QStringLiteral("NGC 104"), TargetTableModel::BestMonthColumn).isEmpty());
+
+    // Filters, the setup and another date in the same month keep the year worked out.
+    const int runs = window.bestMonthsJob().runsStarted();
+    AppFixture::type(window.findBox, QStringLiteral("ngc"));
+    choose(window.typeList, window.typeList->findText(QStringLiteral("Galaxies")));
+    QCOMPARE(sorted(targets.identifiers()), (QStringList{"NGC 224", "NGC 3031"}));
+    MainWindow &form = targets.app.form();
+    form.selectIndex(form.telescopeList, form.telescopeList->findText(QStringLiteral("Scope B")));
+    QVERIFY(window.fieldLabel->text().startsWith(QStringLiteral("Field: 52.")));
+    NightWindow *night = openNightWindow(targets);
+    QVERIFY(night);
+    night->dateBox->setDate(QDate(2027, 1, 25));
+    QVERIFY(!window.bestMonthsJob().isWorking());
+    QCOMPARE(window.bestMonthsJob().runsStarted(), runs);
+    QVERIFY(!targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::BestMonthColumn).isEmpty());
+
+    // A date in another month is another year: worked out again, and the box follows it.
+    night->dateBox->setDate(QDate(2027, 2, 3));
+    QVERIFY(window.bestMonthsJob().isWorking());
+    QCOMPARE(window.bestMonthsJob().runsStarted(), runs + 1);
+    QVERIFY(targets.cellOf(QStringLiteral("NGC 224"), TargetTableModel::BestMonthColumn).isEmpty());
+    QVERIFY(window.thisMonthBox->toolTip().contains(QStringLiteral("2027-02")));
 }
 
 // "m 42" names M 42 exactly; M 106 (NGC 4258), earlier in this file, only

@@ -1,7 +1,10 @@
 // A target's year at a site: twelve whole months of nights from the chosen
 // evening's month, each night within a minute of the full calculation, the
 // monthly sums with their best nights, the months near the best one, and the
-// new and full Moons the year's chart marks.
+// new and full Moons the year's chart marks; and a whole catalogue's best
+// months, which agree with those sums object by object however many workers
+// share the months.
+#include "app/night/catalogue_year.h"
 #include "app/night/year_of_nights.h"
 #include "sky/moon_phases.h"
 #include "sky/night_events.h"
@@ -11,6 +14,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(std::vector<night::NightHours>)
@@ -33,6 +37,7 @@ private Q_SLOTS:
     void chartedNightsFromTheChosenEvening();
     void moonPhasesAtKnownEclipses_data();
     void moonPhasesAtKnownEclipses();
+    void bestMonthsOfACatalogue();
 };
 
 void YearOfNightsTest::nightsOfTwelveWholeMonths()
@@ -200,6 +205,38 @@ void YearOfNightsTest::moonPhasesAtKnownEclipses()
     QVERIFY2(std::abs(nearest->utcMsecs - at) <= 60 * 60000,
              qPrintable(
                  QDateTime::fromMSecsSinceEpoch(nearest->utcMsecs, QTimeZone::utc()).toString(Qt::ISODate)));
+}
+
+void YearOfNightsTest::bestMonthsOfACatalogue()
+{
+    const optics::SkyPosition nearThePole{37.95, 89.26}; // always at 48 degrees from Munich
+    const optics::SkyPosition tucanae{6.02, -72.08};     // never above the horizon there
+    const std::vector<optics::SkyPosition> objects{m42, tucanae, nearThePole};
+    const night::CatalogueYearQuestion question{{munich, -18, 30}, QDate(2027, 1, 1)};
+    // Five workers share the twelve months, each month summed whole in night order.
+    const std::optional<std::vector<QDate>> best =
+        night::bestMonthsOfCatalogue(question, objects, nullptr, 5);
+    QVERIFY(best);
+    QCOMPARE(best->size(), objects.size());
+    // Orion from Munich is a winter target; 47 Tucanae has no month at all; the
+    // pole's best month is one of the long nights, never a short summer one.
+    QVERIFY2(QList<int>({1, 2, 12}).contains(best->at(0).month()),
+             qPrintable(best->at(0).toString(Qt::ISODate)));
+    QCOMPARE(best->at(0).day(), 1);
+    QVERIFY(!best->at(1).isValid());
+    QVERIFY2(QList<int>({1, 2, 11, 12}).contains(best->at(2).month()),
+             qPrintable(best->at(2).toString(Qt::ISODate)));
+
+    // What the night window's year table shows for Orion: the month with the
+    // most Moon-free hours of its sums, the earlier of equals.
+    const std::vector<night::MonthHours> months =
+        night::monthsOf(*night::yearOfNights({munich, m42, -18, 30}, QDate(2027, 1, 20)));
+    const auto most = std::max_element(months.cbegin(), months.cend(),
+                                       [](const auto &a, const auto &b) { return a.moonFree < b.moonFree; });
+    QCOMPARE(best->at(0), most->month);
+
+    sky::StopFlag stop{true};
+    QVERIFY(!night::bestMonthsOfCatalogue(question, objects, &stop, 2));
 }
 
 QTEST_APPLESS_MAIN(YearOfNightsTest)

@@ -54,12 +54,16 @@ void PlannedNight::refresh()
         m_clock->start();
     if (!stored.night) {
         m_evening = QDate();
+        m_yearQuestion.reset();
         m_line = QStringLiteral("Hours: none. %1 (View > Night...)").arg(stored.why);
         Q_EMIT changed();
         return;
     }
     const sky::NightQuery &night = *stored.night;
     m_evening = night.evening;
+    m_yearQuestion =
+        CatalogueYearQuestion{{night.site, night.darknessAltitudeDegrees, night.minimumAltitudeDegrees},
+                              firstOfMonth(night.evening)};
     m_readyLine =
         QStringLiteral("%1: at or above %2\u00b0 in %3 at the night window's site; Moon-free while the "
                        "Moon is below the horizon.")

@@ -7,6 +7,7 @@
 // it follows the clock, when local mean noon at the site turns the evening
 // over. It also writes the line that says what the hours are for.
 #include "app/night/catalogue_hours_job.h"
+#include "app/night/catalogue_year.h"
 #include "app/night/night_inputs.h"
 
 #include <QDate>
@@ -41,6 +42,9 @@ public:
     // The latest hours, one per object; empty while they are worked out or without a night.
     const std::vector<double> &hoursAbove() const { return m_hoursAbove; }
     const std::vector<double> &moonFreeHours() const { return m_moonFreeHours; }
+    // The twelve months from this night's month at its site, with its
+    // darkness and minimum altitude; none without a night.
+    const std::optional<CatalogueYearQuestion> &yearQuestion() const { return m_yearQuestion; }
     // "Hours on 2027-01-10" (just "Hours" without a night), for a column.
     QString hoursCaption() const;
     // What the hours are for, or why there are none.
@@ -59,6 +63,7 @@ private:
     std::vector<optics::SkyPosition> m_objects;
     QDate m_chosenEvening;
     QDate m_evening; // of the hours shown or worked out; invalid without a night
+    std::optional<CatalogueYearQuestion> m_yearQuestion;
     QString m_line;
     QString m_readyLine; // the line once the hours are in
     Darkness m_darkness = Darkness::Astronomical;

@@ -1,8 +1,7 @@
 #include "app/night/year_of_nights.h"
 
+#include "app/night/dark_nights.h"
 #include "optics/number_text.h"
-#include "sky/fast_hours.h"
-#include "sky/night_events.h"
 
 #include <algorithm>
 
@@ -17,20 +16,19 @@ constexpr int monthCount = 12;
 std::optional<std::vector<NightHours>> yearOfNights(const YearQuestion &question, const QDate &chosenEvening,
                                                     const sky::StopFlag *stop)
 {
-    const QDate first(chosenEvening.year(), chosenEvening.month(), 1);
+    const QDate first = firstOfMonth(chosenEvening);
     const QDate end = std::max(first.addMonths(12), chosenEvening.addDays(chartedNightCount));
     std::vector<NightHours> nights;
     nights.reserve(size_t(first.daysTo(end)));
-    for (QDate evening = first; evening < end; evening = evening.addDays(1)) {
-        const std::optional<sky::DarkWindow> window =
-            sky::darkWindow(question.site, sky::nightSpan(evening, question.site.longitudeDegrees),
-                            question.darknessAltitudeDegrees, stop);
-        if (!window) return std::nullopt;
-        const sky::FastHours hours(question.site, window->dark, window->moonDown,
-                                   question.minimumAltitudeDegrees);
-        const sky::FastHours::Hours those = hours.hoursOf(question.target);
-        nights.push_back({evening, those.above, those.moonFree});
-    }
+    const DarkNights site{question.site, question.darknessAltitudeDegrees, question.minimumAltitudeDegrees};
+    const bool whole = forEachDarkNight(
+        site, first, end,
+        [&](const QDate &evening, const sky::FastHours &hours) {
+            const sky::FastHours::Hours those = hours.hoursOf(question.target);
+            nights.push_back({evening, those.above, those.moonFree});
+        },
+        stop);
+    if (!whole) return std::nullopt;
     return nights;
 }
 

@@ -86,6 +86,9 @@ std::vector<int> filterTargets(const sky::DeepSkyContents &contents, const Targe
             (!filter.hoursTonight || static_cast<size_t>(i) >= filter.hoursTonight->size() ||
              (*filter.hoursTonight)[static_cast<size_t>(i)] < *filter.minimumHoursTonight))
             continue;
+        if (filter.bestMonth && (!filter.bestMonths || static_cast<size_t>(i) >= filter.bestMonths->size() ||
+                                 (*filter.bestMonths)[static_cast<size_t>(i)] != *filter.bestMonth))
+            continue;
         if (!filter.words.isEmpty() && !contents.index.matches(i, filter.words)) continue;
         shown.push_back(i);
     }

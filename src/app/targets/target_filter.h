@@ -1,9 +1,11 @@
 #pragma once
 // Which catalogue objects the targets list shows: the words of a name, a kind
-// of object, a magnitude limit and how the object fits the field.
+// of object, a magnitude limit, how the object fits the field, and when it is
+// up: for an hour that night, or best in that month.
 #include "app/targets/target_fits.h"
 #include "sky/deep_sky_contents.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -35,6 +37,10 @@ struct TargetFilter {
     // hours given one per object; without hours nothing passes.
     std::optional<double> minimumHoursTonight;
     const std::vector<double> *hoursTonight = nullptr;
+    // Only the objects whose best month, by the months given one per object
+    // (first days), is this one; without months nothing passes.
+    std::optional<QDate> bestMonth;
+    const std::vector<QDate> *bestMonths = nullptr;
 };
 
 // "Up tonight": at least an hour above the minimum altitude in tonight's dark window.

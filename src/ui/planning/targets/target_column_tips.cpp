@@ -56,4 +56,17 @@ void explainTargetColumns(SortableFiguresModel &table)
             "Of those hours, how many the Moon spends below the horizon: the best time for faint "
             "targets.\nThe time the Sun is below the chosen darkness, the object above the minimum "
             "altitude and the Moon's centre below the horizon"));
+    explainBestMonthColumn(table, false);
+}
+
+void explainBestMonthColumn(SortableFiguresModel &table, bool working)
+{
+    QString tip = QStringLiteral(
+        "The month in which the object is up longest with the Moon down, of the twelve months from the "
+        "night window's date: the best time of the year to image it from your site. Empty when it never "
+        "climbs to the minimum altitude in the dark with the Moon down; tick Best this month to list only "
+        "the objects best in the date's month.\nThe month with the most Moon-free hours summed over its "
+        "nights, the earlier of equals; the night window's Year tab shows the same sums for one object");
+    if (working) tip += QStringLiteral("\nBeing worked out...");
+    table.setColumnToolTip(TargetTableModel::BestMonthColumn, tip);
 }

@@ -3,3 +3,5 @@
 class SortableFiguresModel;
 
 void explainTargetColumns(SortableFiguresModel &table);
+// The best month's tip, saying so while the months are being worked out.
+void explainBestMonthColumn(SortableFiguresModel &table, bool working);

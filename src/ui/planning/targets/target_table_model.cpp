@@ -86,6 +86,13 @@ void TargetTableModel::setHours(const QString &caption, std::vector<double> abov
         Q_EMIT dataChanged(index(0, HoursColumn), index(rowCount() - 1, MoonFreeHoursColumn));
 }
 
+void TargetTableModel::setBestMonths(std::vector<QDate> months)
+{
+    m_bestMonths = std::move(months);
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, BestMonthColumn), index(rowCount() - 1, BestMonthColumn));
+}
+
 std::optional<double> TargetTableModel::hoursAt(const std::vector<double> &hours, int row) const
 {
     if (row < 0 || row >= rowCount()) return std::nullopt;
@@ -137,6 +144,14 @@ QVariant TargetTableModel::data(const QModelIndex &index, int role) const
         if (!hours) return {};
         return role == Qt::DisplayRole ? QVariant(optics::oneDecimalText(*hours, m_locale))
                                        : QVariant(*hours);
+    }
+    if (index.column() == BestMonthColumn &&
+        (role == Qt::DisplayRole || role == SortableFiguresModel::figureRole)) {
+        const auto objectIndex = static_cast<size_t>(m_rows[static_cast<size_t>(index.row())]);
+        const QDate month = objectIndex < m_bestMonths.size() ? m_bestMonths[objectIndex] : QDate();
+        if (!month.isValid()) return {};
+        return role == Qt::DisplayRole ? QVariant(month.toString(QStringLiteral("yyyy-MM")))
+                                       : QVariant(month.year() * 12 + month.month() - 1);
     }
     switch (role) {
     case Qt::DisplayRole:
@@ -241,6 +256,7 @@ QVariant TargetTableModel::headerData(int section, Qt::Orientation orientation, 
                                       QStringLiteral("Panels"),
                                       QStringLiteral("Fit by"),
                                       QString(),
-                                      QStringLiteral("Moon-free hours")};
+                                      QStringLiteral("Moon-free hours"),
+                                      QStringLiteral("Best month")};
     return captions.value(section);
 }

@@ -6,6 +6,7 @@
 #include "sky/deep_sky_contents.h"
 
 #include <QAbstractTableModel>
+#include <QDate>
 #include <QLocale>
 #include <optional>
 #include <vector>
@@ -28,6 +29,7 @@ public:
         FitByColumn,
         HoursColumn,
         MoonFreeHoursColumn,
+        BestMonthColumn,
         ColumnCount
     };
 
@@ -44,6 +46,11 @@ public:
     // site or they are still being worked out. The caption names the night.
     void setHours(const QString &caption, std::vector<double> above, std::vector<double> moonFree);
     const std::vector<double> &hoursAbove() const { return m_hoursAbove; }
+    // Each object's month with the most Moon-free hours (its first day), one
+    // per catalogue entry, invalid for one never up with the Moon down; empty
+    // while they are worked out or without a site.
+    void setBestMonths(std::vector<QDate> months);
+    const std::vector<QDate> &bestMonths() const { return m_bestMonths; }
 
     const std::vector<int> &rows() const { return m_rows; }
     const sky::DeepSkyObject *objectAt(int row) const;
@@ -64,6 +71,7 @@ private:
     std::vector<int> m_rows;
     targets::TargetFits m_fits;
     std::vector<double> m_hoursAbove, m_moonFreeHours;
+    std::vector<QDate> m_bestMonths;
     QString m_hoursCaption = QStringLiteral("Hours");
     QLocale m_locale;
 };

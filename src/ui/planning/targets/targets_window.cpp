@@ -1,5 +1,6 @@
 #include "ui/planning/targets/targets_window.h"
 
+#include "app/night/catalogue_year_job.h"
 #include "app/night/planned_night.h"
 #include "app/platform.h"
 #include "optics/number_text.h"
@@ -49,7 +50,7 @@ QString decimalText(const optics::Decimal &value, int decimals)
 
 TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogue, QWidget *owner)
     : QWidget(owner, Qt::Window), m_platform(platform), m_catalogue(catalogue),
-      m_plannedNight(new night::PlannedNight(platform, this))
+      m_plannedNight(new night::PlannedNight(platform, this)), m_year(new night::CatalogueYearJob(this))
 {
     setUpWindow(this, "frmTargets", QStringLiteral("Targets"));
 
@@ -69,6 +70,8 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     fitList->addItems(targets::fitChoiceCaptions());
     tonightBox = named(new QCheckBox(QStringLiteral("Up tonight"), this), "chkTargetTonight");
     tonightBox->setEnabled(false);
+    thisMonthBox = named(new QCheckBox(QStringLiteral("Best this month"), this), "chkTargetThisMonth");
+    thisMonthBox->setEnabled(false);
     findBox->setToolTip(plainToolTip(QStringLiteral(
         "Words of an object's names, such as M 31, NGC 7000 or Veil; Up and Down move through the list, "
         "Enter frames the chosen object.")));
@@ -114,7 +117,8 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
         metrics.horizontalAdvance(QStringLiteral("Panels ")),
         metrics.horizontalAdvance(QStringLiteral("outline 2 ")),
         metrics.horizontalAdvance(QStringLiteral("Hours on 2027-01-10 ")),
-        metrics.horizontalAdvance(QStringLiteral("Moon-free hours "))};
+        metrics.horizontalAdvance(QStringLiteral("Moon-free hours ")),
+        metrics.horizontalAdvance(QStringLiteral("Best month "))};
     for (int column = 0; column < TargetTableModel::ColumnCount; ++column)
         header->resizeSection(column, widths[column] + 12);
     header->setSectionResizeMode(TargetTableModel::NameColumn, QHeaderView::Stretch);
@@ -155,6 +159,7 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     limits->addWidget(fitList);
     limits->addSpacing(12);
     limits->addWidget(tonightBox);
+    limits->addWidget(thisMonthBox);
     limits->addStretch(1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(countLabel, 1);
@@ -174,14 +179,17 @@ TargetsWindow::TargetsWindow(Platform &platform, sky::DeepSkyCatalogue &catalogu
     hintLabel->hide();
     resize(1140, 600);
     window_keys::tabInOrder({findBox, typeList, magnitudeBox, noMagnitudeBox, fitList, tonightBox,
-                             targetTable, frameButton, bestButton, nightButton, exportButton, closeButton});
+                             thisMonthBox, targetTable, frameButton, bestButton, nightButton, exportButton,
+                             closeButton});
 
     connect(findBox, &QLineEdit::textChanged, this, &TargetsWindow::refresh);
     connect(typeList, &QComboBox::currentIndexChanged, this, &TargetsWindow::refresh);
     connect(fitList, &QComboBox::currentIndexChanged, this, &TargetsWindow::refresh);
     connect(noMagnitudeBox, &QCheckBox::toggled, this, &TargetsWindow::refresh);
     connect(tonightBox, &QCheckBox::toggled, this, &TargetsWindow::refresh);
+    connect(thisMonthBox, &QCheckBox::toggled, this, &TargetsWindow::refresh);
     connect(m_plannedNight, &night::PlannedNight::changed, this, &TargetsWindow::showPlannedNight);
+    connect(m_year, &night::CatalogueYearJob::changed, this, &TargetsWindow::showBestMonths);
     connect(magnitudeBox, &QLineEdit::textChanged, this, [this] {
         const QString typed = magnitudeBox->text().trimmed();
         const std::optional<double> limit = optics::readDouble(typed, QLocale());
@@ -264,6 +272,7 @@ void TargetsWindow::onCatalogueLoaded()
     positions.reserve(m_contents->reading.objects.size());
     for (const sky::DeepSkyObject &object : m_contents->reading.objects)
         positions.push_back(object.position);
+    m_year->setObjects(positions);
     m_plannedNight->setObjects(std::move(positions));
 }
 
@@ -279,6 +288,8 @@ void TargetsWindow::showPlannedNight()
     m_model->setHours(m_plannedNight->hoursCaption(), m_plannedNight->hoursAbove(),
                       m_plannedNight->moonFreeHours());
     tonightLabel->setText(m_plannedNight->line());
+    // The same year is kept: a new date in the same month starts nothing.
+    m_year->ask(m_plannedNight->yearQuestion());
     if (!m_plannedNight->hasNight()) {
         tonightBox->setChecked(false); // a list kept to the night's objects refreshes through the box
         tonightBox->setEnabled(false);
@@ -292,6 +303,30 @@ void TargetsWindow::showPlannedNight()
                        "dark window on %1, the night window's date.")
             .arg(m_plannedNight->evening().toString(QStringLiteral("yyyy-MM-dd")))));
     if (tonightBox->isChecked()) refresh();
+}
+
+void TargetsWindow::showBestMonths()
+{
+    m_model->setBestMonths(m_year->bestMonths());
+    explainBestMonthColumn(*m_sorted, m_year->isWorking());
+    if (!m_year->question()) {
+        thisMonthBox->setChecked(false); // a list kept to the month's objects refreshes through the box
+        thisMonthBox->setEnabled(false);
+        thisMonthBox->setToolTip(
+            plainToolTip(QStringLiteral("Give your site in the night window (View > Night...) to see which "
+                                        "objects are best this month.")));
+        return;
+    }
+    const QString month = m_year->question()->firstMonth.toString(QStringLiteral("yyyy-MM"));
+    thisMonthBox->setEnabled(true);
+    QString tip = QStringLiteral("Lists only the objects whose best month is %1, the month of the night "
+                                 "window's date: the month of the twelve from it with the most Moon-free "
+                                 "hours.")
+                      .arg(month);
+    if (m_year->isWorking())
+        tip += QStringLiteral(" Each object's best month is being worked out; the list follows once it is.");
+    thisMonthBox->setToolTip(plainToolTip(tip));
+    if (thisMonthBox->isChecked()) refresh();
 }
 
 void TargetsWindow::setSetup(const CurrentSetup &setup)
@@ -366,11 +401,20 @@ void TargetsWindow::refresh()
     filter.fit = targets::FitChoice(std::max(0, fitList->currentIndex()));
     if (tonightBox->isChecked()) filter.minimumHoursTonight = targets::upTonightHours;
     filter.hoursTonight = &m_model->hoursAbove();
+    // Kept to this month once every object's best month is known.
+    const bool monthsPending = thisMonthBox->isChecked() && m_model->bestMonths().empty();
+    if (thisMonthBox->isChecked() && !monthsPending && m_year->question())
+        filter.bestMonth = m_year->question()->firstMonth;
+    filter.bestMonths = &m_model->bestMonths();
     m_model->setRows(targets::filterTargets(*m_contents, m_fits, filter));
 
     const int total = static_cast<int>(m_contents->reading.objects.size());
     if (tonightBox->isChecked() && m_model->hoursAbove().empty())
         countLabel->setText(QStringLiteral("Working out which objects are up that night..."));
+    else if (monthsPending)
+        countLabel->setText(QStringLiteral("%1 of %2 objects; best months: working them out...")
+                                .arg(m_model->rowCount())
+                                .arg(total));
     else
         countLabel->setText(QStringLiteral("%1 of %2 objects").arg(m_model->rowCount()).arg(total));
     int row = kept >= 0 ? m_model->rowOf(kept) : -1;

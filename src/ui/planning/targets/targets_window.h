@@ -11,13 +11,17 @@
 // fieldLabel lblTargetField, targetTable tblTargets, countLabel
 // lblTargetCount, hintLabel lblTargetHint, frameButton cmdTargetFrame, bestButton cmdTargetBest,
 // nightButton cmdTargetNight, exportButton cmdTargetExport, closeButton cmdTargetClose, tonightBox
-// chkTargetTonight, tonightLabel lblTargetTonight.
+// chkTargetTonight, thisMonthBox chkTargetThisMonth, tonightLabel lblTargetTonight.
 //
 // With a site kept by the night window, the list also shows each object's
 // hours above the minimum altitude in the dark window of the night window's
 // date (the evening under way until it has one), and the Moon-free part of
 // them, worked out on a worker thread and again whenever the site, the
-// night's choices or the date change.
+// night's choices or the date change. It shows each object's best month too:
+// of the twelve months from that date's month, the one with the most
+// Moon-free hours, worked out once for the whole catalogue on worker threads
+// and again only when the site, the darkness, the minimum altitude or the
+// month change.
 #include "app/current_setup.h"
 #include "app/targets/framing_target.h"
 #include "app/targets/target_filter.h"
@@ -40,8 +44,9 @@ namespace sky {
 class DeepSkyCatalogue;
 }
 namespace night {
+class CatalogueYearJob;
 class PlannedNight;
-}
+} // namespace night
 
 class TargetsWindow : public QWidget {
     Q_OBJECT
@@ -52,7 +57,7 @@ public:
     QLineEdit *findBox = nullptr, *magnitudeBox = nullptr;
     QComboBox *typeList = nullptr, *fitList = nullptr;
     QLabel *fieldLabel = nullptr, *countLabel = nullptr, *hintLabel = nullptr, *tonightLabel = nullptr;
-    QCheckBox *tonightBox = nullptr, *noMagnitudeBox = nullptr;
+    QCheckBox *tonightBox = nullptr, *thisMonthBox = nullptr, *noMagnitudeBox = nullptr;
     QTableView *targetTable = nullptr;
     QPushButton *frameButton = nullptr, *bestButton = nullptr, *nightButton = nullptr, *closeButton = nullptr;
     QPushButton *exportButton = nullptr;
@@ -73,6 +78,7 @@ public:
     // The night window's date; an invalid one follows the evening under way at the site.
     void setNightEvening(const QDate &evening);
     night::PlannedNight &plannedNight() const { return *m_plannedNight; }
+    const night::CatalogueYearJob &bestMonthsJob() const { return *m_year; }
 
 Q_SIGNALS:
     void frameRequested(const targets::FramingTarget &target);
@@ -92,6 +98,7 @@ private:
     void showField();
     int currentObject() const; // catalogue index of the current row; -1 when none
     void showPlannedNight();
+    void showBestMonths();
     // targets_export.cpp: the shown objects, or the selected ones, for a sequencer.
     void exportShown();
 
@@ -106,4 +113,5 @@ private:
     TargetTableModel *m_model = nullptr;
     SortableFiguresModel *m_sorted = nullptr;
     night::PlannedNight *m_plannedNight = nullptr;
+    night::CatalogueYearJob *m_year = nullptr;
 };

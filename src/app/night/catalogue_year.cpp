@@ -1,0 +1,69 @@
+#include "app/night/catalogue_year.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace night {
+
+bool operator==(const CatalogueYearQuestion &a, const CatalogueYearQuestion &b)
+{
+    return a.nights.site.latitudeDegrees == b.nights.site.latitudeDegrees &&
+           a.nights.site.longitudeDegrees == b.nights.site.longitudeDegrees &&
+           a.nights.site.elevationMetres == b.nights.site.elevationMetres &&
+           a.nights.darknessAltitudeDegrees == b.nights.darknessAltitudeDegrees &&
+           a.nights.minimumAltitudeDegrees == b.nights.minimumAltitudeDegrees && a.firstMonth == b.firstMonth;
+}
+
+std::optional<std::vector<QDate>> bestMonthsOfCatalogue(const CatalogueYearQuestion &question,
+                                                        const std::vector<optics::SkyPosition> &objects,
+                                                        const sky::StopFlag *stop, unsigned workers)
+{
+    constexpr int monthCount = 12;
+    const size_t count = objects.size();
+    // Moon-free hours by month, then object: each month is summed by one
+    // worker alone, night after night in order, as the year table sums it.
+    std::vector<double> sums(size_t(monthCount) * count, 0.0);
+    std::atomic<int> nextMonth{0};
+    std::atomic<bool> stopped{false};
+    const auto work = [&] {
+        for (int month = nextMonth++; month < monthCount && !stopped; month = nextMonth++) {
+            const QDate first = question.firstMonth.addMonths(month);
+            double *monthSums = sums.data() + size_t(month) * count;
+            const bool whole = forEachDarkNight(
+                question.nights, first, first.addMonths(1),
+                [&](const QDate &, const sky::FastHours &hours) {
+                    for (size_t i = 0; i < count; ++i) {
+                        if ((i & 1023) == 0 && stop && stop->load()) return;
+                        monthSums[i] += hours.hoursOf(objects[i]).moonFree;
+                    }
+                },
+                stop);
+            if (!whole) stopped = true;
+        }
+    };
+    if (workers == 0) workers = std::max(1u, std::thread::hardware_concurrency());
+    workers = std::min(workers, unsigned(monthCount));
+    std::vector<std::thread> helpers;
+    for (unsigned i = 1; i < workers; ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    if (stopped || (stop && stop->load())) return std::nullopt;
+
+    std::vector<QDate> best(count);
+    for (size_t i = 0; i < count; ++i) {
+        double most = 0;
+        for (int month = 0; month < monthCount; ++month) {
+            const double hours = sums[size_t(month) * count + i];
+            if (hours > most) {
+                most = hours;
+                best[i] = question.firstMonth.addMonths(month);
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace night

@@ -1,0 +1,25 @@
+#include "app/night/dark_nights.h"
+
+#include "sky/night_events.h"
+
+namespace night {
+
+QDate firstOfMonth(const QDate &evening) { return QDate(evening.year(), evening.month(), 1); }
+
+bool forEachDarkNight(const DarkNights &nights, const QDate &first, const QDate &end,
+                      const std::function<void(const QDate &, const sky::FastHours &)> &each,
+                      const sky::StopFlag *stop)
+{
+    for (QDate evening = first; evening < end; evening = evening.addDays(1)) {
+        const std::optional<sky::DarkWindow> window =
+            sky::darkWindow(nights.site, sky::nightSpan(evening, nights.site.longitudeDegrees),
+                            nights.darknessAltitudeDegrees, stop);
+        if (!window) return false;
+        const sky::FastHours hours(nights.site, window->dark, window->moonDown,
+                                   nights.minimumAltitudeDegrees);
+        each(evening, hours);
+    }
+    return !(stop && stop->load());
+}
+
+} // namespace night
