@@ -4,11 +4,14 @@
 // restart and after their catalogue entry is gone; both exports read back; the
 // seeing, sky and filter shared with the advisor's inputs; the lines that
 // guide the user, the Tab order, the unit words and tool tips; the exported
-// picture's caption and legend whole beside the sky picture.
+// picture's caption and legend whole beside the sky picture; the catalogue's
+// objects on a picture whose place on the sky is known, in the window and the
+// exported picture, unless the user turns them off.
 #include "app/advisor/advisor_settings.h"
 #include "app/advisor/read_noise_store.h"
 #include "app/compare/compare_row.h"
 #include "optics/number_text.h"
+#include "sky/deep_sky_catalogue.h"
 #include "support/app_fixture.h"
 #include "support/main_window_input.h"
 #include "ui/planning/advisor/sampling_advisor_window.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -27,6 +31,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextDocument>
+#include <QtMath>
+#include <cmath>
 
 using optics::Decimal;
 
@@ -108,6 +114,45 @@ CompareSetupsWindow *addThree(AppFixture &app)
     return window;
 }
 
+// The Orion Nebula with its neighbour M 43, and M 51 far away, as the shipped
+// file writes them; M 42 has an outline of its own, a square half a degree
+// across about its centre.
+const QByteArray orionObjects =
+    "identifier,messier,common_names,type,ra,dec,magnitude,major_axis,minor_axis,position_angle\n"
+    "NGC 1976,M 42,Orion Nebula,cluster with nebula,83.818667,-5.389667,4,90,60,\n"
+    "NGC 1982,M 43,De Mairan's Nebula,emission nebula,83.8875,-5.27,9,20,15,\n"
+    "NGC 5194,M 51,Whirlpool Galaxy,galaxy,202.469625,+47.195167,9.26,13.71,11.67,163\n";
+const QByteArray orionOutline = "identifier,level,piece,ra,dec\n"
+                                "NGC 1976,2,1,83.568667,-5.639667\n"
+                                "NGC 1976,2,1,84.068667,-5.639667\n"
+                                "NGC 1976,2,1,84.068667,-5.139667\n"
+                                "NGC 1976,2,1,83.568667,-5.139667\n"
+                                "NGC 1976,2,1,83.568667,-5.639667\n";
+
+// A pixel of the objects' pale green, or of its antialiased edge on a grey sky.
+bool objectColour(const QColor &c)
+{
+    return c.green() > 80 && c.green() > c.red() + 30 && c.green() > c.blue() + 30;
+}
+
+int objectPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += objectColour(image.pixelColor(x, y));
+    return count;
+}
+
+QStringList objectNames(const CompareSetupsWindow *window)
+{
+    QStringList names;
+    for (const framing::ObjectOutline &object : window->picture->scene().objects)
+        names << object.name;
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class CompareWindowTest : public QObject {
@@ -133,6 +178,8 @@ private Q_SLOTS:
     void unitsHaveOneSpellingAndResultsSayWhatTheyMean();
     void exportedCaptionAndLegendStandWholeBesideThePicture_data();
     void exportedCaptionAndLegendStandWholeBesideThePicture();
+    void catalogueObjectsWherePicturesPlaceIsKnown_data();
+    void catalogueObjectsWherePicturesPlaceIsKnown();
 };
 
 void CompareWindowTest::rowsShowTheMainWindowsAndTheAdvisorsFigures()
@@ -589,15 +636,16 @@ void CompareWindowTest::tabFollowsTheVisualOrder()
     QApplication::setActiveWindow(window);
     window->seeingBox->setFocus(Qt::TabFocusReason);
     QStringList visited{QApplication::focusWidget()->objectName()};
-    for (int press = 0; press < 10; ++press) {
+    for (int press = 0; press < 11; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    // Left to right along the inputs, the table, then the picture list and the
-    // buttons beside it from the top; and round again.
+    // Left to right along the inputs, the table, then the picture's list and
+    // check box and the buttons beside it from the top; and round again.
     QCOMPARE(visited, (QStringList{"txtCompareSeeing", "txtCompareSky", "cboCompareFilter", "tblSetups",
-                                   "cboComparePicture", "cmdAddCurrent", "cmdRemoveSetup", "cmdClearSetups",
-                                   "cmdCompareExportCsv", "cmdCompareExportPng", "txtCompareSeeing"}));
+                                   "cboComparePicture", "chkCompareOutlines", "cmdAddCurrent",
+                                   "cmdRemoveSetup", "cmdClearSetups", "cmdCompareExportCsv",
+                                   "cmdCompareExportPng", "txtCompareSeeing"}));
     QVERIFY(!window->table->tabKeyNavigation());
 }
 
@@ -732,6 +780,91 @@ void CompareWindowTest::exportedCaptionAndLegendStandWholeBesideThePicture()
             QVERIFY2(c.red() < 200 || c.green() < 200 || c.blue() < 200,
                      qPrintable(QStringLiteral("text at %1, %2").arg(x).arg(y)));
         }
+}
+
+void CompareWindowTest::catalogueObjectsWherePicturesPlaceIsKnown_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("section"); // of the setting that places it; none for a file name
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<double>("widthArcmin");
+    QTest::addColumn<QStringList>("objects");
+    const QStringList orion{"M 42", "M 43"};
+    QTest::newRow("fetched by the framing window") << "orion.jpg"
+                                                   << "Framing"
+                                                   << "83.818667 -5.389667 120" << 120.0 << orion;
+    QTest::newRow("centre typed in the framing window") << "own.jpg"
+                                                        << "FramingCentres"
+                                                        << "M 42" << 60.0 << orion;
+    QTest::newRow("named after its object") << "M42 Orion Nebula.jpg"
+                                            << ""
+                                            << "" << 60.0 << orion;
+    QTest::newRow("place unknown") << "own.jpg"
+                                   << ""
+                                   << "" << 60.0 << QStringList();
+}
+
+// The catalogue's objects lie on a picture whose place on the sky is known,
+// M 42 by its own outline, M 43 as an ellipse; none on a picture whose place
+// is unknown, and none once the user turns them off, in the window and in the
+// exported picture alike.
+void CompareWindowTest::catalogueObjectsWherePicturesPlaceIsKnown()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, section);
+    QFETCH(QString, place);
+    QFETCH(double, widthArcmin);
+    QFETCH(QStringList, objects);
+    AppFixture app;
+    app.writeFile(QStringLiteral("deep_sky.csv"), orionObjects);
+    app.writeFile(QStringLiteral("deep_sky_outlines.csv"), orionOutline);
+    QImage sky(300, 300, QImage::Format_RGB32);
+    sky.fill(QColor(30, 30, 30));
+    QVERIFY(sky.save(app.workPath(picture), "JPEG"));
+    if (!section.isEmpty()) app.setSetting(picture, place, section);
+    MainWindow &form = app.startWithWorkedExample();
+    CompareSetupsWindow *window = openCompare(form);
+    QCOMPARE(window->pictureList->currentText(), picture);
+    QVERIFY(window->outlinesBox->isChecked());
+    auto *catalogue = form.findChild<sky::DeepSkyCatalogue *>();
+    QVERIFY(catalogue);
+    QTRY_VERIFY(catalogue->isLoaded()); // read once the picture needed it
+    QTRY_COMPARE(objectNames(window).join(u','), objects.join(u','));
+
+    // M 42's square, 0.5 degrees across, crosses the picture's middle row at its left side.
+    window->picture->resize(400, 400);
+    const QImage shown = window->picture->grab().toImage();
+    const double left = 200 - 0.25 * std::cos(qDegreesToRadians(5.389667)) * 60 * 400 / widthArcmin;
+    bool edge = false;
+    for (int y = 190; y <= 210; ++y)
+        for (int x = int(left) - 4; x <= int(left) + 4; ++x)
+            edge = edge || objectColour(shown.pixelColor(x, y));
+    QCOMPARE(edge, !objects.isEmpty());
+    QCOMPARE(objectPixels(shown) > 0, !objects.isEmpty());
+    app.platform().onSaveQuestion = [](const QString &, const QString &suggested, const QString &) {
+        return suggested;
+    };
+    window->exportPngButton->click();
+    const QImage exported(app.workPath(QStringLiteral("setups.png")), "PNG");
+    QVERIFY(!exported.isNull());
+    QCOMPARE(objectPixels(exported) > 20, !objects.isEmpty());
+
+    // Turned off, they are gone from both, and stay off for the next run.
+    QTest::mouseClick(window->outlinesBox, Qt::LeftButton);
+    QVERIFY(!window->outlinesBox->isChecked());
+    QCOMPARE(app.setting(QStringLiteral("Outlines"), QStringLiteral("Compare")), QStringLiteral("0"));
+    QCOMPARE(objectNames(window), QStringList());
+    QCOMPARE(objectPixels(window->picture->grab().toImage()), 0);
+    window->exportPngButton->click();
+    QCOMPARE(objectPixels(QImage(app.workPath(QStringLiteral("setups.png")), "PNG")), 0);
+    window->addButton->click(); // a save of the rows keeps the choice
+    QCOMPARE(app.setting(QStringLiteral("Outlines"), QStringLiteral("Compare")), QStringLiteral("0"));
+    QVERIFY(app.platform().flushSettings(nullptr));
+    TestPlatform next(app.settingsPath(), app.workPath(QString()));
+    AdvisorSettings inputs(next);
+    ReadNoiseStore readNoise(next);
+    const CompareSetupsWindow again(next, inputs, readNoise, {});
+    QVERIFY(!again.outlinesBox->isChecked());
 }
 
 QTEST_MAIN(CompareWindowTest)

@@ -77,11 +77,13 @@ inline constexpr SettingKey OneShotColour{"OneShotColour", "", section};
 } // namespace keys::advisor
 
 // The compared setups: "Rows" counts them, and row n (1, 2 ...) keeps each
-// figure under "Row<n><Figure>" (see app/compare/compare_store.h).
+// figure under "Row<n><Figure>" (see app/compare/compare_store.h); whether
+// the catalogue's objects are drawn on the picture ("1" or "0").
 namespace keys::compare {
 inline constexpr char section[] = "Compare";
 inline constexpr SettingKey Rows{"Rows", "0", section};
 inline constexpr SettingKey Picture{"Picture", "", section};
+inline constexpr SettingKey Outlines{"Outlines", "1", section};
 inline QString rowKey(int row, const char *figure)
 {
     return QStringLiteral("Row%1%2").arg(QString::number(row), QLatin1String(figure));

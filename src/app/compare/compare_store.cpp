@@ -67,6 +67,7 @@ CompareState readCompareState(Platform &platform)
 {
     CompareState state;
     state.picture = platform.readSetting(keys::compare::Picture);
+    state.outlines = platform.readSetting(keys::compare::Outlines) != QLatin1String("0");
     bool ok = false;
     const int count = platform.readSetting(keys::compare::Rows).toInt(&ok);
     for (int row = 1; ok && row <= count && row <= 100; ++row)
@@ -78,6 +79,7 @@ void saveCompareState(Platform &platform, const CompareState &state)
 {
     platform.deleteSection(section);
     platform.saveSetting(keys::compare::Picture, state.picture);
+    platform.saveSetting(keys::compare::Outlines, state.outlines ? QStringLiteral("1") : QStringLiteral("0"));
     platform.saveSetting(keys::compare::Rows, QString::number(state.rows.size()));
     for (int i = 0; i < state.rows.size(); ++i) {
         const int row = i + 1;

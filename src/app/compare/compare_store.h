@@ -4,7 +4,8 @@
 // stored as its figures, not as catalogue positions, so that it still shows
 // after its telescope or camera left the catalogue.
 //
-// Keys: "Rows" (the count), "Picture" (the chosen file name), and for row n
+// Keys: "Rows" (the count), "Picture" (the chosen file name), "Outlines"
+// ("1" to draw the catalogue's objects on the picture, "0" not), and for row n
 // (1, 2 ...) "Row<n>Colour" and "Row<n><Figure>" for each figure of the setup:
 // Telescope, Camera, Aperture, FocalRatio, Barlow, PixelWidth, PixelHeight,
 // ArrayWidth, ArrayHeight, Bin, BinModes (blank-separated), FocalLength,
@@ -25,7 +26,8 @@ struct ComparedSetup {
 
 struct CompareState {
     QVector<ComparedSetup> rows;
-    QString picture; // file name in the working folder; empty for none
+    QString picture;      // file name in the working folder; empty for none
+    bool outlines = true; // the catalogue's objects drawn on the picture
 };
 
 // Rows whose figures are missing or unreadable are left out.

@@ -1,6 +1,7 @@
 #include "app/framing/picture_centre.h"
 
 #include "app/platform.h"
+#include "app/resolve_target.h"
 #include "app/settings_keys.h"
 
 #include <QFileInfo>
@@ -34,6 +35,22 @@ void saveGivenCentre(Platform &platform, const QString &fileName, const QString 
 {
     platform.saveSetting(keys::framing_centres::pictureKey(fileName), typed.simplified(),
                          QString::fromLatin1(keys::framing_centres::section));
+}
+
+std::optional<PictureFacts> placedPicture(Platform &platform, const QString &fileName,
+                                          const sky::NameLookup &lookup, double widthArcmin)
+{
+    if (const std::optional<PictureFacts> remembered = rememberedPicture(platform, fileName))
+        return remembered;
+    const QString typed = givenCentre(platform, fileName);
+    if (!typed.isEmpty()) {
+        if (const std::optional<optics::SkyPosition> centre = resolveTarget(typed, lookup).position)
+            return PictureFacts{*centre, widthArcmin};
+        return std::nullopt;
+    }
+    if (const std::optional<NamedPosition> named = objectInFileName(fileName, lookup))
+        return PictureFacts{named->position, widthArcmin};
+    return std::nullopt;
 }
 
 } // namespace framing

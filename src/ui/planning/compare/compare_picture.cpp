@@ -1,5 +1,7 @@
 #include "ui/planning/compare/compare_picture.h"
 
+#include "ui/common/sky_drawing.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -71,8 +73,14 @@ void paintCompareSky(QPainter &painter, const QRectF &area, const CompareScene &
     };
 
     if (!scene.picture.isNull()) {
+        const QRectF shown = centred(pictureWidth, pictureHeight);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(centred(pictureWidth, pictureHeight), scene.picture);
+        painter.drawImage(shown, scene.picture);
+        // The objects under the fields, which are what the picture compares.
+        QTransform toDevice = painter.worldTransform();
+        toDevice.translate(shown.left(), shown.top());
+        toDevice.scale(shown.width() / scene.picture.width(), shown.height() / scene.picture.height());
+        paintObjectOutlines(painter, scene.objects, toDevice);
     }
     painter.setRenderHint(QPainter::Antialiasing);
     for (const CompareOutline &outline : scene.outlines) {

@@ -1,7 +1,10 @@
 #pragma once
 // The comparison picture: one sky picture with every compared field drawn over
-// it as an outline in its row's colour, all centred and at true scale, and a
-// legend. The same drawing fills the window's picture box and the exported PNG.
+// it as an outline in its row's colour, all centred and at true scale, the
+// catalogue's objects on it where its place on the sky is known, and a legend.
+// The same drawing fills the window's picture box and the exported PNG.
+#include "app/framing/object_outlines.h"
+
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -21,11 +24,14 @@ struct CompareScene {
     QString caption;                // the picture's name and width, top left
     QString problem;                // why no picture shows; drawn in its place
     std::vector<CompareOutline> outlines;
+    // The catalogue's objects on the picture, in the picture's pixels; none
+    // where its place on the sky is unknown.
+    std::vector<framing::ObjectOutline> objects;
 };
 
-// Draws the sky into the area: black ground, the picture centred, the outlines
-// centred on it, or the reason no picture shows. The scale fits the picture and
-// the largest field in the area.
+// Draws the sky into the area: black ground, the picture centred with its
+// objects, the outlines centred on it, or the reason no picture shows. The
+// scale fits the picture and the largest field in the area.
 void paintCompareSky(QPainter &painter, const QRectF &area, const CompareScene &scene);
 // The sky with the caption and the legend over it, as the window shows it.
 void paintCompareScene(QPainter &painter, const QRectF &area, const CompareScene &scene);

@@ -7,9 +7,11 @@
 #include "app/advisor/read_noise_store.h"
 #include "app/compare/compare_store.h"
 #include "app/framing/framed_picture_width.h"
+#include "app/framing/picture_centre.h"
 #include "app/platform.h"
 #include "optics/advisor_inputs.h"
 #include "optics/number_text.h"
+#include "sky/deep_sky_catalogue.h"
 #include "ui/common/error_line.h"
 #include "ui/common/plain_label.h"
 #include "ui/common/sortable_figures_model.h"
@@ -20,6 +22,7 @@
 #include "ui/planning/compare/compare_columns.h"
 #include "ui/planning/compare/compare_table_model.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -62,6 +65,7 @@ CompareSetupsWindow::CompareSetupsWindow(Platform &platform, AdvisorSettings &in
     QVector<ComparedSetup> rows = stored.rows;
     if (rows.size() > maximumRows) rows.resize(maximumRows);
     m_pictureName = stored.picture;
+    outlinesBox->setChecked(stored.outlines);
     followInputs();
     m_model->setSetups(rows);
     table->resizeColumnsToContents(); // the stored rows' names shown whole
@@ -175,8 +179,17 @@ QVBoxLayout *CompareSetupsWindow::buildPictureColumn()
     // the screen; the open list shows it whole.
     pictureList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     pictureList->setMaximumWidth(pictureList->fontMetrics().averageCharWidth() * 48);
+    outlinesBox = new QCheckBox(QStringLiteral("Catalogue objects"), this);
+    outlinesBox->setObjectName(QStringLiteral("chkCompareOutlines"));
+    outlinesBox->setToolTip(
+        QStringLiteral("Draws the catalogue's objects, each by its outline and name, on a picture whose "
+                       "place on the sky is known: one the framing window fetched, one whose centre was "
+                       "typed there in \"Picture centre\", or one named after an object, such as \"M42 "
+                       "Orion Nebula.jpg\"."));
     pictureRow->addWidget(plainLabel(QStringLiteral("Sky picture"), this));
     pictureRow->addWidget(pictureList);
+    pictureRow->addSpacing(16);
+    pictureRow->addWidget(outlinesBox);
     pictureRow->addStretch();
     picture = new ComparePicture(this);
     picture->setObjectName(QStringLiteral("picCompare"));
@@ -213,10 +226,11 @@ void CompareSetupsWindow::buildLayout()
     layout->addWidget(bestNote);
     layout->addLayout(lower, 2);
 
-    // Tab goes as the eye reads: the inputs, the table, then the picture list
-    // and the buttons beside it from the top.
-    const QList<QWidget *> order{seeingBox, skyBox,       filterList,  table,           pictureList,
-                                 addButton, removeButton, clearButton, exportCsvButton, exportPngButton};
+    // Tab goes as the eye reads: the inputs, the table, then the picture list,
+    // its check box and the buttons beside it from the top.
+    const QList<QWidget *> order{seeingBox,   skyBox,          filterList,     table,
+                                 pictureList, outlinesBox,     addButton,      removeButton,
+                                 clearButton, exportCsvButton, exportPngButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     resize(1180, 900);
@@ -227,6 +241,15 @@ void CompareSetupsWindow::setOneShotColourStore(OneShotColourStore &store)
     m_model->setOneShotColourStore(&store);
     connect(&store, &OneShotColourStore::changed, this, &CompareSetupsWindow::followInputs);
     followInputs();
+}
+
+void CompareSetupsWindow::setDeepSkyCatalogue(sky::DeepSkyCatalogue *catalogue)
+{
+    if (m_deepSky) m_deepSky->disconnect(this);
+    m_deepSky = catalogue;
+    if (m_deepSky)
+        connect(m_deepSky, &sky::DeepSkyCatalogue::loaded, this, &CompareSetupsWindow::refreshPicture);
+    refreshPicture();
 }
 
 void CompareSetupsWindow::followRowCount() { emptyHint->setVisible(m_model->rowCount() == 0); }
@@ -242,6 +265,7 @@ void CompareSetupsWindow::connectHandlers()
         connect(box, &QLineEdit::editingFinished, &m_inputs, &AdvisorSettings::save);
     connect(filterList, &QComboBox::activated, this, &CompareSetupsWindow::onFilterChosen);
     connect(pictureList, &QComboBox::activated, this, &CompareSetupsWindow::onPictureChosen);
+    connect(outlinesBox, &QCheckBox::toggled, this, &CompareSetupsWindow::save);
     connect(addButton, &QPushButton::clicked, this, &CompareSetupsWindow::onAddCurrent);
     connect(removeButton, &QPushButton::clicked, this, &CompareSetupsWindow::onRemoveSetup);
     connect(clearButton, &QPushButton::clicked, this, &CompareSetupsWindow::onClearSetups);
@@ -318,6 +342,7 @@ void CompareSetupsWindow::refreshPicture()
     scene.problem = m_pictureProblem;
     const optics::Decimal width = framedPictureWidthArcminutes(m_platform, name);
     scene.pictureWidthArcmin = width.toDouble();
+    scene.objects = objectsOnPicture(scene.pictureWidthArcmin);
     if (!name.isEmpty())
         scene.caption = name + QStringLiteral(", ") + optics::formatNumber(width, QLocale()) + u' ' +
                         unit_words::arcMinutes() + QStringLiteral(" across");
@@ -334,6 +359,25 @@ void CompareSetupsWindow::refreshPicture()
                                   setup.fieldWidth.toDouble(), setup.fieldHeight.toDouble()});
     }
     picture->setScene(std::move(scene));
+}
+
+std::vector<framing::ObjectOutline> CompareSetupsWindow::objectsOnPicture(double widthArcmin)
+{
+    if (!outlinesBox->isChecked() || m_picture.isNull() || !m_deepSky) return {};
+    if (!m_deepSky->isLoaded()) {
+        // Read on a worker thread; the picture is drawn again once it is in.
+        m_deepSky->load();
+        return {};
+    }
+    const std::optional<framing::PictureFacts> facts =
+        framing::placedPicture(m_platform, m_pictureName, sky::catalogueNameLookup(m_deepSky), widthArcmin);
+    if (!facts) return {};
+    optics::SkyPicture frame;
+    frame.widthPixels = m_picture.width();
+    frame.heightPixels = m_picture.height();
+    frame.widthArcmin = facts->widthArcmin;
+    frame.centre = facts->centre;
+    return framing::objectOutlines(m_deepSky->contents(), frame, framing::defaultOutlineMagnitude);
 }
 
 void CompareSetupsWindow::showEvent(QShowEvent *event)
@@ -357,7 +401,7 @@ int CompareSetupsWindow::freeColour() const
 
 void CompareSetupsWindow::save()
 {
-    saveCompareState(m_platform, {m_model->setups(), m_pictureName});
+    saveCompareState(m_platform, {m_model->setups(), m_pictureName, outlinesBox->isChecked()});
     table->resizeColumnsToContents();
     refreshPicture();
 }

@@ -3,12 +3,15 @@
 // table, with the advisor's seeing, sky and filter (shared with the advisor
 // through AdvisorSettings), and every setup's field drawn over one sky picture.
 // The rows are kept in the settings (app/compare_store.h) as they change.
+// The deep-sky catalogue's objects are drawn on a picture whose place on the
+// sky is known; the catalogue is read at the first picture that needs it.
 //
 // Controls and their object names:
 //   window frmCompare
 //   seeingBox txtCompareSeeing   skyBox txtCompareSky   filterList cboCompareFilter
 //   errorLabel lblCompareError   emptyHint lblCompareEmpty bestNote lblCompareBest
 //   table tblSetups              pictureList cboComparePicture
+//   outlinesBox chkCompareOutlines
 //   picture picCompare           addButton cmdAddCurrent removeButton cmdRemoveSetup
 //   clearButton cmdClearSetups   exportCsvButton cmdCompareExportCsv
 //   exportPngButton cmdCompareExportPng
@@ -16,6 +19,7 @@
 #include "ui/planning/compare/compare_picture.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -23,6 +27,7 @@
 class QHBoxLayout;
 class QVBoxLayout;
 class AdvisorSettings;
+class QCheckBox;
 class CompareTableModel;
 class Platform;
 class QComboBox;
@@ -33,6 +38,9 @@ class QPushButton;
 class QTableView;
 class OneShotColourStore;
 class ReadNoiseStore;
+namespace sky {
+class DeepSkyCatalogue;
+}
 
 class CompareSetupsWindow : public QWidget {
     Q_OBJECT
@@ -51,6 +59,7 @@ public:
 
     QLineEdit *seeingBox = nullptr, *skyBox = nullptr;
     QComboBox *filterList = nullptr, *pictureList = nullptr;
+    QCheckBox *outlinesBox = nullptr;
     QLabel *errorLabel = nullptr, *emptyHint = nullptr, *bestNote = nullptr;
     QTableView *table = nullptr;
     ComparePicture *picture = nullptr;
@@ -62,6 +71,8 @@ public:
     // Which cameras are one-shot colour ones, as the advisor keeps it; the
     // rows follow its changes.
     void setOneShotColourStore(OneShotColourStore &store);
+    // The catalogue whose objects are drawn on the picture; none draws none.
+    void setDeepSkyCatalogue(sky::DeepSkyCatalogue *catalogue);
 
     void onAddCurrent();
     void onRemoveSetup();
@@ -90,6 +101,9 @@ private:
     void fillPictureList();
     void onPictureChosen();
     void refreshPicture();
+    // The catalogue's objects on the shown picture, taken `widthArcmin` wide
+    // unless its own width is remembered.
+    std::vector<framing::ObjectOutline> objectsOnPicture(double widthArcmin);
     void save();
     int freeColour() const;
     QString folderPath(const QString &fileName) const;
@@ -106,4 +120,5 @@ private:
     QImage m_picture;
     QString m_pictureName;
     QString m_pictureProblem;
+    QPointer<sky::DeepSkyCatalogue> m_deepSky;
 };

@@ -77,23 +77,6 @@ void FramingWindow::placeTarget(bool userChange)
     updateMosaic();
 }
 
-std::optional<framing::PictureFacts> FramingWindow::factsOfPicture(const QString &fileName,
-                                                                   const sky::NameLookup &lookup) const
-{
-    if (const std::optional<framing::PictureFacts> remembered =
-            framing::rememberedPicture(m_platform, fileName))
-        return remembered;
-    const QString typed = framing::givenCentre(m_platform, fileName);
-    if (!typed.isEmpty()) {
-        if (const std::optional<optics::SkyPosition> centre = resolveTarget(typed, lookup).position)
-            return framing::PictureFacts{*centre, m_typedWidth};
-        return std::nullopt;
-    }
-    if (const std::optional<framing::NamedPosition> named = framing::objectInFileName(fileName, lookup))
-        return framing::PictureFacts{named->position, m_typedWidth};
-    return std::nullopt;
-}
-
 void FramingWindow::updatePictureFacts()
 {
     m_facts.reset();

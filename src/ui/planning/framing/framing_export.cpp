@@ -5,10 +5,10 @@
 #include "app/framing/mosaic_export.h"
 #include "app/platform.h"
 #include "survey/picture_file_name.h"
+#include "ui/common/sky_drawing.h"
 #include "ui/planning/framing/framed_picture.h"
 #include "ui/planning/framing/framing_view.h"
 #include "ui/planning/framing/framing_window.h"
-#include "ui/planning/framing/sky_drawing.h"
 
 #include <QDir>
 #include <QPainter>

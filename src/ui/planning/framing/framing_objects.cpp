@@ -2,6 +2,7 @@
 // a picture of the folder when there is one; and the objects on a picture with
 // known coordinates outlined over it.
 #include "app/framing/framing_pictures.h"
+#include "app/framing/picture_centre.h"
 #include "app/held_figures.h"
 #include "app/platform.h"
 #include "app/settings_keys.h"
@@ -66,7 +67,8 @@ QString FramingWindow::pictureShowing(const optics::SkyPosition &position,
     double bestDistance = 0;
     for (int i = 0; i < pictureList->count(); ++i) {
         const QString name = pictureList->itemText(i);
-        const std::optional<framing::PictureFacts> facts = factsOfPicture(name, lookup);
+        const std::optional<framing::PictureFacts> facts =
+            framing::placedPicture(m_platform, name, lookup, m_typedWidth);
         if (!facts) continue;
         const std::optional<optics::SkyOffset> offset = optics::skyToOffset(facts->centre, position);
         if (!offset || std::abs(offset->eastArcmin) > facts->widthArcmin / 4 ||

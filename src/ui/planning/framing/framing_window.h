@@ -174,9 +174,6 @@ private:
     // waits for the catalogue, starts the mosaic on the target and chooses a
     // picture that shows it.
     void placeTarget(bool userChange);
-    // The facts of a picture of the folder, without showing it.
-    std::optional<framing::PictureFacts> factsOfPicture(const QString &fileName,
-                                                        const sky::NameLookup &lookup) const;
     sky::NameLookup catalogueLookup(bool waitForReading);
     void onCatalogueLoaded();
 

@@ -1,6 +1,6 @@
 #include "ui/planning/framing/object_outline_item.h"
 
-#include "ui/planning/framing/sky_drawing.h"
+#include "ui/common/sky_drawing.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/planning/framing/sky_drawing.h"
+#include "ui/common/sky_drawing.h"
 
 #include <QPainter>
 #include <algorithm>
