@@ -80,6 +80,20 @@ bool isReadableValue(const QByteArray &field)
     return rest.isEmpty() || rest.startsWith('/');
 }
 
+// A name of capitals, digits, hyphens and underscores, padded with blanks to
+// eight characters, then "= " and a readable value.
+bool isWholeValuedKeyrecord(const QByteArray &record)
+{
+    const QByteArray name = record.left(8);
+    qsizetype length = 0;
+    while (length < 8 &&
+           ((name[length] >= 'A' && name[length] <= 'Z') || (name[length] >= '0' && name[length] <= '9') ||
+            name[length] == '-' || name[length] == '_'))
+        ++length;
+    if (length == 0 || name.mid(length).trimmed().size() != 0 || record.mid(8, 2) != "= ") return false;
+    return isReadableValue(record.mid(10).trimmed());
+}
+
 } // namespace
 
 std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString *problem)
@@ -91,11 +105,11 @@ std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString 
         if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = ' ';
     if (!header.contains("CTYPE1") && !header.contains("CTYPE2")) return std::nullopt;
     // wcslib's reader overruns its buffers on a string value that never ends,
-    // and crashes on some keywords whose value is followed by anything but a
-    // comment; such a keyrecord is no keyword anyone can read, and is left out.
+    // and crashes on some keywords written without their "= " or with
+    // anything but a comment after their value. Only whole valued keyrecords
+    // are handed to it: world coordinates are never in any other kind.
     for (qsizetype at = 0; at + 80 <= header.size(); at += 80) {
-        if (header.mid(at + 8, 2) != "= ") continue;
-        if (!isReadableValue(header.mid(at + 10, 70).trimmed())) header.replace(at, 80, QByteArray(80, ' '));
+        if (!isWholeValuedKeyrecord(header.mid(at, 80))) header.replace(at, 80, QByteArray(80, ' '));
     }
     dropIncompleteDistortion(header);
 
