@@ -180,6 +180,14 @@ void FrameWindowTest::badFilesGetALineAndNothingApplies_data()
                                                          QStringLiteral("CD2_2   = 0.001")},
                                          60 * 40)
                                   << "not numbers";
+    QTest::newRow("a word after a number")
+        << "junk.fits"
+        << synthetic::handMadeFits(
+               image + wcs +
+                   QStringList{QStringLiteral("CD1_1   = 0.001 junk"), QStringLiteral("CD1_2   = 0"),
+                               QStringLiteral("CD2_1   = 0"), QStringLiteral("CD2_2   = 0.001")},
+               60 * 40)
+        << "not numbers";
     QTest::newRow("truncated") << "cut.fits" << synthetic::handMadeFits(image, 60 * 40).left(2880 + 100)
                                << "cut short";
     const Projection projection = smallFrame();

@@ -4,8 +4,11 @@
 #include <wcslib/wcsfix.h>
 #include <wcslib/wcshdr.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace frames {
 
@@ -47,11 +50,22 @@ void dropIncompleteDistortion(QByteArray &header)
     };
     const bool forward = orderOf("A_ORDER") >= 0 && orderOf("B_ORDER") >= 0;
     const bool inverse = orderOf("AP_ORDER") >= 0 && orderOf("BP_ORDER") >= 0;
+    // A term beyond its polynomial's order leaves wcslib's set-up half done,
+    // and the memory it took then is never given back; it adds nothing anyway.
+    const auto beyondOrder = [&orderOf](const QByteArray &name) {
+        const QList<QByteArray> parts = name.trimmed().split('_');
+        if (parts.size() != 3 || parts[1] == "ORDER" || parts[1] == "DMAX") return false;
+        bool p = false, q = false;
+        const int power = parts[1].toInt(&p) + parts[2].toInt(&q);
+        return !p || !q || power > orderOf(parts[0] + "_ORDER");
+    };
     for (qsizetype at = 0; at + 80 <= header.size(); at += 80) {
         const QByteArray name = header.mid(at, 8);
         const bool forwardKey = name.startsWith("A_") || name.startsWith("B_");
         const bool inverseKey = name.startsWith("AP_") || name.startsWith("BP_");
-        if ((forwardKey && !forward) || (inverseKey && !inverse)) header.replace(at, 80, QByteArray(80, ' '));
+        if ((forwardKey && !forward) || (inverseKey && !inverse) ||
+            ((forwardKey || inverseKey) && beyondOrder(name)))
+            header.replace(at, 80, QByteArray(80, ' '));
         if (!forward && name.startsWith("CTYPE")) {
             const qsizetype sip = header.indexOf("-SIP", at);
             if (sip >= 0 && sip < at + 80) header.replace(sip, 4, "    ");
@@ -80,18 +94,57 @@ bool isReadableValue(const QByteArray &field)
     return rest.isEmpty() || rest.startsWith('/');
 }
 
-// A name of capitals, digits, hyphens and underscores, padded with blanks to
-// eight characters, then "= " and a readable value.
-bool isWholeValuedKeyrecord(const QByteArray &record)
+// The keywords of a celestial description, its distortion and its date:
+// names, whether their value is a text rather than a number, and whether the
+// frame's place depends on them.
+struct CoordinateKeyword {
+    QRegularExpression name;
+    bool text;
+    bool placing;
+};
+
+const std::vector<CoordinateKeyword> &coordinateKeywords()
 {
-    const QByteArray name = record.left(8);
-    qsizetype length = 0;
-    while (length < 8 &&
-           ((name[length] >= 'A' && name[length] <= 'Z') || (name[length] >= '0' && name[length] <= '9') ||
-            name[length] == '-' || name[length] == '_'))
-        ++length;
-    if (length == 0 || name.mid(length).trimmed().size() != 0 || record.mid(8, 2) != "= ") return false;
-    return isReadableValue(record.mid(10).trimmed());
+    static const std::vector<CoordinateKeyword> keywords = [] {
+        std::vector<CoordinateKeyword> all;
+        const auto add = [&all](const char *pattern, bool text, bool placing) {
+            all.push_back(
+                {QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(pattern))), text, placing});
+        };
+        add("CTYPE[0-9]+[A-Z]?|CUNIT[0-9]+[A-Z]?", true, true);
+        add("RADESYS[A-Z]?|RADECSYS|DATE-OBS", true, false);
+        add("WCSAXES[A-Z]?|CRVAL[0-9]+[A-Z]?|CRPIX[0-9]+[A-Z]?|CDELT[0-9]+[A-Z]?|CROTA[0-9]+|"
+            "CD[0-9]+_[0-9]+[A-Z]?|PC[0-9]+_[0-9]+[A-Z]?|PV[0-9]+_[0-9]+[A-Z]?|LONPOLE[A-Z]?|LATPOLE[A-Z]?|"
+            "AP?_ORDER|BP?_ORDER|AP?_[0-9]+_[0-9]+|BP?_[0-9]+_[0-9]+",
+            false, true);
+        add("NAXIS[0-9]*|EQUINOX[A-Z]?|EPOCH|MJD-OBS", false, false);
+        return all;
+    }();
+    return keywords;
+}
+
+enum class Keyrecord { Other, Coordinate, MalformedCoordinate };
+
+// A keyword of a celestial description is followed by "= ", one value of the
+// kind the keyword takes, and nothing else but a comment.
+Keyrecord kindOf(const QByteArray &record)
+{
+    const QString name = QString::fromLatin1(record.left(8)).trimmed();
+    const auto keyword =
+        std::find_if(coordinateKeywords().cbegin(), coordinateKeywords().cend(),
+                     [&name](const CoordinateKeyword &known) { return known.name.match(name).hasMatch(); });
+    if (keyword == coordinateKeywords().cend()) return Keyrecord::Other;
+    // One that does not place the frame is simply left out when malformed.
+    const Keyrecord malformed = keyword->placing ? Keyrecord::MalformedCoordinate : Keyrecord::Other;
+    const QByteArray field = record.mid(10).trimmed();
+    if (record.mid(8, 2) != "= " || !isReadableValue(field)) return malformed;
+    if (keyword->text) return field.startsWith('\'') ? Keyrecord::Coordinate : malformed;
+    const qsizetype slash = field.indexOf('/');
+    QByteArray value = (slash < 0 ? field : field.left(slash)).trimmed();
+    value.replace('D', 'E'); // FITS allows D for a double's exponent
+    bool number = false;
+    value.toDouble(&number);
+    return number ? Keyrecord::Coordinate : malformed;
 }
 
 } // namespace
@@ -105,11 +158,22 @@ std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString 
         if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = ' ';
     if (!header.contains("CTYPE1") && !header.contains("CTYPE2")) return std::nullopt;
     // wcslib's reader overruns its buffers on a string value that never ends,
-    // and crashes on some keywords written without their "= " or with
-    // anything but a comment after their value. Only whole valued keyrecords
-    // are handed to it: world coordinates are never in any other kind.
+    // and crashes on some keywords it knows when they are malformed (without
+    // their "= ", with a word for a number, with more than a comment after
+    // the value). Only the keywords of a celestial description are handed to
+    // it, and only whole and well-formed.
     for (qsizetype at = 0; at + 80 <= header.size(); at += 80) {
-        if (!isWholeValuedKeyrecord(header.mid(at, 80))) header.replace(at, 80, QByteArray(80, ' '));
+        switch (kindOf(header.mid(at, 80))) {
+        case Keyrecord::Coordinate:
+            break;
+        case Keyrecord::Other:
+            header.replace(at, 80, QByteArray(80, ' '));
+            break;
+        case Keyrecord::MalformedCoordinate:
+            // Left out, it would silently take its default and place the frame wrongly.
+            *problem = QStringLiteral("The header's world coordinates hold values that are not numbers.");
+            return std::nullopt;
+        }
     }
     dropIncompleteDistortion(header);
 
