@@ -92,6 +92,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // targets_layout.cpp: the controls, their layout and their connections.
+    void buildFilters();
+    void buildTable();
+    void buildButtons();
+    void layOut();
+    void connectInputs();
+
     void onCatalogueLoaded();
     void refresh();       // the rows for the filters, keeping the current object
     void recomputeFits(); // fill and panels for the setup's field
