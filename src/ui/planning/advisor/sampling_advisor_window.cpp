@@ -73,30 +73,72 @@ SamplingAdvisorWindow::SamplingAdvisorWindow(AdvisorSettings &settings, ReadNois
 
 void SamplingAdvisorWindow::buildLayout()
 {
-    using namespace unit_words;
     auto *controls = new QWidget(this);
-    seeingBox = numberBox(controls, "txtSeeing");
-    skyBox = numberBox(controls, "txtSky");
-    bandwidthBox = numberBox(controls, "txtBandwidth");
-    quantumEfficiencyBox = numberBox(controls, "txtQE");
-    obstructionBox = numberBox(controls, "txtObstruction");
-    noiseShareBox = numberBox(controls, "txtNoiseShare");
-    bortleList = new QComboBox(controls);
+    QGroupBox *inputs = buildInputsGroup(controls);
+    QGroupBox *results = buildResultsGroup(controls);
+
+    setupLine = plainLabel(QString(), controls, "lblAdvisorSetup");
+    errorLine = makeErrorLine(controls, "lblAdvisorError");
+    samplingBar = new SamplingBar(controls);
+    samplingBar->setObjectName(QStringLiteral("picSampling"));
+    samplingBar->setToolTip(plainToolTip(
+        QStringLiteral("Where the pixels per FWHM lie: under-sampled below 2 (stars look blocky; bin less "
+                       "or use a Barlow), well sampled from 2 to 3, over-sampled above 3 (bin more or use "
+                       "a reducer)")));
+    noiseChart = new NoiseChart(controls);
+    noiseChart->setObjectName(QStringLiteral("chartNoise"));
+    // A picture, not a control: Tab passes it by.
+    noiseChart->setFocusPolicy(Qt::NoFocus);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(inputs);
+    left->addWidget(plainLabel(QStringLiteral("Pixels per FWHM:"), controls));
+    left->addWidget(samplingBar);
+    left->addWidget(errorLine);
+    left->addStretch(1);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addWidget(results, 1);
+    auto *inside = new QVBoxLayout(controls);
+    inside->addWidget(setupLine);
+    inside->addLayout(columns);
+    inside->addWidget(noiseChart, 1);
+    // In a window too short for everything the chart shrinks first; then the
+    // whole scrolls.
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(new FitScrollArea(controls, this));
+
+    // Tab goes down the inputs in the order they are shown.
+    window_keys::tabInOrder({seeingBox, bortleList, skyBox, filterList, bandwidthBox, quantumEfficiencyBox,
+                             readNoiseInput->readNoiseBox, oneShotColourBox, obstructionBox, noiseShareBox});
+}
+
+QGroupBox *SamplingAdvisorWindow::buildInputsGroup(QWidget *parent)
+{
+    using namespace unit_words;
+    seeingBox = numberBox(parent, "txtSeeing");
+    skyBox = numberBox(parent, "txtSky");
+    bandwidthBox = numberBox(parent, "txtBandwidth");
+    quantumEfficiencyBox = numberBox(parent, "txtQE");
+    obstructionBox = numberBox(parent, "txtObstruction");
+    noiseShareBox = numberBox(parent, "txtNoiseShare");
+    bortleList = new QComboBox(parent);
     bortleList->setObjectName(QStringLiteral("cboBortle"));
     for (const optics::BortleChoice &choice : optics::bortleChoices()) {
         bortleList->addItem(choice.caption);
         bortleList->setItemData(bortleList->count() - 1, plainToolTip(bortleToolTip(choice)),
                                 Qt::ToolTipRole);
     }
-    filterList = new QComboBox(controls);
+    filterList = new QComboBox(parent);
     filterList->setObjectName(QStringLiteral("cboFilter"));
     for (const optics::FilterChoice &filter : optics::filterChoices())
         filterList->addItem(filter.caption);
-    readNoiseInput = new ReadNoiseInput(m_readNoise, controls);
-    oneShotColourBox = new QCheckBox(QStringLiteral("One-shot colour camera"), controls);
+    readNoiseInput = new ReadNoiseInput(m_readNoise, parent);
+    oneShotColourBox = new QCheckBox(QStringLiteral("One-shot colour camera"), parent);
     oneShotColourBox->setObjectName(QStringLiteral("chkOneShotColour"));
 
-    auto *inputs = new QGroupBox(QStringLiteral("Sky, filter and camera"), controls);
+    auto *inputs = new QGroupBox(QStringLiteral("Sky, filter and camera"), parent);
     FormRows inputRows(inputs);
     inputRows.add(QStringLiteral("Seeing (FWHM):"), seeingBox, arcSeconds(),
                   QStringLiteral("How much the air blurs a star at your site: the width of its image at half "
@@ -138,21 +180,26 @@ void SamplingAdvisorWindow::buildLayout()
                   QStringLiteral("How much the camera's read noise may add to the noise of a sub: a smaller "
                                  "share asks for longer subs. Type 0.1 to 100 %1; 5 is usual.")
                       .arg(percent()));
+    return inputs;
+}
 
-    pixelsPerFwhmResult = resultLabel(controls, "lblPixelsPerFwhm");
-    verdictResult = resultLabel(controls, "lblSamplingVerdict");
-    bestBinResult = resultLabel(controls, "lblBestBin");
-    bestFactorResult = resultLabel(controls, "lblBestFactor");
-    dawesResult = resultLabel(controls, "lblDawes");
-    rayleighResult = resultLabel(controls, "lblRayleigh");
-    airyResult = resultLabel(controls, "lblAiry");
-    airyPixelsResult = resultLabel(controls, "lblAiryPixels");
-    planetaryFromResult = resultLabel(controls, "lblPlanetaryFrom");
-    planetaryToResult = resultLabel(controls, "lblPlanetaryTo");
-    skyRateResult = resultLabel(controls, "lblSkyRate");
-    subExposureResult = resultLabel(controls, "lblSubExposure");
+QGroupBox *SamplingAdvisorWindow::buildResultsGroup(QWidget *parent)
+{
+    using namespace unit_words;
+    pixelsPerFwhmResult = resultLabel(parent, "lblPixelsPerFwhm");
+    verdictResult = resultLabel(parent, "lblSamplingVerdict");
+    bestBinResult = resultLabel(parent, "lblBestBin");
+    bestFactorResult = resultLabel(parent, "lblBestFactor");
+    dawesResult = resultLabel(parent, "lblDawes");
+    rayleighResult = resultLabel(parent, "lblRayleigh");
+    airyResult = resultLabel(parent, "lblAiry");
+    airyPixelsResult = resultLabel(parent, "lblAiryPixels");
+    planetaryFromResult = resultLabel(parent, "lblPlanetaryFrom");
+    planetaryToResult = resultLabel(parent, "lblPlanetaryTo");
+    skyRateResult = resultLabel(parent, "lblSkyRate");
+    subExposureResult = resultLabel(parent, "lblSubExposure");
 
-    auto *results = new QGroupBox(QStringLiteral("Results"), controls);
+    auto *results = new QGroupBox(QStringLiteral("Results"), parent);
     FormRows resultRows(results);
     const QString focalRatio = QStringLiteral("focal ratio (f/)");
     resultRows.add(QStringLiteral("Pixels per FWHM:"), pixelsPerFwhmResult, pixels());
@@ -168,42 +215,7 @@ void SamplingAdvisorWindow::buildLayout()
     resultRows.add(QStringLiteral("Planetary work to:"), planetaryToResult, focalRatio);
     resultRows.add(QStringLiteral("Sky background:"), skyRateResult, electronsPerSecondPerPixel());
     resultRows.add(QStringLiteral("Sub-exposure:"), subExposureResult, seconds());
-
-    setupLine = plainLabel(QString(), controls, "lblAdvisorSetup");
-    errorLine = makeErrorLine(controls, "lblAdvisorError");
-    samplingBar = new SamplingBar(controls);
-    samplingBar->setObjectName(QStringLiteral("picSampling"));
-    samplingBar->setToolTip(plainToolTip(
-        QStringLiteral("Where the pixels per FWHM lie: under-sampled below 2 (stars look blocky; bin less "
-                       "or use a Barlow), well sampled from 2 to 3, over-sampled above 3 (bin more or use "
-                       "a reducer)")));
-    noiseChart = new NoiseChart(controls);
-    noiseChart->setObjectName(QStringLiteral("chartNoise"));
-    // A picture, not a control: Tab passes it by.
-    noiseChart->setFocusPolicy(Qt::NoFocus);
-
-    auto *left = new QVBoxLayout;
-    left->addWidget(inputs);
-    left->addWidget(plainLabel(QStringLiteral("Pixels per FWHM:"), controls));
-    left->addWidget(samplingBar);
-    left->addWidget(errorLine);
-    left->addStretch(1);
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(left, 1);
-    columns->addWidget(results, 1);
-    auto *inside = new QVBoxLayout(controls);
-    inside->addWidget(setupLine);
-    inside->addLayout(columns);
-    inside->addWidget(noiseChart, 1);
-    // In a window too short for everything the chart shrinks first; then the
-    // whole scrolls.
-    auto *whole = new QVBoxLayout(this);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->addWidget(new FitScrollArea(controls, this));
-
-    // Tab goes down the inputs in the order they are shown.
-    window_keys::tabInOrder({seeingBox, bortleList, skyBox, filterList, bandwidthBox, quantumEfficiencyBox,
-                             readNoiseInput->readNoiseBox, oneShotColourBox, obstructionBox, noiseShareBox});
+    return results;
 }
 
 void SamplingAdvisorWindow::connectInputs()

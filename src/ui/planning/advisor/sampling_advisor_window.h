@@ -30,6 +30,7 @@ class OneShotColourStore;
 class QCheckBox;
 class NoiseChart;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class ReadNoiseInput;
@@ -70,6 +71,8 @@ public:
 
 private:
     void buildLayout();
+    QGroupBox *buildInputsGroup(QWidget *parent);
+    QGroupBox *buildResultsGroup(QWidget *parent);
     void connectInputs();
     void showInputs(); // the held inputs into the boxes and lists
     void showReason(const QString &reason);
