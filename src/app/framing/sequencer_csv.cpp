@@ -243,6 +243,106 @@ std::vector<SequencerRow> mosaicRows(const SequencerMosaic &mosaic)
     return rows;
 }
 
+namespace {
+
+// The columns the first line that is not empty names, each at its field;
+// -1 for one it does not name. The line's index; -1 when every line is empty.
+qsizetype readColumnHeader(const QStringList &lines, int (&columnAt)[ColumnCount])
+{
+    std::fill(std::begin(columnAt), std::end(columnAt), -1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().isEmpty()) continue;
+        const QStringList headers = splitFields(lines[i]);
+        for (int c = 0; c < ColumnCount; ++c)
+            for (qsizetype h = 0; h < headers.size(); ++h)
+                if (headers[h].simplified().toLower() == QLatin1String(columnHeaders[c]) && columnAt[c] < 0)
+                    columnAt[c] = int(h);
+        return i;
+    }
+    return -1;
+}
+
+// One pane's line read into a row; nothing, and what is wrong with it, when
+// a field cannot be read.
+std::optional<SequencerRow> readPaneLine(const QStringList &fields, const int (&columnAt)[ColumnCount],
+                                         QString *problem)
+{
+    auto field = [&](Column column) {
+        return columnAt[column] < 0 ? QString() : fields.value(columnAt[column]);
+    };
+    const int needed = std::max({columnAt[Pane], columnAt[Ra], columnAt[Dec]}) + 1;
+    if (fields.size() < needed) {
+        *problem = QStringLiteral("it has %1 fields, too few for the columns named in the first line.")
+                       .arg(fields.size());
+        return std::nullopt;
+    }
+    SequencerRow row;
+    row.name = field(Pane);
+    const std::optional<double> ra = readRightAscension(field(Ra));
+    if (!ra) {
+        *problem = QStringLiteral("the RA \"%1\" is not hours, minutes and seconds.").arg(field(Ra));
+        return std::nullopt;
+    }
+    const std::optional<double> dec = readDeclination(field(Dec));
+    if (!dec) {
+        *problem = QStringLiteral("the DEC \"%1\" is not degrees, minutes and seconds from -90 to +90.")
+                       .arg(field(Dec));
+        return std::nullopt;
+    }
+    row.position = {optics::normalizedDegrees(*ra), *dec};
+    if (!field(Angle).isEmpty()) {
+        const std::optional<double> angle = readNumber(field(Angle));
+        if (!angle) {
+            *problem =
+                QStringLiteral("the position angle \"%1\" is not a number of degrees.").arg(field(Angle));
+            return std::nullopt;
+        }
+        row.angleDegrees = optics::normalizedDegrees(*angle);
+    }
+    for (const auto &[column, into] :
+         {std::pair{Width, &row.widthArcmin}, std::pair{Height, &row.heightArcmin}}) {
+        if (field(column).isEmpty()) continue;
+        const std::optional<double> size = readNumber(field(column));
+        if (!size || *size <= 0 || *size > largestPanelArcmin) {
+            *problem =
+                QStringLiteral("the pane %1 \"%2\" is not a number of arc-minutes above 0, at most %3.")
+                    .arg(column == Width ? QStringLiteral("width") : QStringLiteral("height"), field(column),
+                         QString::number(largestPanelArcmin));
+            return std::nullopt;
+        }
+        *into = *size;
+    }
+    if (!field(Overlap).isEmpty()) {
+        QString overlapText = field(Overlap);
+        if (overlapText.endsWith(u'%')) overlapText.chop(1);
+        const std::optional<double> overlap = readNumber(overlapText);
+        if (!overlap || *overlap < 0 || *overlap >= 100) {
+            *problem =
+                QStringLiteral("the overlap \"%1\" is not a per cent from 0 to 99.").arg(field(Overlap));
+            return std::nullopt;
+        }
+        row.overlapPercent = *overlap;
+    }
+    auto place = [&](Column column, int *into) {
+        const QString text = field(column);
+        if (text.isEmpty() || text == QLatin1String("-")) return true;
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || value < 1 || value > largestRowOrColumn) return false;
+        *into = value;
+        return true;
+    };
+    if (!place(Row, &row.row) || !place(ColumnNumber, &row.column) || ((row.row == 0) != (row.column == 0))) {
+        *problem = QStringLiteral("the row \"%1\" and column \"%2\" are not both \"-\" or both whole numbers "
+                                  "from 1 to %3.")
+                       .arg(field(Row), field(ColumnNumber), QString::number(largestRowOrColumn));
+        return std::nullopt;
+    }
+    return row;
+}
+
+} // namespace
+
 SequencerReading readSequencerCsv(const QByteArray &bytes)
 {
     SequencerReading reading;
@@ -257,18 +357,7 @@ SequencerReading readSequencerCsv(const QByteArray &bytes)
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
 
     int columnAt[ColumnCount];
-    std::fill(std::begin(columnAt), std::end(columnAt), -1);
-    qsizetype headerLine = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].trimmed().isEmpty()) continue;
-        headerLine = i;
-        const QStringList headers = splitFields(lines[i]);
-        for (int c = 0; c < ColumnCount; ++c)
-            for (qsizetype h = 0; h < headers.size(); ++h)
-                if (headers[h].simplified().toLower() == QLatin1String(columnHeaders[c]) && columnAt[c] < 0)
-                    columnAt[c] = int(h);
-        break;
-    }
+    const qsizetype headerLine = readColumnHeader(lines, columnAt);
     if (headerLine < 0) {
         reading.failure = QStringLiteral("The file is empty: it holds no line naming the columns.");
         return reading;
@@ -282,94 +371,18 @@ SequencerReading readSequencerCsv(const QByteArray &bytes)
         }
 
     int untold = 0;
-    auto problem = [&](qsizetype line, const QString &what) {
-        if (reading.problems.size() < problemsTold)
-            reading.problems << QStringLiteral("Line %1: %2").arg(QString::number(line + 1), what);
-        else
-            ++untold;
-    };
     for (qsizetype i = headerLine + 1; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty()) continue;
-        const QStringList fields = splitFields(lines[i]);
-        auto field = [&](Column column) {
-            return columnAt[column] < 0 ? QString() : fields.value(columnAt[column]);
-        };
-        const int needed = std::max({columnAt[Pane], columnAt[Ra], columnAt[Dec]}) + 1;
-        if (fields.size() < needed) {
-            problem(i, QStringLiteral("it has %1 fields, too few for the columns named in the first line.")
-                           .arg(fields.size()));
-            continue;
+        QString problem;
+        std::optional<SequencerRow> row = readPaneLine(splitFields(lines[i]), columnAt, &problem);
+        if (row) {
+            row->line = int(i + 1);
+            reading.rows.push_back(*row);
+        } else if (reading.problems.size() < problemsTold) {
+            reading.problems << QStringLiteral("Line %1: %2").arg(QString::number(i + 1), problem);
+        } else {
+            ++untold;
         }
-        SequencerRow row;
-        row.line = int(i + 1);
-        row.name = field(Pane);
-        const std::optional<double> ra = readRightAscension(field(Ra));
-        if (!ra) {
-            problem(i, QStringLiteral("the RA \"%1\" is not hours, minutes and seconds.").arg(field(Ra)));
-            continue;
-        }
-        const std::optional<double> dec = readDeclination(field(Dec));
-        if (!dec) {
-            problem(i, QStringLiteral("the DEC \"%1\" is not degrees, minutes and seconds from -90 to +90.")
-                           .arg(field(Dec)));
-            continue;
-        }
-        row.position = {optics::normalizedDegrees(*ra), *dec};
-        if (!field(Angle).isEmpty()) {
-            const std::optional<double> angle = readNumber(field(Angle));
-            if (!angle) {
-                problem(i, QStringLiteral("the position angle \"%1\" is not a number of degrees.")
-                               .arg(field(Angle)));
-                continue;
-            }
-            row.angleDegrees = optics::normalizedDegrees(*angle);
-        }
-        bool sizeRead = true;
-        for (const auto &[column, into] :
-             {std::pair{Width, &row.widthArcmin}, std::pair{Height, &row.heightArcmin}}) {
-            if (field(column).isEmpty()) continue;
-            const std::optional<double> size = readNumber(field(column));
-            if (!size || *size <= 0 || *size > largestPanelArcmin) {
-                problem(i, QStringLiteral(
-                               "the pane %1 \"%2\" is not a number of arc-minutes above 0, at most %3.")
-                               .arg(column == Width ? QStringLiteral("width") : QStringLiteral("height"),
-                                    field(column), QString::number(largestPanelArcmin)));
-                sizeRead = false;
-                break;
-            }
-            *into = *size;
-        }
-        if (!sizeRead) continue;
-        if (!field(Overlap).isEmpty()) {
-            QString overlapText = field(Overlap);
-            if (overlapText.endsWith(u'%')) overlapText.chop(1);
-            const std::optional<double> overlap = readNumber(overlapText);
-            if (!overlap || *overlap < 0 || *overlap >= 100) {
-                problem(
-                    i,
-                    QStringLiteral("the overlap \"%1\" is not a per cent from 0 to 99.").arg(field(Overlap)));
-                continue;
-            }
-            row.overlapPercent = *overlap;
-        }
-        auto place = [&](Column column, int *into) {
-            const QString text = field(column);
-            if (text.isEmpty() || text == QLatin1String("-")) return true;
-            bool ok = false;
-            const int value = text.toInt(&ok);
-            if (!ok || value < 1 || value > largestRowOrColumn) return false;
-            *into = value;
-            return true;
-        };
-        if (!place(Row, &row.row) || !place(ColumnNumber, &row.column) ||
-            ((row.row == 0) != (row.column == 0))) {
-            problem(
-                i, QStringLiteral("the row \"%1\" and column \"%2\" are not both \"-\" or both whole numbers "
-                                  "from 1 to %3.")
-                       .arg(field(Row), field(ColumnNumber), QString::number(largestRowOrColumn)));
-            continue;
-        }
-        reading.rows.push_back(row);
     }
     if (untold > 0) reading.problems << QStringLiteral("%1 more lines could not be read.").arg(untold);
     return reading;
