@@ -16,6 +16,7 @@ const QVector<PlanningWindow> &planningWindows()
         {"night", "view_night", "frmNight"},
         {"targets", "view_targets", "frmTargets"},
         {"best setup", "view_bestSetup", "frmBestSetup"},
+        {"frame", "view_frame", "frmFrame"},
     };
     return windows;
 }

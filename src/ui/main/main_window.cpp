@@ -18,6 +18,7 @@
 #include "ui/planning/best/best_setup_window.h"
 #include "ui/planning/compare/compare_setups_window.h"
 #include "ui/planning/find/find_equipment_window.h"
+#include "ui/planning/frame/frame_window.h"
 #include "ui/planning/framing/framing_window.h"
 #include "ui/planning/night/night_window.h"
 #include "ui/planning/targets/targets_window.h"
@@ -47,8 +48,9 @@ MainWindow::~MainWindow()
     // stands (a box losing the focus on the way out still reaches its store),
     // then what they share; the catalogue waits for its reading. The order
     // does not depend on which was made first.
-    for (QWidget *window : std::initializer_list<QWidget *>{
-             m_bestSetup, m_targets, m_night, m_framing, m_compareWindow, m_advisorWindow, m_findEquipment})
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{m_frameWindow, m_bestSetup, m_targets, m_night, m_framing,
+                                          m_compareWindow, m_advisorWindow, m_findEquipment})
         delete window;
     delete m_fieldOfView.data();
     for (QObject *shared :
