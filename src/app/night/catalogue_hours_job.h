@@ -8,11 +8,10 @@
 #include "sky/night_span.h"
 #include "sky/site.h"
 
+#include "app/night/latest_run.h"
+
 #include <QObject>
 
-#include <atomic>
-#include <memory>
-#include <thread>
 #include <vector>
 
 namespace night {
@@ -36,12 +35,11 @@ class CatalogueHoursJob : public QObject {
     Q_OBJECT
 public:
     explicit CatalogueHoursJob(QObject *parent = nullptr);
-    ~CatalogueHoursJob() override; // abandons and waits for a run that still works
 
     void start(const CatalogueNight &night, std::vector<optics::SkyPosition> objects);
     // Abandons the run under way; it stops within one step of its search.
-    void cancel();
-    bool isRunning() const { return m_running; }
+    void cancel() { m_run.cancel(); }
+    bool isRunning() const { return m_run.isRunning(); }
 
     // The latest finished run's figures.
     const CatalogueHours &hours() const { return m_hours; }
@@ -50,13 +48,8 @@ Q_SIGNALS:
     void finished();
 
 private:
-    void stopWorker();
-
-    std::thread m_worker;
-    std::shared_ptr<std::atomic<bool>> m_abandoned;
     CatalogueHours m_hours;
-    unsigned m_run = 0;
-    bool m_running = false;
+    LatestRun m_run{this}; // last: its worker is waited for before the figures go
 };
 
 } // namespace night

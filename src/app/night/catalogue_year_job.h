@@ -6,11 +6,9 @@
 // and only the latest run's months are ever delivered.
 #include "app/night/catalogue_year.h"
 
-#include <QObject>
+#include "app/night/latest_run.h"
 
-#include <atomic>
-#include <memory>
-#include <thread>
+#include <QObject>
 
 namespace night {
 
@@ -18,14 +16,13 @@ class CatalogueYearJob : public QObject {
     Q_OBJECT
 public:
     explicit CatalogueYearJob(QObject *parent = nullptr);
-    ~CatalogueYearJob() override; // abandons and waits for a run that still works
 
     // The objects whose months are wanted; a year already asked for is worked out again.
     void setObjects(std::vector<optics::SkyPosition> objects);
     // The year wanted, or none (no site): starts a run only when it differs from the last one asked for.
     void ask(const std::optional<CatalogueYearQuestion> &question);
 
-    bool isWorking() const { return m_running; }
+    bool isWorking() const { return m_run.isRunning(); }
     // The year asked for last, whether worked out or under way.
     const std::optional<CatalogueYearQuestion> &question() const { return m_question; }
     // Its best months, one per object; empty while worked out or without a year.
@@ -38,17 +35,13 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void stopWorker();
     void start();
 
-    std::thread m_worker;
-    std::shared_ptr<std::atomic<bool>> m_abandoned;
     std::vector<optics::SkyPosition> m_objects;
     std::optional<CatalogueYearQuestion> m_question;
     std::vector<QDate> m_bestMonths;
-    unsigned m_run = 0;
     int m_runsStarted = 0;
-    bool m_running = false;
+    LatestRun m_run{this}; // last: its worker is waited for before the figures go
 };
 
 } // namespace night
