@@ -3,12 +3,11 @@
 // Moon-free part of them, for every object of a list, worked out on a worker
 // thread so that a window showing them never waits. A new start() abandons
 // the run before it, and only the latest run's figures are ever delivered.
+#include "app/night/latest_run.h"
 #include "optics/sky_position.h"
 #include "sky/date_quality.h"
 #include "sky/night_span.h"
 #include "sky/site.h"
-
-#include "app/night/latest_run.h"
 
 #include <QObject>
 

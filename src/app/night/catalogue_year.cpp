@@ -19,15 +19,14 @@ std::optional<std::vector<QDate>> bestMonthsOfCatalogue(const CatalogueYearQuest
                                                         const std::vector<optics::SkyPosition> &objects,
                                                         const sky::StopFlag *stop, unsigned workers)
 {
-    constexpr int monthCount = 12;
     const size_t count = objects.size();
     // Moon-free hours by month, then object: each month is summed by one
     // worker alone, night after night in order, as the year table sums it.
-    std::vector<double> sums(size_t(monthCount) * count, 0.0);
+    std::vector<double> sums(size_t(monthsOfAYear) * count, 0.0);
     std::atomic<int> nextMonth{0};
     std::atomic<bool> stopped{false};
     const auto work = [&] {
-        for (int month = nextMonth++; month < monthCount && !stopped; month = nextMonth++) {
+        for (int month = nextMonth++; month < monthsOfAYear && !stopped; month = nextMonth++) {
             const QDate first = question.firstMonth.addMonths(month);
             double *monthSums = sums.data() + size_t(month) * count;
             const bool whole = forEachDarkNight(
@@ -43,7 +42,7 @@ std::optional<std::vector<QDate>> bestMonthsOfCatalogue(const CatalogueYearQuest
         }
     };
     if (workers == 0) workers = std::max(1u, std::thread::hardware_concurrency());
-    workers = std::min(workers, unsigned(monthCount));
+    workers = std::min(workers, unsigned(monthsOfAYear));
     std::vector<std::thread> helpers;
     for (unsigned i = 1; i < workers; ++i)
         helpers.emplace_back(work);
@@ -55,7 +54,7 @@ std::optional<std::vector<QDate>> bestMonthsOfCatalogue(const CatalogueYearQuest
     std::vector<QDate> best(count);
     for (size_t i = 0; i < count; ++i) {
         double most = 0;
-        for (int month = 0; month < monthCount; ++month) {
+        for (int month = 0; month < monthsOfAYear; ++month) {
             const double hours = sums[size_t(month) * count + i];
             if (hours > most) {
                 most = hours;

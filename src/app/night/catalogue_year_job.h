@@ -5,7 +5,6 @@
 // nor drops its figures. Asking for another year abandons the run before it,
 // and only the latest run's months are ever delivered.
 #include "app/night/catalogue_year.h"
-
 #include "app/night/latest_run.h"
 
 #include <QObject>

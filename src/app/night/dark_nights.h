@@ -18,6 +18,11 @@ struct DarkNights {
     double minimumAltitudeDegrees = 30;
 };
 
+// A year of nights: twelve whole calendar months from the first of the
+// chosen evening's month, and on the chart 365 nights from the evening itself.
+constexpr int monthsOfAYear = 12;
+constexpr int nightsOfAYear = 365;
+
 // The first of the chosen evening's month, where a year of nights begins.
 QDate firstOfMonth(const QDate &evening);
 

@@ -1,5 +1,6 @@
 #include "app/night/year_job.h"
 
+#include "app/night/dark_nights.h"
 #include "sky/night_span.h"
 
 namespace night {
@@ -18,7 +19,7 @@ void YearJob::start(const YearQuestion &question, const QDate &chosenEvening)
             if (!nights) return std::nullopt;
             const double longitude = question.site.longitudeDegrees;
             const sky::NightSpan first = sky::nightSpan(chosenEvening, longitude);
-            const sky::NightSpan last = sky::nightSpan(chosenEvening.addDays(364), longitude);
+            const sky::NightSpan last = sky::nightSpan(chosenEvening.addDays(nightsOfAYear - 1), longitude);
             return Year{std::move(*nights), sky::moonPhases(first.startMsecs, last.endMsecs)};
         },
         [this](Year year) {

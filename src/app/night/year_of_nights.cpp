@@ -6,18 +6,12 @@
 #include <algorithm>
 
 namespace night {
-namespace {
-
-constexpr int chartedNightCount = 365;
-constexpr int monthCount = 12;
-
-} // namespace
 
 std::optional<std::vector<NightHours>> yearOfNights(const YearQuestion &question, const QDate &chosenEvening,
                                                     const sky::StopFlag *stop)
 {
     const QDate first = firstOfMonth(chosenEvening);
-    const QDate end = std::max(first.addMonths(12), chosenEvening.addDays(chartedNightCount));
+    const QDate end = std::max(first.addMonths(monthsOfAYear), chosenEvening.addDays(nightsOfAYear));
     std::vector<NightHours> nights;
     nights.reserve(size_t(first.daysTo(end)));
     const DarkNights site{question.site, question.darknessAltitudeDegrees, question.minimumAltitudeDegrees};
@@ -36,9 +30,9 @@ std::vector<MonthHours> monthsOf(const std::vector<NightHours> &nights)
 {
     std::vector<MonthHours> months;
     for (const NightHours &night : nights) {
-        const QDate month(night.evening.year(), night.evening.month(), 1);
+        const QDate month = firstOfMonth(night.evening);
         if (months.empty() || months.back().month != month) {
-            if (months.size() == size_t(monthCount)) break;
+            if (months.size() == size_t(monthsOfAYear)) break;
             months.push_back({month, 0, 0, night.evening, -1});
         }
         MonthHours &sum = months.back();
@@ -56,7 +50,7 @@ std::vector<NightHours> chartedNights(const std::vector<NightHours> &nights, con
 {
     const auto first = std::find_if(nights.begin(), nights.end(),
                                     [&](const NightHours &night) { return night.evening >= chosenEvening; });
-    const auto end = nights.end() - first > chartedNightCount ? first + chartedNightCount : nights.end();
+    const auto end = nights.end() - first > nightsOfAYear ? first + nightsOfAYear : nights.end();
     return {first, end};
 }
 

@@ -243,12 +243,12 @@ void TargetsWindow::refresh()
     const int total = static_cast<int>(m_contents->reading.objects.size());
     if (tonightBox->isChecked() && m_model->hoursAbove().empty())
         countLabel->setText(QStringLiteral("Working out which objects are up that night..."));
-    else if (monthsPending)
-        countLabel->setText(QStringLiteral("%1 of %2 objects; best months: working them out...")
-                                .arg(m_model->rowCount())
-                                .arg(total));
-    else
-        countLabel->setText(QStringLiteral("%1 of %2 objects").arg(m_model->rowCount()).arg(total));
+    else {
+        QString count = QStringLiteral("%1 of %2 objects")
+                            .arg(QString::number(m_model->rowCount()), QString::number(total));
+        if (monthsPending) count += QStringLiteral("; best months: working them out...");
+        countLabel->setText(count);
+    }
     int row = kept >= 0 ? m_model->rowOf(kept) : -1;
     if (row < 0 && m_model->rowCount() > 0) row = 0;
     if (row >= 0) {
