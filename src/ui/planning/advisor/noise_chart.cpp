@@ -1,6 +1,7 @@
 #include "ui/planning/advisor/noise_chart.h"
 
 #include "optics/sampling_formulas.h"
+#include "ui/common/chart_axes.h"
 #include "ui/common/fonts.h"
 
 #include <QChart>
@@ -45,18 +46,7 @@ NoiseChart::NoiseChart(QWidget *parent) : QChartView(parent)
     percentAxis->setLabelFormat(QStringLiteral("%g"));
     percentAxis->setTitleText(QStringLiteral("Noise increase (%)"));
     percentAxis->setRange(0, 10);
-    chart->addAxis(secondsAxis, Qt::AlignBottom);
-    chart->addAxis(percentAxis, Qt::AlignLeft);
-    for (QAbstractSeries *series : chart->series()) {
-        series->attachAxis(secondsAxis);
-        series->attachAxis(percentAxis);
-    }
-    const QFont axisFont = fonts::sansSerif(8);
-    for (QAbstractAxis *axis :
-         {static_cast<QAbstractAxis *>(secondsAxis), static_cast<QAbstractAxis *>(percentAxis)}) {
-        axis->setLabelsFont(axisFont);
-        axis->setTitleFont(axisFont);
-    }
+    chart_axes::attach(chart, secondsAxis, percentAxis);
     setChart(chart);
     // Small enough to leave the inputs and results room on a low screen.
     setMinimumSize(360, 200);

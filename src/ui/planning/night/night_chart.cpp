@@ -1,5 +1,6 @@
 #include "ui/planning/night/night_chart.h"
 
+#include "ui/common/chart_axes.h"
 #include "ui/common/fonts.h"
 
 #include <QAreaSeries>
@@ -75,18 +76,7 @@ NightChart::NightChart(QWidget *parent) : QChartView(parent)
     altitudeAxis->setTickCount(9);
     altitudeAxis->setLabelFormat(QStringLiteral("%d"));
     altitudeAxis->setTitleText(QStringLiteral("Altitude (degrees)"));
-    chart->addAxis(timeAxis, Qt::AlignBottom);
-    chart->addAxis(altitudeAxis, Qt::AlignLeft);
-    for (QAbstractSeries *series : chart->series()) {
-        series->attachAxis(timeAxis);
-        series->attachAxis(altitudeAxis);
-    }
-    const QFont axisFont = fonts::sansSerif(8);
-    for (QAbstractAxis *axis :
-         {static_cast<QAbstractAxis *>(timeAxis), static_cast<QAbstractAxis *>(altitudeAxis)}) {
-        axis->setLabelsFont(axisFont);
-        axis->setTitleFont(axisFont);
-    }
+    chart_axes::attach(chart, timeAxis, altitudeAxis);
     setChart(chart);
     setMinimumSize(480, 280);
     showNothing();

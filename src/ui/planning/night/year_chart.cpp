@@ -1,6 +1,7 @@
 #include "ui/planning/night/year_chart.h"
 
 #include "sky/night_span.h"
+#include "ui/common/chart_axes.h"
 #include "ui/common/fonts.h"
 
 #include <QCategoryAxis>
@@ -50,17 +51,7 @@ YearChart::YearChart(QWidget *parent) : QChartView(parent)
     hoursAxis = new QValueAxis(chart);
     hoursAxis->setLabelFormat(QStringLiteral("%d"));
     hoursAxis->setTitleText(QStringLiteral("Hours"));
-    chart->addAxis(timeAxis, Qt::AlignBottom);
-    chart->addAxis(hoursAxis, Qt::AlignLeft);
-    for (QAbstractSeries *series : chart->series()) {
-        series->attachAxis(timeAxis);
-        series->attachAxis(hoursAxis);
-    }
-    const QFont axisFont = fonts::sansSerif(8);
-    for (QAbstractAxis *axis : std::initializer_list<QAbstractAxis *>{timeAxis, hoursAxis}) {
-        axis->setLabelsFont(axisFont);
-        axis->setTitleFont(axisFont);
-    }
+    chart_axes::attach(chart, timeAxis, hoursAxis);
     setChart(chart);
     setMinimumSize(400, 200);
     showNothing();
