@@ -1,4 +1,5 @@
 #include "sky/deep_sky_reader.h"
+#include "optics/csv_quoted_field.h"
 #include "sky/plain_number.h"
 
 #include <QFile>
@@ -63,21 +64,9 @@ bool splitFields(QStringView line, Fields &fields, int limit)
         const int index = fields.count++;
         if (i < size && line[i] == u'"') {
             QString &field = fields.unquoted[static_cast<size_t>(index)];
-            field.clear();
-            ++i;
-            while (true) {
-                if (i >= size) return false;
-                if (line[i] == u'"') {
-                    if (i + 1 < size && line[i + 1] == u'"') {
-                        field += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += line[i++];
-            }
+            const std::optional<qsizetype> afterQuote = csv_reading::readQuotedField(line, i, field);
+            if (!afterQuote) return false;
+            i = *afterQuote;
             if (i < size && line[i] != u',') return false;
             fields.views[static_cast<size_t>(index)] = field;
         } else {

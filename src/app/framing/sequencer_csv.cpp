@@ -1,6 +1,7 @@
 #include "app/framing/sequencer_csv.h"
 
 #include "app/csv_field.h"
+#include "optics/csv_quoted_field.h"
 #include "optics/mosaic_layout.h"
 #include "optics/sky_coordinate_text.h"
 
@@ -52,19 +53,8 @@ QStringList splitFields(const QString &line)
         while (i < size && (line[i] == u' ' || line[i] == u'\t'))
             ++i;
         if (i < size && line[i] == u'"') {
-            ++i;
-            while (i < size) {
-                if (line[i] == u'"') {
-                    if (i + 1 < size && line[i + 1] == u'"') {
-                        field += u'"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += line[i++];
-            }
+            // An unclosed quote takes the rest of the line.
+            i = csv_reading::readQuotedField(line, i, field).value_or(size);
             while (i < size && line[i] != u',')
                 field += line[i++]; // what follows the closing quote
         } else {
