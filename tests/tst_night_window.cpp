@@ -320,9 +320,22 @@ void NightWindowTest::yearOfTheTarget()
     QVERIFY2(window->bestMonthsLabel->text().contains(QStringLiteral("2027-01")) ||
                  window->bestMonthsLabel->text().contains(QStringLiteral("2027-12")),
              qPrintable(window->bestMonthsLabel->text()));
-    // January's best night shows, in the window's own figures, the Moon-free hours the table gives it.
     const QString bestNight = cell(0, 3);
     const double tableHours = QLocale().toDouble(cell(0, 4));
+
+    // Another clock asks nothing new of the year: it stays as shown, and the
+    // worker is not started again.
+    const QString bestMonths = window->bestMonthsLabel->text();
+    chooseZone(window, QStringLiteral("Europe/Vienna"));
+    QCOMPARE(window->bestMonthsLabel->text(), bestMonths);
+    QCOMPARE(window->yearTable->rowCount(), 12);
+    QCOMPARE(cell(0, 0), QStringLiteral("2027-01"));
+    // Another minimum altitude is another year.
+    AppFixture::type(window->minimumAltitudeBox, QStringLiteral("40"));
+    QCOMPARE(window->bestMonthsLabel->text(), QStringLiteral("Working out the year..."));
+    QCOMPARE(window->yearTable->rowCount(), 0);
+    AppFixture::type(window->minimumAltitudeBox, QStringLiteral("30"));
+    // January's best night shows, in the window's own figures, the Moon-free hours the table gave it.
     window->dateBox->setDate(QDate::fromString(bestNight, Qt::ISODate));
     QVERIFY(std::abs(QLocale().toDouble(result(window, "lblMoonFreeHours")) - tableHours) <= 0.1);
 }

@@ -46,6 +46,16 @@ std::vector<MonthHours> monthsOf(const std::vector<NightHours> &nights)
     return months;
 }
 
+bool sameYear(const YearQuestion &a, const YearQuestion &b)
+{
+    return a.site.latitudeDegrees == b.site.latitudeDegrees &&
+           a.site.longitudeDegrees == b.site.longitudeDegrees &&
+           a.site.elevationMetres == b.site.elevationMetres && a.target.raDegrees == b.target.raDegrees &&
+           a.target.decDegrees == b.target.decDegrees &&
+           a.darknessAltitudeDegrees == b.darknessAltitudeDegrees &&
+           a.minimumAltitudeDegrees == b.minimumAltitudeDegrees;
+}
+
 std::vector<NightHours> chartedNights(const std::vector<NightHours> &nights, const QDate &chosenEvening)
 {
     const auto first = std::find_if(nights.begin(), nights.end(),

@@ -24,6 +24,9 @@ struct YearQuestion {
     double minimumAltitudeDegrees = 30;
 };
 
+// The same year: a change of the clock shown, for one, asks nothing new.
+bool sameYear(const YearQuestion &a, const YearQuestion &b);
+
 struct NightHours {
     QDate evening;
     double above = 0;    // hours at or above the minimum altitude in the dark

@@ -314,7 +314,7 @@ void NightWindow::showYear()
 {
     yearProgress->hide();
     yearChart->showYear(night::chartedNights(m_yearJob->nights(), m_yearEvening), m_yearJob->moonPhases(),
-                        m_yearLongitude);
+                        m_yearQuestion->site.longitudeDegrees);
     const std::vector<night::MonthHours> months = night::monthsOf(m_yearJob->nights());
     const QLocale locale;
     yearTable->setRowCount(int(months.size()));
@@ -397,11 +397,28 @@ void NightWindow::clearResults()
                           moonAboveResult, moonFreeResult, transitResult, moonTimesResult, clockNote})
         label->clear();
     chart->showNothing();
+}
+
+void NightWindow::clearYear()
+{
     m_yearJob->cancel();
+    m_yearQuestion.reset();
     yearProgress->hide();
     yearChart->showNothing();
     yearTable->setRowCount(0);
     bestMonthsLabel->setText(QStringLiteral("Type a target to see its year."));
+}
+
+void NightWindow::askYear(const night::YearQuestion &question, const QDate &evening)
+{
+    if (m_yearQuestion && night::sameYear(*m_yearQuestion, question) && m_yearEvening == evening) return;
+    clearYear();
+    bestMonthsLabel->setText(QStringLiteral("Working out the year..."));
+    m_yearQuestion = question;
+    m_yearEvening = evening;
+    // The bar only for a year that takes longer than a moment.
+    QTimer::singleShot(300, yearProgress, [this] { yearProgress->setVisible(m_yearJob->isRunning()); });
+    m_yearJob->start(question, evening);
 }
 
 void NightWindow::recompute()
@@ -420,7 +437,10 @@ void NightWindow::recompute()
     clearResults();
     targetFoundLine->setText(resolvedObjectText(reading.target, QLocale()));
     errorLine->setText(reading.error);
-    if (!reading.query) return;
+    if (!reading.query) {
+        clearYear();
+        return;
+    }
     const sky::NightQuery &query = *reading.query;
     const sky::NightEvents events = sky::nightEvents(query);
     const night::NightFigures figures =
@@ -442,16 +462,11 @@ void NightWindow::recompute()
     if (events.dark.empty() && reading.error.isEmpty())
         errorLine->setText(QStringLiteral("The Sun does not go down that far this night: no dark window."));
     if (errorLine->text().isEmpty()) errorLine->setText(night::dateQualityNote(events.quality));
-    if (query.target) {
-        bestMonthsLabel->setText(QStringLiteral("Working out the year..."));
-        m_yearLongitude = query.site.longitudeDegrees;
-        m_yearEvening = query.evening;
-        // The bar only for a year that takes longer than a moment.
-        QTimer::singleShot(300, yearProgress, [this] { yearProgress->setVisible(m_yearJob->isRunning()); });
-        m_yearJob->start(
-            {query.site, *query.target, query.darknessAltitudeDegrees, query.minimumAltitudeDegrees},
-            query.evening);
-    }
+    if (query.target)
+        askYear({query.site, *query.target, query.darknessAltitudeDegrees, query.minimumAltitudeDegrees},
+                query.evening);
+    else
+        clearYear();
     chart->showNight(sky::altitudeTrack(query.site, events.noonStartMsecs, events.noonEndMsecs,
                                         chartStepMsecs, query.target),
                      reading.zone, query.minimumAltitudeDegrees);

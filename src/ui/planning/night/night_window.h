@@ -22,8 +22,10 @@
 //   yearTable tblYearMonths   bestMonthsLabel lblBestMonths   yearChart chartYear
 //   yearNightLine lblYearNight (the night pointed at)   yearProgress barYear
 #include "app/night/night_inputs.h"
+#include "app/night/year_of_nights.h"
 
 #include <QWidget>
+#include <optional>
 
 class HeldFigures;
 namespace night {
@@ -87,12 +89,16 @@ private:
     void connectInputs();
     void clearResults();
     QWidget *buildYearView();
+    // Works out the target's year unless the same year is shown or under way.
+    void askYear(const night::YearQuestion &question, const QDate &evening);
+    void clearYear();
     void showYear();
 
     Platform &m_platform;
     sky::NameLookup m_lookup;
-    HeldFigures *m_figures;     // the site's figures as typed, until they are stored
-    double m_yearLongitude = 0; // of the site the year under way is worked out for
+    HeldFigures *m_figures; // the site's figures as typed, until they are stored
+    // The year shown or under way, and from which evening.
+    std::optional<night::YearQuestion> m_yearQuestion;
     QDate m_yearEvening;
     night::YearJob *m_yearJob = nullptr;
 };
