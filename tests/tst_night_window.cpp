@@ -110,6 +110,7 @@ private Q_SLOTS:
     void firstOpeningAsksForTheSite();
     void dateOpensOnTheEveningUnderWayAtTheSite_data();
     void dateOpensOnTheEveningUnderWayAtTheSite();
+    void dateMovesOnAtNoonUntilTheUserPicksOne();
     void siteAndTargetGiveTheNight();
     void publishedTwilightOnAFarAwayClock();
     void sydneyOnBerlinsClock();
@@ -248,6 +249,38 @@ void NightWindowTest::dateOpensOnTheEveningUnderWayAtTheSite()
     app.platform().clock = [now] { return now; };
     NightWindow *window = openNight(app);
     QCOMPARE(window->dateBox->date(), evening);
+}
+
+void NightWindowTest::dateMovesOnAtNoonUntilTheUserPicksOne()
+{
+    // Munich (11.58 E) keeps its mean noon at 11:14 UTC.
+    AppFixture app;
+    app.setSetting(QStringLiteral("Latitude"), QStringLiteral("48.14"), QStringLiteral("Site"));
+    app.setSetting(QStringLiteral("Longitude"), QStringLiteral("11.58"), QStringLiteral("Site"));
+    app.setSetting(QStringLiteral("TimeZone"), QStringLiteral("Europe/Berlin"), QStringLiteral("Site"));
+    QDateTime now(QDate(2027, 1, 10), QTime(20, 0), QTimeZone::utc());
+    app.platform().clock = [&now] { return now; };
+    NightWindow *window = openNight(app);
+    QCOMPARE(window->dateBox->date(), QDate(2027, 1, 10));
+    QSignalSpy told(window, &NightWindow::eveningChanged);
+
+    // Left open overnight: past the next noon the window shows the new evening and says so.
+    now = QDateTime(QDate(2027, 1, 11), QTime(11, 30), QTimeZone::utc());
+    window->hide();
+    window->show();
+    QCOMPARE(window->dateBox->date(), QDate(2027, 1, 11));
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.last().at(0).toDate(), QDate(2027, 1, 11));
+
+    // A date the user picked stays, whatever the clock does.
+    window->dateBox->setFocus();
+    window->dateBox->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(window->dateBox, Qt::Key_Up);
+    QCOMPARE(window->dateBox->date(), QDate(2027, 1, 12));
+    now = QDateTime(QDate(2027, 1, 13), QTime(12, 0), QTimeZone::utc());
+    window->hide();
+    window->show();
+    QCOMPARE(window->dateBox->date(), QDate(2027, 1, 12));
 }
 
 void NightWindowTest::publishedTwilightOnAFarAwayClock()

@@ -41,6 +41,8 @@ namespace {
 
 // The chart's curves are drawn from samples this far apart.
 constexpr qint64 chartStepMsecs = 10 * 60 * 1000;
+// How often the date is checked against the evening under way.
+constexpr int eveningCheckMsecs = 5 * 60 * 1000;
 
 } // namespace
 
@@ -53,6 +55,26 @@ NightWindow::NightWindow(Platform &platform, sky::NameLookup lookup, QWidget *ow
     showStoredSite();
     connectInputs();
     recompute();
+    auto *clock = new QTimer(this);
+    clock->setInterval(eveningCheckMsecs);
+    connect(clock, &QTimer::timeout, this, &NightWindow::followTheEveningUnderWay);
+    clock->start();
+}
+
+void NightWindow::showEvent(QShowEvent *event)
+{
+    followTheEveningUnderWay();
+    QWidget::showEvent(event);
+}
+
+void NightWindow::followTheEveningUnderWay()
+{
+    if (!m_dateFollowsTheClock) return;
+    const QDate underWay = night::eveningUnderWayAtStoredSite(m_platform, m_platform.now());
+    if (!underWay.isValid() || underWay == dateBox->date()) return;
+    m_movingTheDateOn = true;
+    dateBox->setDate(underWay);
+    m_movingTheDateOn = false;
 }
 
 NightWindow::~NightWindow()
@@ -382,6 +404,7 @@ void NightWindow::connectInputs()
         Q_EMIT siteChanged();
     });
     connect(dateBox, &QDateEdit::dateChanged, this, [this](const QDate &evening) {
+        if (!m_movingTheDateOn) m_dateFollowsTheClock = false;
         recompute();
         Q_EMIT eveningChanged(evening);
     });

@@ -4,8 +4,9 @@
 // altitude in the dark (and with the Moon down), when it culminates, how high
 // it gets, and how bright and near the Moon is; with an altitude chart from
 // noon to noon. The time zone only sets the clock the times are shown on. The
-// date opens on the evening under way at the site. Every change recomputes at
-// once; the site and the choices are remembered.
+// date opens on the evening under way at the site and moves on with it when
+// local mean noon passes, until the user picks a date. Every change recomputes
+// at once; the site and the choices are remembered.
 //
 // Controls and their object names:
 //   window frmNight
@@ -80,6 +81,9 @@ Q_SIGNALS:
     // The date in the date box changed: the night the planning windows speak of.
     void eveningChanged(const QDate &evening);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildLayout();
     QGroupBox *buildSiteGroup(QWidget *parent);
@@ -93,6 +97,8 @@ private:
     void askYear(const night::YearQuestion &question, const QDate &evening);
     void clearYear();
     void showYear();
+    // Moves the date on to the evening under way, while no date was picked.
+    void followTheEveningUnderWay();
 
     Platform &m_platform;
     sky::NameLookup m_lookup;
@@ -101,4 +107,6 @@ private:
     std::optional<night::YearQuestion> m_yearQuestion;
     QDate m_yearEvening;
     night::YearJob *m_yearJob = nullptr;
+    bool m_dateFollowsTheClock = true; // until the user picks a date
+    bool m_movingTheDateOn = false;
 };
