@@ -3,10 +3,13 @@
 // the addendum's objects, the duplicates' designations and the corrected names
 // are found; objects that do not exist are gone; every outline reads and
 // closes, the outlines named after objects belong to them and the regions to
-// none; IC 1396's standard outline has its published extent.
+// none; IC 1396's standard outline has its published extent; the shipped sky
+// pictures show their objects where the catalogue has them.
+#include "optics/sky_projection.h"
 #include "sky/deep_sky_contents.h"
 
 #include <QHash>
+#include <QImage>
 #include <QLocale>
 #include <QTest>
 #include <memory>
@@ -46,6 +49,8 @@ private Q_SLOTS:
     void outlinesBelongToTheirObjects_data();
     void outlinesBelongToTheirObjects();
     void ic1396OutlineHasItsPublishedExtent();
+    void picturesShowObjectsWhereTheCatalogueHasThem_data();
+    void picturesShowObjectsWhereTheCatalogueHasThem();
 };
 
 void ShippedDeepSkyTest::readsWithoutProblems()
@@ -220,6 +225,73 @@ void ShippedDeepSkyTest::ic1396OutlineHasItsPublishedExtent()
              qPrintable(QStringLiteral("%1 x %2").arg(extent.widthArcmin).arg(extent.heightArcmin)));
     QVERIFY2(extent.widthArcmin < 190 && extent.heightArcmin < 190,
              qPrintable(QStringLiteral("%1 x %2").arg(extent.widthArcmin).arg(extent.heightArcmin)));
+}
+
+void ShippedDeepSkyTest::picturesShowObjectsWhereTheCatalogueHasThem_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("centre"); // the object the picture is placed on, as its name says
+    QTest::addColumn<QString>("object");
+    QTest::newRow("M 35") << "M35 and NGC 2158 Open Clusters.jpg"
+                          << "M 35"
+                          << "M 35";
+    QTest::newRow("NGC 2158 beside M 35") << "M35 and NGC 2158 Open Clusters.jpg"
+                                          << "M 35"
+                                          << "NGC 2158";
+    QTest::newRow("M 13") << "M13 Hercules Globular Cluster.jpg"
+                          << "M 13"
+                          << "M 13";
+    QTest::newRow("M 51") << "M51 Whirlpool Galaxy.jpg"
+                          << "M 51"
+                          << "M 51";
+    QTest::newRow("M 51's companion") << "M51 Whirlpool Galaxy.jpg"
+                                      << "M 51"
+                                      << "NGC 5195";
+    QTest::newRow("NGC 6207 beside M 13") << "M13 Hercules Globular Cluster.jpg"
+                                          << "M 13"
+                                          << "NGC 6207";
+    QTest::newRow("M 57") << "M57 Ring Nebula.jpg"
+                          << "M 57"
+                          << "M 57";
+    QTest::newRow("M 27") << "M27 Dumbbell Nebula.jpg"
+                          << "M 27"
+                          << "M 27";
+}
+
+void ShippedDeepSkyTest::picturesShowObjectsWhereTheCatalogueHasThem()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, centre);
+    QFETCH(QString, object);
+    const QImage image(qEnvironmentVariable("VISTREL_SOURCE_DIR") + QStringLiteral("/data/") + picture);
+    QVERIFY(!image.isNull());
+    const DeepSkyObject *middle = shipped().find(centre);
+    const DeepSkyObject *shown = shipped().find(object);
+    QVERIFY(middle && shown);
+    // Every shipped picture spans 60' with north up and east to the left.
+    const double pixelsPerArcmin = image.width() / 60.0;
+    const std::optional<optics::SkyOffset> offset = optics::skyToOffset(middle->position, shown->position);
+    QVERIFY(offset);
+    const double x = image.width() / 2.0 - offset->eastArcmin * pixelsPerArcmin;
+    const double y = image.height() / 2.0 - offset->northArcmin * pixelsPerArcmin;
+    // Within an arc-minute of that place the picture is far brighter than on average.
+    const double radius = pixelsPerArcmin;
+    double near = 0, everywhere = 0;
+    int nearCount = 0;
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column) {
+            const int grey = qGray(image.pixel(column, row));
+            everywhere += grey;
+            if (std::hypot(column - x, row - y) <= radius) {
+                near += grey;
+                ++nearCount;
+            }
+        }
+    QVERIFY(nearCount > 0);
+    const double nearMean = near / nearCount, mean = everywhere / (image.width() * image.height());
+    QVERIFY2(nearMean > 2 * mean,
+             qPrintable(object + QString::asprintf(" at (%.0f, %.0f): %.1f against %.1f on average", x, y,
+                                                   nearMean, mean)));
 }
 
 QTEST_GUILESS_MAIN(ShippedDeepSkyTest)

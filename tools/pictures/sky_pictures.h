@@ -33,10 +33,11 @@ inline QImage drawM13()
     // Two seventh-magnitude field stars flank the cluster.
     addStar(canvas, 860.0, 470.0, 7.1, 0.95, look);
     addStar(canvas, 318.0, 742.0, 7.6, 0.25, look);
-    // NGC 6207, a small spiral 28' north-east of the cluster.
+    // NGC 6207, a small spiral 28' north-east of the cluster: 16.4' east and
+    // 22.3' north of it on the tangent plane, as the deep-sky catalogue has it.
     Galaxy ngc6207;
-    ngc6207.x = 600.0 - 19.8 * kPixelsPerArcmin;
-    ngc6207.y = 600.0 - 19.8 * kPixelsPerArcmin;
+    ngc6207.x = 600.0 - 16.43 * kPixelsPerArcmin;
+    ngc6207.y = 600.0 - 22.30 * kPixelsPerArcmin;
     ngc6207.scaleLength = 9.0;
     ngc6207.axisRatio = 0.38;
     ngc6207.positionAngle = radians(15.0);
@@ -75,7 +76,7 @@ inline QImage drawM51()
 
     Galaxy whirlpool;
     whirlpool.x = 600.0;
-    whirlpool.y = 640.0;
+    whirlpool.y = 600.0;
     whirlpool.scaleLength = 27.0;
     whirlpool.extent = 4.2;
     whirlpool.axisRatio = 0.84;
@@ -92,8 +93,8 @@ inline QImage drawM51()
 
     // NGC 5195, 4.3' to the north: the Whirlpool's outer arm runs on to it.
     Galaxy companion;
-    companion.x = 612.0;
-    companion.y = whirlpool.y - 4.3 * kPixelsPerArcmin;
+    companion.x = whirlpool.x - 1.17 * kPixelsPerArcmin;
+    companion.y = whirlpool.y - 4.26 * kPixelsPerArcmin;
     companion.scaleLength = 11.0;
     companion.extent = 4.5;
     companion.axisRatio = 0.8;
@@ -196,9 +197,10 @@ inline QImage drawM35()
     addSkyBackground(canvas, random, darkSky(), 0.1, 0.00035);
     scatterStars(canvas, random, {6500, 9.0, 18.8, 0.33}, look);
 
+    // The picture is placed with M 35 at its centre, north up and east left.
     StarCluster m35;
-    m35.x = 575.0;
-    m35.y = 560.0;
+    m35.x = kSkySide / 2.0;
+    m35.y = kSkySide / 2.0;
     m35.coreRadius = 6.0 * kPixelsPerArcmin;
     m35.tidalRadius = 17.0 * kPixelsPerArcmin;
     m35.stars = 420;
@@ -208,10 +210,12 @@ inline QImage drawM35()
     m35.old = false;
     addStarCluster(canvas, random, m35, look);
 
-    // NGC 2158: a far older, richer and more distant cluster 15' south-west.
+    // NGC 2158: a far older, richer and more distant cluster 27' south-west,
+    // where the deep-sky catalogue has it: 22.7' west and 14.5' south of M 35
+    // on the tangent plane.
     StarCluster ngc2158;
-    ngc2158.x = m35.x + 10.6 * kPixelsPerArcmin;
-    ngc2158.y = m35.y + 10.6 * kPixelsPerArcmin;
+    ngc2158.x = m35.x + 22.70 * kPixelsPerArcmin;
+    ngc2158.y = m35.y + 14.51 * kPixelsPerArcmin;
     ngc2158.coreRadius = 0.8 * kPixelsPerArcmin;
     ngc2158.tidalRadius = 4.5 * kPixelsPerArcmin;
     ngc2158.stars = 900;
@@ -344,7 +348,7 @@ inline QImage drawM57()
     addStar(canvas, 985.0, 372.0, 8.2, 0.1, look);
 
     // The ring: 1.4' x 1.0', hollow, green-blue inside and red at the rim.
-    const double cx = 596.0, cy = 604.0;
+    const double cx = 600.0, cy = 600.0;
     const double a = 0.7 * kPixelsPerArcmin, b = 0.5 * kPixelsPerArcmin;
     const double pa = radians(60.0);
     const double sa = std::sin(pa), ca = std::cos(pa);
@@ -365,10 +369,11 @@ inline QImage drawM57()
         canvas.add(px, py, light);
     });
     addStar(canvas, cx, cy, 15.5, -0.3, look);
-    // IC 1296, a faint barred spiral 4' to the north-west.
+    // IC 1296, a faint barred spiral 4' to the north-west: 3.4' west and 2.3'
+    // north on the tangent plane.
     Galaxy ic1296;
-    ic1296.x = cx + 2.9 * kPixelsPerArcmin;
-    ic1296.y = cy - 2.9 * kPixelsPerArcmin;
+    ic1296.x = cx + 3.39 * kPixelsPerArcmin;
+    ic1296.y = cy - 2.28 * kPixelsPerArcmin;
     ic1296.scaleLength = 4.0;
     ic1296.axisRatio = 0.7;
     ic1296.positionAngle = radians(75.0);
