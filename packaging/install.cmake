@@ -22,7 +22,7 @@ endforeach()
 file(GLOB VISTREL_SKY_PICTURES ${PROJECT_SOURCE_DIR}/data/*.jpg)
 install(FILES ${PROJECT_SOURCE_DIR}/data/camera_data.dat ${PROJECT_SOURCE_DIR}/data/deep_sky.csv
               ${PROJECT_SOURCE_DIR}/data/deep_sky_outlines.csv ${PROJECT_SOURCE_DIR}/data/README-deep-sky.md
-              ${VISTREL_SKY_PICTURES}
+              ${VISTREL_SKY_PICTURES} ${PROJECT_SOURCE_DIR}/data/superseded-pictures.sha256
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vistrel)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/index.html DESTINATION ${CMAKE_INSTALL_DATADIR}/vistrel/docs)
 

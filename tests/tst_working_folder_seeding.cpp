@@ -2,7 +2,9 @@
 // installed launcher follow one rule. The equipment catalogue and the sky
 // pictures are copied when missing and never over the user's own; the
 // deep-sky files are never copied (the program reads the installed ones), and
-// a deep-sky catalogue the user keeps there stays.
+// a deep-sky catalogue the user keeps there stays; a picture an earlier
+// version seeded, unchanged, gives way to the one shipped now.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -53,6 +55,12 @@ void WorkingFolderSeedingTest::scriptAndLauncherAgree_data()
         << QStringList{"camera_data.dat=my equipment", "deep_sky.csv=my catalogue"}
         << QStringList{"Orion.jpg=shipped picture", "camera_data.dat=my equipment",
                        "deep_sky.csv=my catalogue"};
+    QTest::newRow("an earlier version's picture is replaced")
+        << QStringList{"Orion.jpg=earlier picture"}
+        << QStringList{"Orion.jpg=shipped picture", "camera_data.dat=shipped equipment"};
+    QTest::newRow("a picture the user changed stays")
+        << QStringList{"Orion.jpg=my own picture"}
+        << QStringList{"Orion.jpg=my own picture", "camera_data.dat=shipped equipment"};
 }
 
 void WorkingFolderSeedingTest::scriptAndLauncherAgree()
@@ -64,6 +72,9 @@ void WorkingFolderSeedingTest::scriptAndLauncherAgree()
     write(data.filePath(QStringLiteral("Orion.jpg")), "shipped picture");
     write(data.filePath(QStringLiteral("deep_sky.csv")), "shipped catalogue");
     write(data.filePath(QStringLiteral("deep_sky_outlines.csv")), "shipped outlines");
+    // The checksum of "earlier picture", as sha256sum writes it.
+    write(data.filePath(QStringLiteral("superseded-pictures.sha256")),
+          QCryptographicHash::hash("earlier picture", QCryptographicHash::Sha256).toHex() + "  Orion.jpg\n");
     for (const QTemporaryDir *folder : {&byScript, &byLauncher})
         for (const QString &file : before)
             write(folder->filePath(file.section(u'=', 0, 0)), file.section(u'=', 1).toUtf8());
