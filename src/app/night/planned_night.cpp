@@ -18,7 +18,7 @@ PlannedNight::PlannedNight(Platform &platform, QObject *parent)
     : QObject(parent), m_platform(platform), m_job(new CatalogueHoursJob(this)), m_clock(new QTimer(this))
 {
     connect(m_job, &CatalogueHoursJob::finished, this, &PlannedNight::onHoursReady);
-    m_clock->setInterval(5 * 60 * 1000);
+    m_clock->setInterval(eveningCheckMsecs);
     connect(m_clock, &QTimer::timeout, this, &PlannedNight::refreshWhenTheEveningMoves);
 }
 

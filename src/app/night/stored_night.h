@@ -24,6 +24,8 @@ struct StoredNight {
 // The evening whose night is under way at the stored site at `now`; without a
 // stored longitude, the clock zone's noon decides.
 QDate eveningUnderWayAtStoredSite(Platform &platform, const QDateTime &now);
+// How often a window that follows the evening under way looks at the clock.
+constexpr int eveningCheckMsecs = 5 * 60 * 1000;
 
 // The night of `evening`, or of the evening under way when it is invalid.
 StoredNight nightAtStoredSite(Platform &platform, const QLocale &locale, const QDate &evening,
