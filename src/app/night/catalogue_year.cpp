@@ -8,11 +8,7 @@ namespace night {
 
 bool operator==(const CatalogueYearQuestion &a, const CatalogueYearQuestion &b)
 {
-    return a.nights.site.latitudeDegrees == b.nights.site.latitudeDegrees &&
-           a.nights.site.longitudeDegrees == b.nights.site.longitudeDegrees &&
-           a.nights.site.elevationMetres == b.nights.site.elevationMetres &&
-           a.nights.darknessAltitudeDegrees == b.nights.darknessAltitudeDegrees &&
-           a.nights.minimumAltitudeDegrees == b.nights.minimumAltitudeDegrees && a.firstMonth == b.firstMonth;
+    return a.nights == b.nights && a.firstMonth == b.firstMonth;
 }
 
 std::optional<std::vector<QDate>> bestMonthsOfCatalogue(const CatalogueYearQuestion &question,

@@ -4,6 +4,15 @@
 
 namespace night {
 
+bool operator==(const DarkNights &a, const DarkNights &b)
+{
+    return a.site.latitudeDegrees == b.site.latitudeDegrees &&
+           a.site.longitudeDegrees == b.site.longitudeDegrees &&
+           a.site.elevationMetres == b.site.elevationMetres &&
+           a.darknessAltitudeDegrees == b.darknessAltitudeDegrees &&
+           a.minimumAltitudeDegrees == b.minimumAltitudeDegrees;
+}
+
 QDate firstOfMonth(const QDate &evening) { return QDate(evening.year(), evening.month(), 1); }
 
 bool forEachDarkNight(const DarkNights &nights, const QDate &first, const QDate &end,

@@ -17,6 +17,8 @@ struct DarkNights {
     double darknessAltitudeDegrees = -18;
     double minimumAltitudeDegrees = 30;
 };
+bool operator==(const DarkNights &a, const DarkNights &b);
+inline bool operator!=(const DarkNights &a, const DarkNights &b) { return !(a == b); }
 
 // A year of nights: twelve whole calendar months from the first of the
 // chosen evening's month, and on the chart 365 nights from the evening itself.

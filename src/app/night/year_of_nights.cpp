@@ -6,6 +6,15 @@
 #include <algorithm>
 
 namespace night {
+namespace {
+
+// The site, darkness and minimum altitude a year's nights are found for.
+DarkNights nightsOf(const YearQuestion &question)
+{
+    return {question.site, question.darknessAltitudeDegrees, question.minimumAltitudeDegrees};
+}
+
+} // namespace
 
 std::optional<std::vector<NightHours>> yearOfNights(const YearQuestion &question, const QDate &chosenEvening,
                                                     const sky::StopFlag *stop)
@@ -14,9 +23,8 @@ std::optional<std::vector<NightHours>> yearOfNights(const YearQuestion &question
     const QDate end = std::max(first.addMonths(monthsOfAYear), chosenEvening.addDays(nightsOfAYear));
     std::vector<NightHours> nights;
     nights.reserve(size_t(first.daysTo(end)));
-    const DarkNights site{question.site, question.darknessAltitudeDegrees, question.minimumAltitudeDegrees};
     const bool whole = forEachDarkNight(
-        site, first, end,
+        nightsOf(question), first, end,
         [&](const QDate &evening, const sky::FastHours &hours) {
             const sky::FastHours::Hours those = hours.hoursOf(question.target);
             nights.push_back({evening, those.above, those.moonFree});
@@ -46,14 +54,10 @@ std::vector<MonthHours> monthsOf(const std::vector<NightHours> &nights)
     return months;
 }
 
-bool sameYear(const YearQuestion &a, const YearQuestion &b)
+bool operator==(const YearQuestion &a, const YearQuestion &b)
 {
-    return a.site.latitudeDegrees == b.site.latitudeDegrees &&
-           a.site.longitudeDegrees == b.site.longitudeDegrees &&
-           a.site.elevationMetres == b.site.elevationMetres && a.target.raDegrees == b.target.raDegrees &&
-           a.target.decDegrees == b.target.decDegrees &&
-           a.darknessAltitudeDegrees == b.darknessAltitudeDegrees &&
-           a.minimumAltitudeDegrees == b.minimumAltitudeDegrees;
+    return nightsOf(a) == nightsOf(b) && a.target.raDegrees == b.target.raDegrees &&
+           a.target.decDegrees == b.target.decDegrees;
 }
 
 std::vector<NightHours> chartedNights(const std::vector<NightHours> &nights, const QDate &chosenEvening)

@@ -25,7 +25,7 @@ struct YearQuestion {
 };
 
 // The same year: a change of the clock shown, for one, asks nothing new.
-bool sameYear(const YearQuestion &a, const YearQuestion &b);
+bool operator==(const YearQuestion &a, const YearQuestion &b);
 
 struct NightHours {
     QDate evening;

@@ -41,8 +41,6 @@ namespace {
 
 // The chart's curves are drawn from samples this far apart.
 constexpr qint64 chartStepMsecs = 10 * 60 * 1000;
-// How often the date is checked against the evening under way.
-constexpr int eveningCheckMsecs = 5 * 60 * 1000;
 
 } // namespace
 
@@ -56,7 +54,7 @@ NightWindow::NightWindow(Platform &platform, sky::NameLookup lookup, QWidget *ow
     connectInputs();
     recompute();
     auto *clock = new QTimer(this);
-    clock->setInterval(eveningCheckMsecs);
+    clock->setInterval(night::eveningCheckMsecs);
     connect(clock, &QTimer::timeout, this, &NightWindow::followTheEveningUnderWay);
     clock->start();
 }
@@ -434,7 +432,7 @@ void NightWindow::clearYear()
 
 void NightWindow::askYear(const night::YearQuestion &question, const QDate &evening)
 {
-    if (m_yearQuestion && night::sameYear(*m_yearQuestion, question) && m_yearEvening == evening) return;
+    if (m_yearQuestion && *m_yearQuestion == question && m_yearEvening == evening) return;
     clearYear();
     bestMonthsLabel->setText(QStringLiteral("Working out the year..."));
     m_yearQuestion = question;
