@@ -125,6 +125,11 @@ const std::vector<CoordinateKeyword> &coordinateKeywords()
 
 enum class Keyrecord { Other, Coordinate, MalformedCoordinate };
 
+QString valuesNotNumbers()
+{
+    return QStringLiteral("The header's world coordinates hold values that are not numbers.");
+}
+
 // A keyword of a celestial description is followed by "= ", one value of the
 // kind the keyword takes, and nothing else but a comment.
 Keyrecord kindOf(const QByteArray &record)
@@ -171,7 +176,7 @@ std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString 
             break;
         case Keyrecord::MalformedCoordinate:
             // Left out, it would silently take its default and place the frame wrongly.
-            *problem = QStringLiteral("The header's world coordinates hold values that are not numbers.");
+            *problem = valuesNotNumbers();
             return std::nullopt;
         }
     }
@@ -191,7 +196,7 @@ std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString 
     if (rejected > 0) {
         // A keyword wcslib cannot read (a NaN, a word for a number) would
         // silently take its default and place the frame wrongly.
-        *problem = QStringLiteral("The header's world coordinates hold values that are not numbers.");
+        *problem = valuesNotNumbers();
         return std::nullopt;
     }
     if (wcs->naxis != 2) {
@@ -200,13 +205,13 @@ std::optional<FrameWcs> FrameWcs::fromHeader(const QByteArray &records, QString 
     }
     for (int i = 0; i < 2; ++i) {
         if (!std::isfinite(wcs->crval[i]) || !std::isfinite(wcs->crpix[i]) || !std::isfinite(wcs->cdelt[i])) {
-            *problem = QStringLiteral("The header's world coordinates hold values that are not numbers.");
+            *problem = valuesNotNumbers();
             return std::nullopt;
         }
     }
     for (int i = 0; i < 4; ++i) {
         if (!std::isfinite(wcs->pc[i]) || ((wcs->altlin & 2) && !std::isfinite(wcs->cd[i]))) {
-            *problem = QStringLiteral("The header's world coordinates hold values that are not numbers.");
+            *problem = valuesNotNumbers();
             return std::nullopt;
         }
     }
