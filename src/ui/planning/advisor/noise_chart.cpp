@@ -1,7 +1,7 @@
 #include "ui/planning/advisor/noise_chart.h"
 
 #include "optics/sampling_formulas.h"
-#include "ui/common/chart_axes.h"
+#include "ui/common/chart_look.h"
 #include "ui/common/fonts.h"
 
 #include <QChart>
@@ -15,9 +15,7 @@
 NoiseChart::NoiseChart(QWidget *parent) : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
-    auto *chart = new QChart;
-    chart->legend()->setVisible(false);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    QChart *chart = chart_look::newChart(chart_look::Legend::None);
     chart->setTitleFont(fonts::sansSerif(9, true));
 
     curve = new QLineSeries(chart);
@@ -46,7 +44,7 @@ NoiseChart::NoiseChart(QWidget *parent) : QChartView(parent)
     percentAxis->setLabelFormat(QStringLiteral("%g"));
     percentAxis->setTitleText(QStringLiteral("Noise increase (%)"));
     percentAxis->setRange(0, 10);
-    chart_axes::attach(chart, secondsAxis, percentAxis);
+    chart_look::attachAxes(chart, secondsAxis, percentAxis);
     setChart(chart);
     // Small enough to leave the inputs and results room on a low screen.
     setMinimumSize(360, 200);

@@ -1,7 +1,6 @@
 #include "ui/planning/night/night_chart.h"
 
-#include "ui/common/chart_axes.h"
-#include "ui/common/fonts.h"
+#include "ui/common/chart_look.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -33,10 +32,7 @@ NightChart::NightChart(QWidget *parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("chartNight"));
     setRenderHint(QPainter::Antialiasing);
-    auto *chart = new QChart;
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->legend()->setFont(fonts::sansSerif(8));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    QChart *chart = chart_look::newChart(chart_look::Legend::Below);
 
     const QColor shades[] = {QColor(0xd8, 0xe8, 0xf8), QColor(0xa8, 0xc0, 0xe0), QColor(0x70, 0x88, 0xb8),
                              QColor(0x40, 0x50, 0x80), QColor(0x20, 0x24, 0x40)};
@@ -76,7 +72,7 @@ NightChart::NightChart(QWidget *parent) : QChartView(parent)
     altitudeAxis->setTickCount(9);
     altitudeAxis->setLabelFormat(QStringLiteral("%d"));
     altitudeAxis->setTitleText(QStringLiteral("Altitude (degrees)"));
-    chart_axes::attach(chart, timeAxis, altitudeAxis);
+    chart_look::attachAxes(chart, timeAxis, altitudeAxis);
     setChart(chart);
     setMinimumSize(480, 280);
     showNothing();

@@ -1,8 +1,7 @@
 #include "ui/planning/night/year_chart.h"
 
 #include "sky/night_span.h"
-#include "ui/common/chart_axes.h"
-#include "ui/common/fonts.h"
+#include "ui/common/chart_look.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -20,10 +19,7 @@ YearChart::YearChart(QWidget *parent) : QChartView(parent)
     setRenderHint(QPainter::Antialiasing);
     // Pointing at a night tells its figures without a button held.
     viewport()->setMouseTracking(true);
-    auto *chart = new QChart;
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    chart->legend()->setFont(fonts::sansSerif(8));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    QChart *chart = chart_look::newChart(chart_look::Legend::Below);
 
     aboveCurve = new QLineSeries(chart);
     aboveCurve->setName(QStringLiteral("Dark hours above the minimum"));
@@ -51,7 +47,7 @@ YearChart::YearChart(QWidget *parent) : QChartView(parent)
     hoursAxis = new QValueAxis(chart);
     hoursAxis->setLabelFormat(QStringLiteral("%d"));
     hoursAxis->setTitleText(QStringLiteral("Hours"));
-    chart_axes::attach(chart, timeAxis, hoursAxis);
+    chart_look::attachAxes(chart, timeAxis, hoursAxis);
     setChart(chart);
     setMinimumSize(400, 200);
     showNothing();
